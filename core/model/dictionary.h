@@ -1,0 +1,44 @@
+#pragma once
+// A word-form dictionary: first entry wins among names equal under the ASCII rule.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "text/text.h"
+
+namespace solvarin {
+
+// Invariant: no two entries have names equal under AsciiUpper; `index_` maps each entry's
+// upper-cased name to its position in `entries_`.
+template <class Entry> class Dictionary {
+public:
+    // Appends the entry unless a name equal under the ASCII rule is there; true when appended.
+    bool Add(Entry entry) {
+        auto [it, inserted] = index_.try_emplace(AsciiUpper(entry.nazwa), entries_.size());
+        if (!inserted)
+            return false;
+        entries_.push_back(std::move(entry));
+        return true;
+    }
+
+    // The first entry whose name equals `nazwa` byte for byte, or nullptr.
+    const Entry* FindExact(std::string_view nazwa) const {
+        auto it = index_.find(AsciiUpper(nazwa));
+        if (it == index_.end())
+            return nullptr;
+        const Entry& e = entries_[it->second];
+        return e.nazwa == nazwa ? &e : nullptr;
+    }
+
+    // Entries in reading order.
+    const std::vector<Entry>& entries() const { return entries_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+} // namespace solvarin

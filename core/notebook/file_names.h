@@ -1,0 +1,21 @@
+#pragma once
+// Recipe titles as file names: a title is never a path.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace solvarin {
+
+// False for "", ".", "..", and titles holding "/", "\", NUL or a control character (< 0x20, 0x7F).
+bool IsValidFileTitle(std::string_view tytul);
+
+// The file name of a title (Windows-1250 converted to UTF-8 on Linux), or nullopt when invalid.
+std::optional<std::filesystem::path> TitleFileName(std::string_view tytul);
+
+// `dir` / name, or nullopt when the name (already a file-system name, UTF-8) is no plain entry
+// name of that folder (empty, ".", "..", or holding a separator or NUL).
+std::optional<std::filesystem::path> EntryPath(const std::filesystem::path& dir,
+                                               std::string_view name);
+
+} // namespace solvarin

@@ -1,0 +1,41 @@
+#pragma once
+// Filling the page template with a recipe.
+
+#include <string>
+#include <string_view>
+
+#include "model/collection.h"
+#include "model/program_folder.h"
+#include "text/errors.h"
+
+namespace solvarin {
+
+// The page text and whether the portions box is enabled afterwards
+// (non-zero porcje and at least one ingredient line).
+struct RenderedPage {
+    std::string text;
+    bool portionsEnabled = false;
+};
+
+// Fills every placeholder of `templ` (Windows-1250) with the recipe, in the fixed order,
+// removing the rows of missing values. Pure: the recipe is unchanged.
+RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
+                              const TKolekcja& dicts);
+
+// Reads data/szablon.html (throws FileError), renders, and writes data/temp.html atomically
+// (throws PageWriteError, which still carries the page, when that fails).
+RenderedPage RenderToPageFile(const ProgramFolder& folder, const TPrzepis& recipe,
+                              const TKolekcja& dicts);
+
+// The page file could not be written; the rendered page is kept for the caller.
+class PageWriteError : public FileError {
+public:
+    PageWriteError(const FileError& cause, RenderedPage page)
+        : FileError(cause), page_(std::move(page)) {}
+    const RenderedPage& page() const { return page_; }
+
+private:
+    RenderedPage page_;
+};
+
+} // namespace solvarin

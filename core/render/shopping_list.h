@@ -1,0 +1,21 @@
+#pragma once
+// The shopping-list page of a recipe.
+
+#include <string>
+#include <string_view>
+
+#include "model/collection.h"
+#include "model/program_folder.h"
+
+namespace solvarin {
+
+// `templ` with every "{title}" and "{skladniki}" filled (form A scaled by `factor`, or form B).
+std::string ShoppingListPage(std::string_view templ, const TPrzepis& recipe, const TIlosc& factor,
+                             const TKolekcja& dicts);
+
+// Reads data/szablon_produkty.html and writes notes/<title> składniki, replacing an earlier list.
+// Throws FileError (template, write) or InvalidTitleError.
+void StoreShoppingList(const ProgramFolder& folder, const TPrzepis& recipe, const TIlosc& factor,
+                       const TKolekcja& dicts);
+
+} // namespace solvarin

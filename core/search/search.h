@@ -1,0 +1,50 @@
+#pragma once
+// The search: the dialog's value lists, the criteria and the run that marks the hits.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/collection.h"
+
+namespace solvarin {
+
+// The four value lists of the search dialog (first spelling met, ASCII rule, no empties;
+// categories as given).
+struct SearchLists {
+    std::vector<std::string> ingredients;
+    std::vector<std::string> categories;
+    std::vector<std::string> cuisines;
+    std::vector<std::string> ratings;
+};
+
+// Builds the lists; `categoryCaptions` is the category list in its shown order, without the
+// last-search entry.
+SearchLists BuildSearchLists(const TKolekcja& kolekcja,
+                             const std::vector<std::string>& categoryCaptions);
+
+enum class DateRelation { Przed, W, Po };
+
+// What the dialog's controls say. Empty strings in `ingredients`/`categories` are pick lists
+// with nothing chosen.
+struct SearchCriteria {
+    std::string name;                     // Edit1, given when not empty
+    std::vector<std::string> ingredients; // ComboBox1..5
+    bool allIngredients = false;          // Wszystkie1
+    std::vector<std::string> categories;  // ComboBox7..9
+    bool allCategories = false;           // Wszystkie2
+    std::optional<std::string> cuisine;   // ComboBox11, given when an entry is chosen
+    int timeBand = 0;                     // ComboBox14 index, 1..3 given
+    int calorieBand = 0;                  // ComboBox13 index, 1..3 given
+    std::optional<std::string> rating;    // ComboBox12 (hidden)
+    bool photos = false;                  // Zdjecia (hidden)
+    TDateTime entryDate = 0;              // JvDateEdit1 (hidden), given when not 0
+    DateRelation dateRelation = DateRelation::Przed;
+    bool replacePrevious = true; // CheckBox1
+};
+
+// Marks every recipe's znaleziony: replaced when replacePrevious, else hits are added.
+// Returns the number of recipes whose flag is set afterwards.
+std::size_t RunSearch(TKolekcja& kolekcja, const SearchCriteria& criteria);
+
+} // namespace solvarin

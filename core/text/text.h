@@ -1,0 +1,28 @@
+#pragma once
+// Text helpers shared by every part: Windows-1250 conversion, ASCII upper-casing, ReplaceAll.
+
+#include <string>
+#include <string_view>
+
+namespace solvarin {
+
+// Windows-1250 bytes to UTF-8; the five undefined bytes (81 83 88 90 98) become U+FFFD.
+std::string Cp1250ToUtf8(std::string_view cp1250);
+
+// UTF-8 to Windows-1250; characters the code page lacks and invalid UTF-8 become `replacement`.
+std::string Utf8ToCp1250(std::string_view utf8, char replacement = '\xBF');
+
+// Only a..z become A..Z; every other byte (Polish letters included) is kept.
+std::string AsciiUpper(std::string_view text);
+
+// In-place variant of AsciiUpper.
+void AsciiUpperInPlace(std::string& text);
+
+// Equality under the ASCII upper-casing rule.
+bool AsciiEqualNoCase(std::string_view a, std::string_view b);
+
+// Every occurrence of `search` replaced left to right, never rescanning inserted text;
+// an empty `search` leaves the text unchanged.
+std::string ReplaceAll(std::string_view text, std::string_view search, std::string_view replacement);
+
+} // namespace solvarin

@@ -1,0 +1,6 @@
+// Placeholder until the subcommand is built.
+#include "commands.h"
+
+namespace solvarin::tool {
+int Search(const Args&) { return Usage(); }
+} // namespace solvarin::tool

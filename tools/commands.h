@@ -1,0 +1,23 @@
+#pragma once
+// The subcommands of solvarin-db. Each takes the arguments after its name and returns the
+// exit status: 0 success, 1 a finding or no such recipe, 2 a usage error (usage on stderr).
+
+#include <string>
+#include <vector>
+
+namespace solvarin::tool {
+
+using Args = std::vector<std::string>;
+
+int Stats(const Args& args);    // stats DIR
+int Check(const Args& args);    // check DIR
+int Quantity(const Args& args); // quantity TEXT...
+int Render(const Args& args);   // render DIR TITLE [PORTIONS]
+int Shopping(const Args& args); // shopping DIR TITLE [PORTIONS]
+int Mail(const Args& args);     // mail DIR TITLE [PORTIONS]
+int Search(const Args& args);   // search DIR [options]
+
+// Prints the full usage text to stderr and returns 2.
+int Usage();
+
+} // namespace solvarin::tool

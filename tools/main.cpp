@@ -1,0 +1,53 @@
+// solvarin-db: check, count, render and search a collection from the command line.
+
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+#include "commands.h"
+
+namespace solvarin::tool {
+
+int Usage() {
+    std::fputs("usage:\n"
+               "  solvarin-db stats DIR\n"
+               "  solvarin-db check DIR\n"
+               "  solvarin-db quantity TEXT...\n"
+               "  solvarin-db render DIR TITLE [PORTIONS]\n"
+               "  solvarin-db shopping DIR TITLE [PORTIONS]\n"
+               "  solvarin-db mail DIR TITLE [PORTIONS]\n"
+               "  solvarin-db search DIR [--name TEXT] [--ingredient NAME]... [--all-ingredients]\n"
+               "                         [--category NAME]... [--all-categories] [--cuisine TEXT]\n"
+               "                         [--time 1|2|3] [--calories 1|2|3]\n",
+               stderr);
+    return 2;
+}
+
+} // namespace solvarin::tool
+
+int main(int argc, char** argv) {
+    using namespace solvarin::tool;
+    if (argc < 2)
+        return Usage();
+    const std::string_view cmd = argv[1];
+    const Args args(argv + 2, argv + argc);
+    struct Entry {
+        std::string_view name;
+        int (*run)(const Args&);
+    };
+    static constexpr Entry kCommands[] = {
+        {"stats", Stats},   {"check", Check},       {"quantity", Quantity}, {"render", Render},
+        {"shopping", Shopping}, {"mail", Mail}, {"search", Search},
+    };
+    for (const Entry& e : kCommands) {
+        if (e.name == cmd) {
+            try {
+                return e.run(args);
+            } catch (const std::exception& ex) {
+                std::fprintf(stderr, "solvarin-db: %s\n", ex.what());
+                return 1;
+            }
+        }
+    }
+    return Usage();
+}
