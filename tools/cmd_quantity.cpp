@@ -1,6 +1,28 @@
-// Placeholder until the subcommand is built.
+// quantity TEXT...: the fault count, the value as parsed and the written form of each text.
+
+#include <cstdio>
+#include <string>
+
 #include "commands.h"
+#include "quantity/quantity.h"
+#include "text/text.h"
 
 namespace solvarin::tool {
-int Quantity(const Args&) { return Usage(); }
+
+int Quantity(const Args& args) {
+    if (args.empty())
+        return Usage();
+    std::string out;
+    for (const std::string& arg : args) {
+        TIlosc q;
+        const int faults = q.Parse(Utf8ToCp1250(arg));
+        // the value as parsed is printed before ToText reduces it
+        out += std::to_string(faults) + '\t' + std::to_string(q.Licznik) + '/' +
+               std::to_string(q.Mianownik) + '\t';
+        out += Cp1250ToUtf8(q.ToText()) + '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
 } // namespace solvarin::tool

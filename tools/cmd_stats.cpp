@@ -1,6 +1,43 @@
-// Placeholder until the subcommand is built.
+// stats DIR: the loading counter of each database file and the sizes of the collection.
+
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+
 #include "commands.h"
+#include "database/database_loader.h"
+#include "text/text.h"
 
 namespace solvarin::tool {
-int Stats(const Args&) { return Usage(); }
+
+namespace {
+
+// Category-list entries without the last-search entry: names distinct under the ASCII rule.
+size_t CountCategories(const TKolekcja& kolekcja) {
+    std::unordered_set<std::string> seen;
+    for (const TPrzepis& r : kolekcja.przepisy)
+        for (const TKategoria& k : r.kategorie)
+            seen.insert(AsciiUpper(k.nazwa));
+    return seen.size();
+}
+
+} // namespace
+
+// DIR is a file-system path and is used as given; only texts are converted to Windows-1250.
+int Stats(const Args& args) {
+    if (args.size() != 1)
+        return Usage();
+    TKolekcja kolekcja;
+    const auto counters = LoadProgramFolder(args[0], kolekcja);
+    std::string out;
+    for (size_t i = 0; i < counters.size(); ++i)
+        out += std::string(kDatabaseFiles[i]) + '\t' + std::to_string(counters[i]) + '\n';
+    out += "recipes\t" + std::to_string(kolekcja.przepisy.size()) + '\n';
+    out += "units\t" + std::to_string(kolekcja.slwJednostki.size()) + '\n';
+    out += "ingredients\t" + std::to_string(kolekcja.slwSkladniki.size()) + '\n';
+    out += "categories\t" + std::to_string(CountCategories(kolekcja)) + '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
 } // namespace solvarin::tool

@@ -1,0 +1,121 @@
+#include "database/collection_check.h"
+
+#include <set>
+
+#include "database/database_file.h"
+#include "database/database_loader.h"
+#include "database/database_reader.h"
+#include "quantity/quantity.h"
+
+namespace solvarin {
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    out.append(text);
+    out.push_back('"');
+    return out;
+}
+
+std::string At(std::string_view path) {
+    return path.empty() ? std::string("at the top level") : "at path " + Quoted(path);
+}
+
+std::string Faults(std::string_view text) {
+    TIlosc q;
+    const int n = q.Parse(text);
+    return " does not parse (" + std::to_string(n) + (n == 1 ? " fault)" : " faults)");
+}
+
+std::string Describe(ReadIssue issue, std::string_view subject, std::string_view detail) {
+    const std::string s = Quoted(subject);
+    switch (issue) {
+    case ReadIssue::SkippedElement:
+        return s + " skipped " + At(detail);
+    case ReadIssue::WrittenWithEndTag:
+        return s + " written with start and end tags " + At(detail) +
+               ", read only as an empty-element tag";
+    case ReadIssue::WrittenAsEmptyTag:
+        return s + " written as an empty-element tag " + At(detail) +
+               ", read only with start and end tags";
+    case ReadIssue::BadKalorie:
+        return "kalorie " + s + " is not a whole number";
+    case ReadIssue::BadData:
+        return "data " + s + " is not a dd-mm-yyyy date";
+    case ReadIssue::BadCzas:
+        return "czas " + s + " is not an H:MM or H:MM:SS time";
+    case ReadIssue::BadPorcje:
+        return "porcje " + s + Faults(subject);
+    case ReadIssue::BadIlosc:
+        return "ilosc " + s + " of " + Quoted(detail) + Faults(subject);
+    case ReadIssue::DuplicateUnit:
+        return "unit " + s + " defined again, dropped";
+    case ReadIssue::DuplicateIngredient:
+        return "ingredient " + s + " defined again, dropped";
+    case ReadIssue::EmptyUnitForms:
+        return "unit " + s + " has empty forms: " + std::string(detail);
+    case ReadIssue::EmptyIngredientForms:
+        return "ingredient " + s + " has empty forms: " + std::string(detail);
+    case ReadIssue::UnclosedRecipe:
+        return "recipe not closed at the end of the file, dropped";
+    }
+    return {};
+}
+
+// Collects the reading findings of the file being read.
+class FindingSink final : public ReadDiagnostics {
+public:
+    FindingSink(std::vector<CheckFinding>& out) : out_(out) {}
+    void SetFile(std::string file) { file_ = std::move(file); }
+    void Report(ReadIssue issue, std::string_view recipe, std::string_view subject,
+                std::string_view detail) override {
+        out_.push_back({file_, std::string(recipe), Describe(issue, subject, detail)});
+    }
+
+private:
+    std::vector<CheckFinding>& out_;
+    std::string file_;
+};
+
+// The lookups a page makes for the lines of one recipe, each missing name once.
+void CheckRecipe(const TKolekcja& k, const TPrzepis& r, const std::string& file,
+                 std::vector<CheckFinding>& out) {
+    if (r.kategorie.empty())
+        out.push_back({file, r.tytul, "no category"});
+    std::set<std::string> units;
+    std::set<std::string> names;
+    for (const TSkladnik& s : r.skladniki) {
+        if (s.jednostka.empty() || s.ilosc.ToFloat() == 0.0)
+            continue;
+        if (!k.slwJednostki.FindExact(s.jednostka) && units.insert(s.jednostka).second)
+            out.push_back({file, r.tytul,
+                           "unit " + Quoted(s.jednostka) + " missing from the unit dictionary"});
+        if (!k.slwSkladniki.FindExact(s.nazwa) && names.insert(s.nazwa).second)
+            out.push_back(
+                {file, r.tytul,
+                 "ingredient " + Quoted(s.nazwa) + " missing from the ingredient dictionary"});
+    }
+}
+
+} // namespace
+
+CheckReport CheckProgramFolder(const std::filesystem::path& katalog, TKolekcja& kolekcja) {
+    CheckReport report;
+    FindingSink sink(report.findings);
+    std::array<size_t, 5> firstRecipe{};
+    firstRecipe[0] = kolekcja.przepisy.size();
+    for (size_t i = 0; i < kDatabaseFiles.size(); ++i) {
+        sink.SetFile(kDatabaseFiles[i]);
+        const std::string document = ReadDatabaseBytes(katalog / "data" / kDatabaseFiles[i]);
+        DatabaseReader reader(kolekcja, &sink);
+        report.counters[i] = reader.Read(document);
+        firstRecipe[i + 1] = kolekcja.przepisy.size();
+    }
+    for (size_t i = 0; i < kDatabaseFiles.size(); ++i)
+        for (size_t r = firstRecipe[i]; r < firstRecipe[i + 1]; ++r)
+            CheckRecipe(kolekcja, kolekcja.przepisy[r], kDatabaseFiles[i], report.findings);
+    return report;
+}
+
+} // namespace solvarin

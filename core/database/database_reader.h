@@ -1,0 +1,90 @@
+#pragma once
+// The reader of one database document: the four scanner handlers that build the collection.
+//
+// Choices where the format leaves us free:
+// - "kalorie" that is not a whole decimal number (optional sign, digits only, within 32 bits)
+//   and "data" that is not a valid dd-mm-yyyy date leave the field 0, as an invalid "czas" does.
+// - A document that declares UTF-8, or no encoding, has its content text (never attribute
+//   values) converted to Windows-1250; characters the code page lacks become the byte BF.
+//   Its numeric references are read as Unicode characters before that conversion.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "database/read_diagnostics.h"
+#include "database/xml_path.h"
+#include "database/xml_scanner.h"
+#include "model/collection.h"
+
+namespace solvarin {
+
+// Whole decimal number with an optional sign; false for anything else or outside 32 bits.
+bool TryParseKalorie(std::string_view text, int32_t& out);
+
+// Whether the declared encoding means the text is UTF-8 (UTF-8 in any letter case, or none).
+bool IsUtf8Encoding(std::string_view declared);
+
+// Invariant: an open ingredient implies an open recipe; `path_` mirrors `place_` only while
+// diagnostics are wanted. Appends to the collection it was given; never removes anything.
+class DatabaseReader final : public XmlHandler {
+public:
+    // `diagnostics` may be null: then no finding is looked for.
+    explicit DatabaseReader(TKolekcja& kolekcja, ReadDiagnostics* diagnostics = nullptr);
+
+    // Resets the reading state and reads one whole document; returns the counter (recipes
+    // completed plus unit entries met). `progress` (may be empty) gets the counter at most
+    // about every 16 ms.
+    int32_t Read(std::string_view document, const std::function<void(int32_t)>& progress = {});
+
+    void XmlScanner1StartTag(std::string_view name, const XmlAttributes& attributes);
+    void XmlScanner1EmptyTag(std::string_view name, const XmlAttributes& attributes);
+    void XmlScanner1EndTag(std::string_view name);
+    void XmlScanner1Content(std::string_view text);
+
+private:
+    void StartTag(std::string_view name, const XmlAttributes& a) override {
+        XmlScanner1StartTag(name, a);
+    }
+    void EmptyTag(std::string_view name, const XmlAttributes& a) override {
+        XmlScanner1EmptyTag(name, a);
+    }
+    void EndTag(std::string_view name) override { XmlScanner1EndTag(name); }
+    void Content(std::string_view text) override { XmlScanner1Content(text); }
+
+    void Reset();
+    void OpenRecipe(const XmlAttributes& a);
+    void OpenIngredient(const XmlAttributes& a);
+    void CloseRecipe();
+    void CloseIngredient();
+    template <class Entry> bool AddEntry(Dictionary<Entry>& dictionary, const XmlAttributes& a);
+    void Count();
+    void Tick();
+    void Report(ReadIssue issue, std::string_view subject, std::string_view detail = {});
+    void CheckStartTag(std::string_view name);
+    void CheckEmptyTag(std::string_view name, bool read);
+    template <class Entry> void CheckEntry(const Entry& entry, bool added, bool unit);
+
+    TKolekcja& kolekcja_;
+    ReadDiagnostics* diagnostics_;
+    XmlScanner scanner_;
+    PathTracker place_;
+    TXMLPath path_;
+    bool utf8_ = false;
+    bool recipeOpen_ = false;
+    bool ingredientOpen_ = false;
+    TPrzepis recipe_;
+    TSkladnik ingredient_;
+    // The open recipe's lists grow here and are copied to exact size when it closes.
+    std::vector<TSkladnik> skladniki_;
+    std::vector<TKategoria> kategorie_;
+    std::vector<std::string> opis_;
+    int32_t counter_ = 0;
+    uint32_t endTags_ = 0;
+    const std::function<void(int32_t)>* progress_ = nullptr;
+    std::chrono::steady_clock::time_point lastProgress_;
+};
+
+} // namespace solvarin

@@ -1,0 +1,384 @@
+#include "database/xml_scanner.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "text/text.h"
+
+namespace solvarin {
+
+namespace {
+
+enum : uint8_t { kSpace = 1, kNameEnd = 2 };
+
+constexpr std::array<uint8_t, 256> MakeClasses() {
+    std::array<uint8_t, 256> t{};
+    for (unsigned char c : {' ', '\t', '\r', '\n'})
+        t[c] = kSpace | kNameEnd;
+    for (unsigned char c : {'/', '>', '<', '=', '"', '\''})
+        t[c] = kNameEnd;
+    return t;
+}
+constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+
+bool IsSpace(char c) {
+    return kClasses[static_cast<unsigned char>(c)] & kSpace;
+}
+bool EndsName(char c) {
+    return kClasses[static_cast<unsigned char>(c)] & kNameEnd;
+}
+
+struct NamedEntity {
+    std::string_view name;
+    char value;
+};
+constexpr NamedEntity kEntities[] = {
+    {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'},
+};
+
+constexpr size_t kMaxReference = 32;
+constexpr uint32_t kMaxCodePoint = 0x10FFFF;
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp > kMaxCodePoint || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = 0xFFFD;
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// Digits of a numeric reference ("65", "x41"); false when malformed. Values past the Unicode
+// range saturate so that huge digit strings cannot overflow.
+bool ParseCodePoint(std::string_view digits, uint32_t& out) {
+    unsigned base = 10;
+    if (!digits.empty() && digits[0] == 'x') {
+        base = 16;
+        digits.remove_prefix(1);
+    }
+    if (digits.empty())
+        return false;
+    uint32_t value = 0;
+    for (char c : digits) {
+        unsigned d;
+        if (c >= '0' && c <= '9')
+            d = static_cast<unsigned>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            d = static_cast<unsigned>(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            d = static_cast<unsigned>(c - 'A' + 10);
+        else
+            return false;
+        value = value > kMaxCodePoint ? value : value * base + d;
+    }
+    out = value;
+    return true;
+}
+
+} // namespace
+
+std::string_view XmlDeclaredEncoding(std::string_view doc) {
+    if (doc.starts_with("\xEF\xBB\xBF"))
+        doc.remove_prefix(3);
+    if (!doc.starts_with("<?xml") || doc.size() < 6 || !IsSpace(doc[5]))
+        return {};
+    const size_t close = doc.find("?>");
+    const std::string_view decl = doc.substr(0, close);
+    size_t at = decl.find("encoding");
+    if (at == std::string_view::npos)
+        return {};
+    at += 8;
+    while (at < decl.size() && IsSpace(decl[at]))
+        ++at;
+    if (at >= decl.size() || decl[at] != '=')
+        return {};
+    ++at;
+    while (at < decl.size() && IsSpace(decl[at]))
+        ++at;
+    if (at >= decl.size() || (decl[at] != '"' && decl[at] != '\''))
+        return {};
+    const size_t end = decl.find(decl[at], at + 1);
+    if (end == std::string_view::npos)
+        return {};
+    return decl.substr(at + 1, end - at - 1);
+}
+
+// One scan of one document. Positions are offsets into `p_`; every read checks `n_`.
+class XmlScanner::Run {
+public:
+    Run(std::string_view doc, XmlHandler& handler, References refs, std::string& text,
+        std::vector<XmlAttribute>& attributes)
+        : p_(doc.data()), n_(doc.size()), handler_(handler), refs_(refs), text_(text),
+          attributes_(attributes) {}
+
+    void All() {
+        size_t textStart = 0;
+        size_t pos = 0;
+        while (pos < n_) {
+            const void* hit = std::memchr(p_ + pos, '<', n_ - pos);
+            if (!hit)
+                break;
+            const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - p_);
+            const size_t next = Markup(at);
+            if (next == kLiteral) {
+                pos = at + 1;
+                continue;
+            }
+            Text(textStart, at);
+            pos = textStart = next;
+        }
+        Text(textStart, n_);
+    }
+
+private:
+    static constexpr size_t kLiteral = static_cast<size_t>(-1);
+
+    std::string_view View(size_t from, size_t to) const { return {p_ + from, to - from}; }
+
+    size_t Find(std::string_view needle, size_t from) const {
+        const size_t at = std::string_view(p_, n_).find(needle, from);
+        return at == std::string_view::npos ? n_ : at + needle.size();
+    }
+
+    bool At(size_t i, std::string_view s) const {
+        return i <= n_ && n_ - i >= s.size() && std::memcmp(p_ + i, s.data(), s.size()) == 0;
+    }
+
+    // The markup starting at the "<" at `at`: delivers its event and returns where scanning
+    // goes on, or kLiteral when this "<" is text.
+    size_t Markup(size_t at) {
+        if (At(at, "<!--"))
+            return Find("-->", at + 4);
+        if (At(at, "<![CDATA["))
+            return Find("]]>", at + 9);
+        if (At(at, "<!"))
+            return Declaration(at + 2);
+        if (At(at, "<?"))
+            return Find("?>", at + 2);
+        if (At(at, "</"))
+            return EndTag(at + 2);
+        return Tag(at + 1);
+    }
+
+    // <!DOCTYPE ...> and the like: ">" ends it, except inside quotes or an internal subset.
+    size_t Declaration(size_t i) const {
+        char quote = 0;
+        bool subset = false;
+        for (; i < n_; ++i) {
+            const char c = p_[i];
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '[') {
+                subset = true;
+            } else if (c == ']') {
+                subset = false;
+            } else if (c == '>' && !subset) {
+                return i + 1;
+            }
+        }
+        return n_;
+    }
+
+    size_t NameEnd(size_t i) const {
+        while (i < n_ && !EndsName(p_[i]))
+            ++i;
+        return i;
+    }
+
+    size_t SkipSpace(size_t i) const {
+        while (i < n_ && IsSpace(p_[i]))
+            ++i;
+        return i;
+    }
+
+    size_t EndTag(size_t i) {
+        const size_t end = NameEnd(i);
+        if (end == i)
+            return kLiteral;
+        for (size_t k = end; k < n_; ++k) {
+            if (p_[k] == '>') {
+                handler_.EndTag(View(i, end));
+                return k + 1;
+            }
+            if (p_[k] == '<')
+                return k;
+        }
+        return n_;
+    }
+
+    size_t Tag(size_t i) {
+        const size_t nameEnd = NameEnd(i);
+        if (nameEnd == i)
+            return kLiteral;
+        const std::string_view name = View(i, nameEnd);
+        attributes_.clear();
+        size_t k = nameEnd;
+        for (;;) {
+            k = SkipSpace(k);
+            if (k >= n_)
+                return n_;
+            const char c = p_[k];
+            if (c == '>') {
+                handler_.StartTag(name, XmlAttributes(attributes_));
+                return k + 1;
+            }
+            if (c == '/') {
+                if (k + 1 < n_ && p_[k + 1] == '>') {
+                    handler_.EmptyTag(name, XmlAttributes(attributes_));
+                    return k + 2;
+                }
+                ++k;
+            } else if (c == '<') {
+                return k;
+            } else if (c == '"' || c == '\'') {
+                // a value without a name: skip it whole
+                const void* close = std::memchr(p_ + k + 1, c, n_ - k - 1);
+                if (!close)
+                    return n_;
+                k = static_cast<size_t>(static_cast<const char*>(close) - p_) + 1;
+            } else if (c == '=') {
+                ++k;
+            } else {
+                k = Attribute(k);
+                if (k >= n_)
+                    return n_;
+            }
+        }
+    }
+
+    // One attribute starting at its name; returns the position after it (n_ when the value's
+    // quote is never closed).
+    size_t Attribute(size_t k) {
+        const size_t nameEnd = NameEnd(k);
+        const std::string_view attrName = View(k, nameEnd);
+        size_t v = SkipSpace(nameEnd);
+        if (v >= n_ || p_[v] != '=') {
+            attributes_.push_back({attrName, {}});
+            return nameEnd;
+        }
+        v = SkipSpace(v + 1);
+        if (v >= n_)
+            return n_;
+        const char q = p_[v];
+        if (q == '"' || q == '\'') {
+            const void* close = std::memchr(p_ + v + 1, q, n_ - v - 1);
+            if (!close)
+                return n_;
+            const size_t end = static_cast<size_t>(static_cast<const char*>(close) - p_);
+            attributes_.push_back({attrName, View(v + 1, end)});
+            return end + 1;
+        }
+        // unquoted value: up to white space, ">", "<" or "/>"
+        size_t end = v;
+        while (end < n_ && !IsSpace(p_[end]) && p_[end] != '>' && p_[end] != '<' &&
+               !(p_[end] == '/' && end + 1 < n_ && p_[end + 1] == '>'))
+            ++end;
+        attributes_.push_back({attrName, View(v, end)});
+        return end;
+    }
+
+    // Decodes, trims and collapses the text between `from` and `to`, then delivers it.
+    void Text(size_t from, size_t to) {
+        while (from < to && IsSpace(p_[from]))
+            ++from;
+        while (to > from && IsSpace(p_[to - 1]))
+            --to;
+        if (from == to)
+            return;
+        text_.clear();
+        pendingSpace_ = false;
+        for (size_t i = from; i < to;) {
+            const char c = p_[i];
+            if (c == '&') {
+                i = Reference(i, to);
+            } else {
+                Put(c);
+                ++i;
+            }
+        }
+        if (!text_.empty())
+            handler_.Content(text_);
+    }
+
+    void Put(char c) {
+        if (IsSpace(c)) {
+            pendingSpace_ = true;
+            return;
+        }
+        if (pendingSpace_ && !text_.empty())
+            text_.push_back(' ');
+        pendingSpace_ = false;
+        text_.push_back(c);
+    }
+
+    // The reference starting at the "&" at `i`; returns the position after it.
+    size_t Reference(size_t i, size_t to) {
+        const size_t limit = to - i < kMaxReference ? to : i + kMaxReference;
+        const void* semi = std::memchr(p_ + i + 1, ';', limit - i - 1);
+        if (!semi) {
+            Put('&');
+            return i + 1;
+        }
+        const size_t end = static_cast<size_t>(static_cast<const char*>(semi) - p_);
+        const std::string_view body = View(i + 1, end);
+        if (!body.empty() && body[0] == '#') {
+            uint32_t cp = 0;
+            if (ParseCodePoint(body.substr(1), cp)) {
+                PutCodePoint(cp);
+                return end + 1;
+            }
+        } else {
+            for (const NamedEntity& e : kEntities) {
+                if (e.name == body) {
+                    Put(e.value);
+                    return end + 1;
+                }
+            }
+        }
+        Put('&');
+        return i + 1;
+    }
+
+    void PutCodePoint(uint32_t cp) {
+        if (cp < 0x80 || (cp <= 0xFF && refs_ == References::Bytes)) {
+            Put(static_cast<char>(static_cast<unsigned char>(cp)));
+            return;
+        }
+        scratch_.clear();
+        AppendUtf8(scratch_, cp);
+        if (refs_ == References::Bytes)
+            scratch_ = Utf8ToCp1250(scratch_);
+        for (char c : scratch_)
+            Put(c);
+    }
+
+    const char* p_;
+    size_t n_;
+    XmlHandler& handler_;
+    References refs_;
+    std::string& text_;
+    std::vector<XmlAttribute>& attributes_;
+    std::string scratch_;
+    bool pendingSpace_ = false;
+};
+
+void XmlScanner::Scan(std::string_view document, XmlHandler& handler, References references) {
+    Run(document, handler, references, text_, attributes_).All();
+}
+
+} // namespace solvarin
