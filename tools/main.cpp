@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
         int (*run)(const Args&);
     };
     static constexpr Entry kCommands[] = {
-        {"stats", Stats},   {"check", Check},       {"quantity", Quantity}, {"render", Render},
-        {"shopping", Shopping}, {"mail", Mail}, {"search", Search},
+        {"stats", Stats},       {"check", Check}, {"quantity", Quantity}, {"render", Render},
+        {"shopping", Shopping}, {"mail", Mail},   {"search", Search},
     };
     for (const Entry& e : kCommands) {
         if (e.name == cmd) {

@@ -43,7 +43,7 @@ struct TSlwSkladnik {
 
 // One recipe, fields in the declared order of the format; created only by the reader.
 struct TPrzepis {
-    TIlosc docelowa;   // chosen portions, zero = none chosen; never equal to porcje when set
+    TIlosc docelowa;     // chosen portions, zero = none chosen; never equal to porcje when set
     std::string tervina; // cuisine
     std::string ocena;   // rating
     std::string zdjecie; // photo reference (only emptiness matters)

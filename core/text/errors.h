@@ -14,7 +14,8 @@ public:
 };
 
 // A file could not be opened, read, written, copied or deleted; carries the path and the
-// system's reason (strerror text), e.g. "Nie można otworzyć pliku /x/y.txt. No such file or directory".
+// system's reason (strerror text), e.g. "Nie można otworzyć pliku /x/y.txt. No such file or
+// directory".
 class FileError : public Error {
 public:
     FileError(const std::filesystem::path& path, const std::string& message)

@@ -23,6 +23,7 @@ bool AsciiEqualNoCase(std::string_view a, std::string_view b);
 
 // Every occurrence of `search` replaced left to right, never rescanning inserted text;
 // an empty `search` leaves the text unchanged.
-std::string ReplaceAll(std::string_view text, std::string_view search, std::string_view replacement);
+std::string ReplaceAll(std::string_view text, std::string_view search,
+                       std::string_view replacement);
 
 } // namespace solvarin

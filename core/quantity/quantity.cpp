@@ -1,0 +1,221 @@
+#include "quantity/quantity.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace solvarin {
+namespace {
+
+constexpr int64_t kDecimalScale = 100000;
+constexpr int kDecimalPlaces = 5;
+constexpr int64_t kPartMax = std::numeric_limits<int32_t>::max();
+
+// Quantity text keeps only spaces, digits, "." (for "," and ".") and "/"; anything else is a fault.
+std::string WorkingString(std::string_view text, int& faults) {
+    std::string out;
+    out.reserve(text.size());
+    char previous = '\0';
+    for (char c : text) {
+        const bool repeatedSpace = c == ' ' && previous == ' ';
+        previous = c;
+        if (c == ' ') {
+            if (!repeatedSpace) // runs of spaces in the text count as one
+                out += ' ';
+        } else if (c == ',' || c == '.') {
+            out += '.';
+        } else if (c == '/' || (c >= '0' && c <= '9')) {
+            out += c;
+        } else {
+            ++faults;
+        }
+    }
+    return out;
+}
+
+int ShapeFaults(std::string_view w) {
+    int slashes = 0, points = 0, spaces = 0;
+    for (char c : w) {
+        slashes += c == '/';
+        points += c == '.';
+        spaces += c == ' ';
+    }
+    return (slashes > 1) + (points > 1) + (spaces > 1) + (slashes >= 1 && points >= 1) +
+           (slashes == 0 && spaces >= 1);
+}
+
+// A part of a fraction: digits only, empty meaning 0, at most 2147483647.
+std::optional<int64_t> ReadPart(std::string_view digits) {
+    int64_t v = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > kPartMax)
+            return std::nullopt;
+    }
+    return v;
+}
+
+// Whole or decimal number in hundred-thousandths, extra decimals truncated.
+std::optional<int64_t> ReadDecimal(std::string_view w) {
+    const std::size_t point = w.find('.');
+    const std::string_view whole = w.substr(0, point);
+    const std::string_view frac = point == std::string_view::npos ? "" : w.substr(point + 1);
+    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / kDecimalScale;
+    int64_t v = 0;
+    for (char c : whole) {
+        const int digit = c - '0';
+        if (v > (kLimit - digit) / 10)
+            return std::nullopt;
+        v = v * 10 + digit;
+    }
+    v *= kDecimalScale;
+    int64_t scale = kDecimalScale, fraction = 0;
+    for (std::size_t i = 0; i < frac.size() && i < kDecimalPlaces; ++i) {
+        scale /= 10;
+        fraction += (frac[i] - '0') * scale;
+    }
+    if (__builtin_add_overflow(v, fraction, &v))
+        return std::nullopt;
+    return v;
+}
+
+uint64_t Magnitude(int64_t v) {
+    return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+}
+
+uint64_t Gcd(uint64_t a, uint64_t b) {
+    while (b != 0) {
+        const uint64_t t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+// v / g for a positive divisor g of |v|; the quotient's magnitude never exceeds |v|.
+int64_t DivideExact(int64_t v, uint64_t g) {
+    const uint64_t q = Magnitude(v) / g;
+    return v < 0 ? static_cast<int64_t>(0 - q) : static_cast<int64_t>(q);
+}
+
+std::string Int128Text(__int128 v) {
+    if (v == 0)
+        return "0";
+    const bool negative = v < 0;
+    unsigned __int128 m = negative ? 0 - static_cast<unsigned __int128>(v) : v;
+    std::string digits;
+    while (m != 0) {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+        m /= 10;
+    }
+    return negative ? "-" + digits : digits;
+}
+
+} // namespace
+
+int TIlosc::Parse(std::string_view text) {
+    Licznik = 0;
+    Mianownik = 0;
+    Plus = false;
+    int faults = 0;
+    std::string w = WorkingString(text, faults);
+    faults += ShapeFaults(w);
+    if (faults != 0)
+        return faults;
+
+    const std::size_t slash = w.find('/');
+    if (slash == std::string::npos) {
+        const std::optional<int64_t> v = ReadDecimal(w);
+        if (!v)
+            return 1;
+        Licznik = *v;
+        Mianownik = kDecimalScale;
+        return 0;
+    }
+
+    std::string_view rest = w;
+    int64_t whole = 0;
+    if (const std::size_t space = rest.find(' '); space != std::string_view::npos) {
+        const std::optional<int64_t> part = ReadPart(rest.substr(0, space));
+        if (!part)
+            return 1; // e.g. a space after the slash: "1/2 3"
+        whole = *part;
+        rest.remove_prefix(space + 1);
+    }
+    const std::size_t at = rest.find('/');
+    const std::optional<int64_t> n = ReadPart(rest.substr(0, at));
+    const std::optional<int64_t> d = ReadPart(rest.substr(at + 1));
+    if (!n || !d)
+        return 1;
+    Licznik = *n + whole * *d; // parts are 31-bit, so this stays inside 64 bits
+    Mianownik = *d;
+    return 0;
+}
+
+void TIlosc::Reduce() {
+    if (Mianownik == 0)
+        return;
+    const uint64_t g = Gcd(Magnitude(Licznik), Magnitude(Mianownik));
+    Licznik = DivideExact(Licznik, g);
+    Mianownik = DivideExact(Mianownik, g);
+}
+
+void TIlosc::Multiply(const TIlosc& other) {
+    int64_t n = 0, d = 0;
+    bool overflow = __builtin_mul_overflow(Licznik, other.Licznik, &n) ||
+                    __builtin_mul_overflow(Mianownik, other.Mianownik, &d);
+    if (overflow && Mianownik != 0 && other.Mianownik != 0) {
+        // Cancelling across first gives the same reduced result with smaller products.
+        TIlosc a{Licznik, other.Mianownik}, b{other.Licznik, Mianownik};
+        a.Reduce();
+        b.Reduce();
+        overflow = __builtin_mul_overflow(a.Licznik, b.Licznik, &n) ||
+                   __builtin_mul_overflow(b.Mianownik, a.Mianownik, &d);
+    }
+    if (overflow) {
+        n = 0; // a product beyond 64 bits is no quantity
+        d = 0;
+    }
+    Licznik = n;
+    Mianownik = d;
+    Reduce();
+}
+
+void TIlosc::Invert() {
+    std::swap(Licznik, Mianownik);
+    Reduce();
+}
+
+double TIlosc::ToFloat() const {
+    if (Mianownik == 0)
+        return 0.0;
+    return static_cast<double>(Licznik) / static_cast<double>(Mianownik);
+}
+
+std::string TIlosc::ToText() {
+    Reduce();
+    std::string text;
+    if (ToFloat() != 0.0) {
+        if (Licznik > Mianownik && Mianownik != 1) {
+            const __int128 n = Licznik, d = Mianownik;
+            text = Int128Text(n / d) + " " + Int128Text(n % d) + "/" + Int128Text(d);
+        } else {
+            text = std::to_string(Licznik);
+            if (Mianownik != 1)
+                text += "/" + std::to_string(Mianownik);
+        }
+    }
+    if (Plus)
+        text += "+";
+    return text;
+}
+
+TIlosc ParseIlosc(std::string_view text) {
+    TIlosc q;
+    q.Parse(text);
+    return q;
+}
+
+} // namespace solvarin

@@ -1,0 +1,148 @@
+#include "text/text.h"
+
+#include <array>
+#include <cstdint>
+
+namespace solvarin {
+namespace {
+
+// Unicode code points of Windows-1250 bytes 0x80..0xFF; 0 marks the five undefined bytes.
+constexpr std::array<char16_t, 128> kHighHalf = {
+    0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021, 0,      0x2030, 0x0160, 0x2039,
+    0x015A, 0x0164, 0x017D, 0x0179, 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0,      0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
+    0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB,
+    0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB,
+    0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Reverse lookup for the high half; a linear scan of 128 entries is cheap next to decoding.
+int Cp1250ByteOf(char32_t cp) {
+    if (cp < 0x80)
+        return static_cast<int>(cp);
+    for (std::size_t i = 0; i < kHighHalf.size(); ++i)
+        if (kHighHalf[i] != 0 && kHighHalf[i] == cp)
+            return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 for an invalid one.
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    std::size_t len = b0 < 0x80           ? 1
+                      : (b0 >> 5) == 0x6  ? 2
+                      : (b0 >> 4) == 0xE  ? 3
+                      : (b0 >> 3) == 0x1E ? 4
+                                          : 0;
+    if (len == 0 || i + len > text.size())
+        return 0;
+    if (len == 1) {
+        cp = b0;
+        return 1;
+    }
+    cp = b0 & (0x7F >> len);
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0; // overlong forms and surrogates are not characters
+    return len;
+}
+
+} // namespace
+
+std::string Cp1250ToUtf8(std::string_view cp1250) {
+    std::string out;
+    out.reserve(cp1250.size() + cp1250.size() / 8);
+    for (char c : cp1250) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += c;
+        } else {
+            const char16_t cp = kHighHalf[b - 0x80];
+            AppendUtf8(out, cp != 0 ? cp : 0xFFFD);
+        }
+    }
+    return out;
+}
+
+std::string Utf8ToCp1250(std::string_view utf8, char replacement) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const std::size_t len = DecodeUtf8(utf8, i, cp);
+        if (len == 0) {
+            out += replacement;
+            ++i;
+            continue;
+        }
+        const int b = Cp1250ByteOf(cp);
+        out += b < 0 ? replacement : static_cast<char>(b);
+        i += len;
+    }
+    return out;
+}
+
+void AsciiUpperInPlace(std::string& text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+}
+
+std::string AsciiUpper(std::string_view text) {
+    std::string out(text);
+    AsciiUpperInPlace(out);
+    return out;
+}
+
+bool AsciiEqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (up(a[i]) != up(b[i]))
+            return false;
+    return true;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view search,
+                       std::string_view replacement) {
+    if (search.empty())
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = text.find(search); at != std::string_view::npos;
+         at = text.find(search, from)) {
+        out.append(text, from, at - from);
+        out.append(replacement);
+        from = at + search.size();
+    }
+    out.append(text, from);
+    return out;
+}
+
+} // namespace solvarin

@@ -1,0 +1,77 @@
+#include "text/text.h"
+
+#include <gtest/gtest.h>
+
+namespace solvarin {
+namespace {
+
+// "zażółć gęślą jaźń" and the capitals, as Windows-1250 bytes and as UTF-8.
+const std::string kPolishCp1250 =
+    "za\xBF\xF3\xB3\xE6 g\xEA\x9C\x6C\xB9 ja\x9F\xF1 \xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
+const std::string kPolishUtf8 = "zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ";
+
+TEST(Cp1250, PolishLettersRoundTrip) {
+    EXPECT_EQ(Cp1250ToUtf8(kPolishCp1250), kPolishUtf8);
+    EXPECT_EQ(Utf8ToCp1250(kPolishUtf8), kPolishCp1250);
+}
+
+TEST(Cp1250, EveryDefinedByteRoundTrips) {
+    for (int b = 0; b < 256; ++b) {
+        if (b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98)
+            continue;
+        const std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8(one)), one) << b;
+    }
+}
+
+TEST(Cp1250, UndefinedBytesAndForeignCharacters) {
+    EXPECT_EQ(Cp1250ToUtf8("\x81"), "\xEF\xBF\xBD");
+    const struct {
+        const char* utf8;
+        const char* cp1250;
+    } rows[] = {
+        {"€", "\x80"},                    // in the code page
+        {"日本", "\xBF\xBF"},             // not in it
+        {"\xC3", "\xBF"},                 // cut sequence
+        {"\xC0\xAF", "\xBF\xBF"},         // overlong "/" is no slash
+        {"\xED\xA0\x80", "\xBF\xBF\xBF"}, // surrogate
+        {"a\xFF"
+         "b",
+         "a\xBF"
+         "b"},
+        {"😀", "\xBF"}, // four-byte sequence
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(Utf8ToCp1250(r.utf8), r.cp1250) << r.utf8;
+    EXPECT_EQ(Utf8ToCp1250("日", '?'), "?");
+}
+
+TEST(AsciiRule, OnlyLatinLettersFold) {
+    EXPECT_EQ(AsciiUpper("zupa \xBF\xF3\xB3"
+                         "ta 1a"),
+              "ZUPA \xBF\xF3\xB3TA 1A");
+    EXPECT_TRUE(AsciiEqualNoCase("Zupy", "zUPY"));
+    EXPECT_FALSE(AsciiEqualNoCase("\xAF"
+                                  "ur",
+                                  "\xBF"
+                                  "ur")); // Ż vs ż differ
+    EXPECT_FALSE(AsciiEqualNoCase("ab", "abc"));
+}
+
+TEST(ReplaceAll, Cases) {
+    const struct {
+        const char *text, *search, *replacement, *result;
+    } rows[] = {
+        {"a, b, c", ", ", "</td></tr><tr><td>", "a</td></tr><tr><td>b</td></tr><tr><td>c"},
+        {"xx", "x", "xx", "xxxx"}, // inserted text is never searched again
+        {"aaa", "aa", "b", "ba"},  // left to right, no overlap
+        {"abc", "", "z", "abc"},   // empty search leaves the text
+        {"[dodaj do notesu] x [dodaj do notesu]", "[dodaj do notesu]", "", " x "},
+        {"", "a", "b", ""},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(ReplaceAll(r.text, r.search, r.replacement), r.result) << r.text;
+}
+
+} // namespace
+} // namespace solvarin
