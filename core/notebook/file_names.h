@@ -13,6 +13,9 @@ bool IsValidFileTitle(std::string_view tytul);
 // The file name of a title (Windows-1250 converted to UTF-8 on Linux), or nullopt when invalid.
 std::optional<std::filesystem::path> TitleFileName(std::string_view tytul);
 
+// TitleFileName, throwing InvalidTitleError (naming the title) when the title names no file.
+std::filesystem::path RequireTitleFileName(std::string_view tytul);
+
 // `dir` / name, or nullopt when the name (already a file-system name, UTF-8) is no plain entry
 // name of that folder (empty, ".", "..", or holding a separator or NUL).
 std::optional<std::filesystem::path> EntryPath(const std::filesystem::path& dir,

@@ -9,7 +9,7 @@ namespace solvarin {
 
 struct MailText {
     std::string subject; // the title
-    std::string body;    // title, "Składniki:", ingredient block, "Przygotowanie:", description, CR LF
+    std::string body; // title, "Składniki:", ingredient block, "Przygotowanie:", description, CR LF
 };
 
 // Composes the mail for the recipe at its chosen portions.

@@ -1,0 +1,46 @@
+#include "notebook/comments.h"
+
+#include <system_error>
+
+#include "notebook/file_names.h"
+#include "text/errors.h"
+#include "text/text_file.h"
+
+namespace solvarin {
+
+namespace {
+
+std::filesystem::path CommentPath(const ProgramFolder& folder, const std::filesystem::path& name) {
+    std::filesystem::path file = name;
+    file += ".txt";
+    return folder.CommentsDir() / file;
+}
+
+} // namespace
+
+void SaveComment(const ProgramFolder& folder, std::string_view tytul, std::string_view text) {
+    const std::filesystem::path path = CommentPath(folder, RequireTitleFileName(tytul));
+    if (!text.empty()) {
+        WriteTextFile(path, text);
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    // An emptied comment that never had a file is no error; anything else is the caller's.
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        throw FileError(path, "Nie mo\u017Cna usun\u0105\u0107 pliku " + path.string() + ". " +
+                                  ec.message());
+}
+
+std::optional<std::string> LoadComment(const ProgramFolder& folder, std::string_view tytul) {
+    const std::optional<std::filesystem::path> name = TitleFileName(tytul);
+    if (!name)
+        return std::nullopt;
+    const std::filesystem::path path = CommentPath(folder, *name);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return std::nullopt;
+    return ReadTextFile(path);
+}
+
+} // namespace solvarin

@@ -1,0 +1,82 @@
+#include "notebook/notebook.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "notebook/file_names.h"
+#include "text/errors.h"
+#include "text/text.h"
+#include "text/text_file.h"
+
+namespace solvarin {
+
+namespace {
+
+constexpr std::string_view kAddLabel = "[dodaj do notesu]";
+
+// The support files of the stored pages and the folder's own links; compared exactly, so
+// "Style.css" is an entry like any other.
+constexpr std::array<std::string_view, 4> kHidden = {".", "..", "style.css", "ks.gif"};
+
+bool IsHidden(std::string_view name) {
+    for (std::string_view h : kHidden)
+        if (name == h)
+            return true;
+    return false;
+}
+
+[[noreturn]] void ThrowDeleteError(const std::filesystem::path& path, const std::string& reason) {
+    throw FileError(path, "Nie mo\u017Cna usun\u0105\u0107 pliku " + path.string() + ". " + reason);
+}
+
+} // namespace
+
+void AddPageToNotebook(const ProgramFolder& folder, std::string_view tytul) {
+    const std::filesystem::path entry = folder.NotesDir() / RequireTitleFileName(tytul);
+    // Never replaces an entry: a page stored earlier keeps the portions chosen then. Whether
+    // the copy worked is only learnt from reading the entry back.
+    std::error_code ignored;
+    std::filesystem::copy_file(folder.PageFile(), entry, std::filesystem::copy_options::none,
+                               ignored);
+    const std::string page = ReadTextFile(entry);
+    WriteTextFile(entry, ReplaceAll(page, kAddLabel, ""));
+}
+
+std::vector<std::string> ListNotebook(const ProgramFolder& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder.NotesDir(), ec);
+    if (ec)
+        return names;
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!IsHidden(name))
+            names.push_back(std::move(name));
+    }
+    // An enumeration that breaks off keeps what it found, as the end of the folder would.
+    return names;
+}
+
+std::filesystem::path NotebookEntryPath(const ProgramFolder& folder, std::string_view name) {
+    std::optional<std::filesystem::path> path = EntryPath(folder.NotesDir(), name);
+    if (!path)
+        throw InvalidTitleError("\u201E" + std::string(name) + "\u201D nie jest wpisem notesu");
+    return *path;
+}
+
+void DeleteNotebookEntry(const ProgramFolder& folder, std::string_view name) {
+    const std::filesystem::path path = NotebookEntryPath(folder, name);
+    std::error_code ec;
+    // A sub-folder is an entry of the list but never deleted from the disk.
+    const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
+    if (ec)
+        ThrowDeleteError(path, ec.message());
+    if (std::filesystem::is_directory(st))
+        ThrowDeleteError(path, std::strerror(EISDIR));
+    if (!std::filesystem::remove(path, ec))
+        ThrowDeleteError(path, ec ? ec.message() : std::strerror(ENOENT));
+}
+
+} // namespace solvarin

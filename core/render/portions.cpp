@@ -1,0 +1,37 @@
+#include "render/portions.h"
+
+#include <charconv>
+#include <string>
+
+namespace solvarin {
+
+long long PortionsBoxValue(std::string_view boxText) {
+    std::string_view digits = boxText;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    // Read as a magnitude so that a '+' sign is accepted and the sign applied afterwards;
+    // anything that is no whole number the box can hold reads as the box's minimum.
+    unsigned long long magnitude = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, magnitude);
+    if (digits.empty() || ec != std::errc() || ptr != end)
+        return 1;
+    constexpr unsigned long long kMax = 9223372036854775807ULL;
+    if (magnitude > kMax + (negative ? 1 : 0))
+        return 1;
+    if (negative)
+        return magnitude == kMax + 1 ? -static_cast<long long>(kMax) - 1
+                                     : -static_cast<long long>(magnitude);
+    return static_cast<long long>(magnitude);
+}
+
+void ApplyChosenPortions(TPrzepis& recipe, long long value) {
+    recipe.docelowa.Parse(std::to_string(value));
+    if (recipe.porcje.ToFloat() == recipe.docelowa.ToFloat())
+        recipe.docelowa.Parse("0");
+}
+
+} // namespace solvarin

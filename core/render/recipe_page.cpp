@@ -1,0 +1,81 @@
+#include "render/recipe_page.h"
+
+#include <string>
+
+#include "model/date_time.h"
+#include "render/page_rules.h"
+#include "text/text.h"
+#include "text/text_file.h"
+
+namespace solvarin {
+
+namespace {
+
+// Fills one placeholder: a present value everywhere, a missing one by removing its first row.
+// The page is filled in place in the fixed order, so a value holding a later placeholder is
+// filled in its turn.
+class PageFiller {
+public:
+    explicit PageFiller(std::string_view templ) : page_(templ) {}
+
+    void Put(std::string_view placeholder, std::string_view value) {
+        if (page_.find(placeholder) != std::string::npos)
+            page_ = ReplaceAll(page_, placeholder, value);
+    }
+    void PutOrRemove(std::string_view placeholder, bool present, std::string_view value) {
+        if (present)
+            Put(placeholder, value);
+        else
+            page_ = RemoveRow(page_, placeholder);
+    }
+    std::string Take() { return std::move(page_); }
+
+private:
+    std::string page_;
+};
+
+// ToText reduces, and rendering must leave the recipe as it was.
+std::string Written(TIlosc q) {
+    return q.ToText();
+}
+
+} // namespace
+
+RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
+                              const TKolekcja& dicts) {
+    const TIlosc factor = ScalingFactor(recipe);
+    const bool hasPortions = recipe.porcje.ToFloat() != 0.0;
+    const bool hasChoice = recipe.docelowa.ToFloat() != 0.0;
+
+    PageFiller page(templ);
+    page.Put("{title}", recipe.tytul);
+    page.PutOrRemove("{autor}", !recipe.autor.empty(), recipe.autor);
+    page.PutOrRemove("{data}", recipe.data != 0, recipe.data != 0 ? FormatDate(recipe.data) : "");
+    page.PutOrRemove("{czas}", recipe.czas != 0, recipe.czas != 0 ? FormatTime(recipe.czas) : "");
+    page.PutOrRemove("{tervina}", !recipe.tervina.empty(), recipe.tervina);
+    page.Put("{kategorie}", CategoriesText(recipe));
+    page.PutOrRemove("{porcje}", hasPortions, hasPortions ? Written(recipe.porcje) : "");
+    page.PutOrRemove("{docelowa}", hasChoice, hasChoice ? Written(recipe.docelowa) : "");
+    page.PutOrRemove("{kalorie}", recipe.kalorie != 0, std::to_string(recipe.kalorie) + " kcal");
+    page.PutOrRemove("{ocena}", !recipe.ocena.empty(), recipe.ocena);
+    page.Put("{skladniki}", IngredientTable(recipe, factor, dicts));
+    page.Put("{opis}", DescriptionText(DescriptionOf(recipe)));
+
+    return {page.Take(), hasPortions && !recipe.skladniki.empty()};
+}
+
+RenderedPage RenderToPageFile(const ProgramFolder& folder, const TPrzepis& recipe,
+                              const TKolekcja& dicts) {
+    const std::string templ = ReadTextFile(folder.PageTemplate());
+    RenderedPage page = RenderRecipePage(templ, recipe, dicts);
+    // The file holds the normalised text; hand back exactly that.
+    page.text = NormalizeLines(page.text);
+    try {
+        WriteFileAtomic(folder.PageFile(), page.text);
+    } catch (const FileError& e) {
+        throw PageWriteError(e, std::move(page));
+    }
+    return page;
+}
+
+} // namespace solvarin

@@ -1,0 +1,35 @@
+#include "render/shopping_list.h"
+
+#include "notebook/file_names.h"
+#include "render/page_rules.h"
+#include "text/text.h"
+#include "text/text_file.h"
+
+namespace solvarin {
+
+namespace {
+
+// " składniki" in Windows-1250 (ł is B3).
+constexpr std::string_view kListSuffix = " sk\xB3"
+                                         "adniki";
+
+} // namespace
+
+std::string ShoppingListPage(std::string_view templ, const TPrzepis& recipe, const TIlosc& factor,
+                             const TKolekcja& dicts) {
+    const std::string titled = ReplaceAll(templ, "{title}", recipe.tytul);
+    return ReplaceAll(titled, "{skladniki}", IngredientTable(recipe, factor, dicts));
+}
+
+void StoreShoppingList(const ProgramFolder& folder, const TPrzepis& recipe, const TIlosc& factor,
+                       const TKolekcja& dicts) {
+    const std::string page =
+        ShoppingListPage(ReadTextFile(folder.ShoppingTemplate()), recipe, factor, dicts);
+    // The title alone must name a file: ". składniki" would be a legal name, but a title that
+    // is no file name never names a notebook entry.
+    std::filesystem::path name = RequireTitleFileName(recipe.tytul);
+    name += Cp1250ToUtf8(kListSuffix);
+    WriteTextFile(folder.NotesDir() / name, page);
+}
+
+} // namespace solvarin

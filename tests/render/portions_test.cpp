@@ -1,0 +1,80 @@
+#include "render/portions.h"
+
+#include <climits>
+
+#include <gtest/gtest.h>
+
+#include "render/page_rules.h"
+
+namespace solvarin {
+namespace {
+
+struct BoxCase {
+    const char* name;
+    const char* text;
+    long long expected;
+};
+
+class PortionsBoxValueTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(PortionsBoxValueTest, ReadsTheTypedNumber) {
+    EXPECT_EQ(PortionsBoxValue(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PortionsBoxValueTest,
+                         ::testing::Values(BoxCase{"number", "8", 8}, BoxCase{"zero", "0", 0},
+                                           BoxCase{"above_limit_as_typed", "5000", 5000},
+                                           BoxCase{"negative", "-3", -3},
+                                           BoxCase{"plus_sign", "+7", 7}, BoxCase{"empty", "", 1},
+                                           BoxCase{"minus_alone", "-", 1},
+                                           BoxCase{"plus_alone", "+", 1},
+                                           BoxCase{"letters", "4a", 1}, BoxCase{"space", " 4", 1},
+                                           BoxCase{"largest", "9223372036854775807", LLONG_MAX},
+                                           BoxCase{"smallest", "-9223372036854775808", LLONG_MIN},
+                                           BoxCase{"too_large", "9223372036854775808", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TPrzepis WithPortions(const char* porcje) {
+    TPrzepis r;
+    r.porcje = ParseIlosc(porcje);
+    return r;
+}
+
+TEST(ApplyChosenPortions, EightForFourDoublesAndFourAgainStoresZero) {
+    TPrzepis r = WithPortions("4");
+    ApplyChosenPortions(r, 8);
+    EXPECT_EQ(r.docelowa.ToFloat(), 8.0);
+    TIlosc f = ScalingFactor(r);
+    EXPECT_EQ(f.ToText(), "2");
+    ApplyChosenPortions(r, 4);
+    EXPECT_EQ(r.docelowa.ToFloat(), 0.0);
+    EXPECT_EQ(ScalingFactor(r), ParseIlosc("1"));
+}
+
+TEST(ApplyChosenPortions, TwoForTwoAndAHalfScalesByFourFifths) {
+    TPrzepis r = WithPortions("2 1/2");
+    ApplyChosenPortions(r, 2);
+    EXPECT_EQ(r.docelowa.ToFloat(), 2.0);
+    TIlosc f = ScalingFactor(r);
+    EXPECT_EQ(f.ToText(), "4/5");
+}
+
+TEST(ApplyChosenPortions, ZeroAndNegativeLeaveNoneChosen) {
+    for (long long typed : {0LL, -1LL, -8LL, LLONG_MIN}) {
+        TPrzepis r = WithPortions("4");
+        r.docelowa = ParseIlosc("8");
+        ApplyChosenPortions(r, typed);
+        EXPECT_EQ(r.docelowa.ToFloat(), 0.0) << typed;
+        EXPECT_EQ(ScalingFactor(r), ParseIlosc("1")) << typed;
+    }
+}
+
+TEST(ApplyChosenPortions, ChoiceKeptWhenRecipeHasNoPortions) {
+    TPrzepis r = WithPortions("");
+    ApplyChosenPortions(r, 1);
+    EXPECT_EQ(r.docelowa.ToFloat(), 1.0);
+    EXPECT_EQ(ScalingFactor(r), ParseIlosc("1"));
+}
+
+} // namespace
+} // namespace solvarin
