@@ -1,0 +1,45 @@
+#!/bin/sh
+# Renders the window pictures from the SVG sources in art/svg/ into ui/images/,
+# writes ui/images/images.qrc (prefix /images) and the notebook icon ks.gif
+# for data/ and notes/. Needs rsvg-convert (librsvg2-bin) and ImageMagick.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+svg="$here/svg"
+out="$root/ui/images"
+mkdir -p "$out"
+
+render() { # source.svg target.png
+  rsvg-convert "$1" -o "$2.tmp.png"
+  convert "$2.tmp.png" -strip "PNG32:$2"
+  rm -f "$2.tmp.png"
+}
+
+for name in banner logo loading about search category lastsearch recipe icon left bottom1 bottom2; do
+  render "$svg/$name.svg" "$out/$name.png"
+done
+for f in "$svg"/glyphs/*.svg; do
+  name=$(basename "$f" .svg)
+  render "$f" "$out/$name.png"
+done
+
+# Filler: the banner's last pixel column, stretched by the window to its right.
+convert "$out/banner.png" -crop 1x166+779+0 +repage -strip "PNG32:$out/filler.png"
+
+# Notebook icon (GIF has no soft alpha, so it sits on the page colour).
+rsvg-convert -w 32 -h 32 "$svg/ks.svg" | convert - -background '#fbf5e6' -flatten -colors 64 "$root/data/ks.gif"
+cp "$root/data/ks.gif" "$root/notes/ks.gif"
+
+# Qt resource file listing every picture.
+{
+  echo '<!DOCTYPE RCC>'
+  echo '<RCC version="1.0">'
+  echo '  <qresource prefix="/images">'
+  for p in $(cd "$out" && ls *.png | sort); do
+    echo "    <file>$p</file>"
+  done
+  echo '  </qresource>'
+  echo '</RCC>'
+} > "$out/images.qrc"
+
+(cd "$out" && identify -format '%f %wx%h\n' *.png)
