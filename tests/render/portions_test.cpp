@@ -69,6 +69,14 @@ TEST(ApplyChosenPortions, ZeroAndNegativeLeaveNoneChosen) {
     }
 }
 
+TEST(ApplyChosenPortions, HugeTypedNumberStaysDefined) {
+    TPrzepis r = WithPortions("4");
+    ApplyChosenPortions(r, LLONG_MAX);
+    EXPECT_GE(r.docelowa.ToFloat(), 0.0);
+    TIlosc f = ScalingFactor(r);
+    EXPECT_GE(f.ToFloat(), 0.0);
+}
+
 TEST(ApplyChosenPortions, ChoiceKeptWhenRecipeHasNoPortions) {
     TPrzepis r = WithPortions("");
     ApplyChosenPortions(r, 1);
