@@ -131,20 +131,17 @@ public:
             if (!hit)
                 break;
             const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - p_);
-            const size_t next = Markup(at);
-            if (next == kLiteral) {
+            if (IsLiteral(at)) {
                 pos = at + 1;
                 continue;
             }
             Text(textStart, at);
-            pos = textStart = next;
+            pos = textStart = Markup(at);
         }
         Text(textStart, n_);
     }
 
 private:
-    static constexpr size_t kLiteral = static_cast<size_t>(-1);
-
     std::string_view View(size_t from, size_t to) const { return {p_ + from, to - from}; }
 
     size_t Find(std::string_view needle, size_t from) const {
@@ -156,8 +153,18 @@ private:
         return i <= n_ && n_ - i >= s.size() && std::memcmp(p_ + i, s.data(), s.size()) == 0;
     }
 
+    // A "<" that starts no markup: not followed by "!", "?" or a tag name.
+    bool IsLiteral(size_t at) const {
+        size_t name = at + 1;
+        if (name < n_ && (p_[name] == '!' || p_[name] == '?'))
+            return false;
+        if (name < n_ && p_[name] == '/')
+            ++name;
+        return name >= n_ || EndsName(p_[name]);
+    }
+
     // The markup starting at the "<" at `at`: delivers its event and returns where scanning
-    // goes on, or kLiteral when this "<" is text.
+    // goes on.
     size_t Markup(size_t at) {
         if (At(at, "<!--"))
             return Find("-->", at + 4);
@@ -172,13 +179,16 @@ private:
         return Tag(at + 1);
     }
 
-    // <!DOCTYPE ...> and the like: ">" ends it, except inside quotes or an internal subset.
+    // <!DOCTYPE ...> and the like: ">" ends it, except inside quotes, comments or an internal
+    // subset.
     size_t Declaration(size_t i) const {
         char quote = 0;
         bool subset = false;
         for (; i < n_; ++i) {
             const char c = p_[i];
-            if (quote) {
+            if (!quote && At(i, "<!--")) {
+                i = Find("-->", i + 4) - 1;
+            } else if (quote) {
                 if (c == quote)
                     quote = 0;
             } else if (c == '"' || c == '\'') {
@@ -208,8 +218,6 @@ private:
 
     size_t EndTag(size_t i) {
         const size_t end = NameEnd(i);
-        if (end == i)
-            return kLiteral;
         for (size_t k = end; k < n_; ++k) {
             if (p_[k] == '>') {
                 handler_.EndTag(View(i, end));
@@ -223,8 +231,6 @@ private:
 
     size_t Tag(size_t i) {
         const size_t nameEnd = NameEnd(i);
-        if (nameEnd == i)
-            return kLiteral;
         const std::string_view name = View(i, nameEnd);
         attributes_.clear();
         size_t k = nameEnd;

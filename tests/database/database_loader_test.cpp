@@ -1,0 +1,70 @@
+#include "database/database_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace solvarin {
+namespace {
+
+using testing_support::TempFolder;
+
+struct Events {
+    std::vector<std::string> log;
+    LoadObserver observer() {
+        return {
+            [this](const std::filesystem::path& f) {
+                log.push_back("begin " + f.filename().string());
+            },
+            [this](int32_t c) { log.push_back("progress " + std::to_string(c)); },
+            [this](int32_t c) { log.push_back("end " + std::to_string(c)); },
+        };
+    }
+};
+
+TEST(LoadProgramFolder, FourMissingFilesLeaveEverythingEmpty) {
+    TempFolder dir;
+    TKolekcja k;
+    Events e;
+    EXPECT_EQ(LoadProgramFolder(dir.path(), k, e.observer()), (std::array<int32_t, 4>{}));
+    EXPECT_TRUE(k.przepisy.empty());
+    EXPECT_EQ(k.slwJednostki.size(), 0u);
+    EXPECT_EQ(k.slwSkladniki.size(), 0u);
+    EXPECT_EQ(e.log,
+              (std::vector<std::string>{"begin db1.xml", "progress 0", "end 0", "begin db2.xml",
+                                        "progress 0", "end 0", "begin db3g.xml", "progress 0",
+                                        "end 0", "begin db4.xml", "progress 0", "end 0"}));
+}
+
+TEST(LoadProgramFolder, ReadsTheFourFilesInOrder) {
+    TempFolder dir;
+    const auto recipe = [](const char* t) {
+        return std::string("<MelvaroExpress><przepisy><przepis tytul=\"") + t +
+               "\"></przepis></przepisy></MelvaroExpress>";
+    };
+    dir.Write("db4.xml", recipe("four"));
+    dir.Write("db1.xml", recipe("one"));
+    dir.Write("db3g.xml", recipe("three"));
+    dir.Write("db2.xml", "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\"/>"
+                         "<jednostka nazwa=\"g\"/></jednostki></slowniki></MelvaroExpress>");
+    TKolekcja k;
+    EXPECT_EQ(LoadProgramFolder(dir.path(), k), (std::array<int32_t, 4>{1, 2, 1, 1}));
+    ASSERT_EQ(k.przepisy.size(), 3u);
+    EXPECT_EQ(k.przepisy[0].tytul, "one");
+    EXPECT_EQ(k.przepisy[1].tytul, "three");
+    EXPECT_EQ(k.przepisy[2].tytul, "four");
+}
+
+TEST(LoadDatabase, AFolderInPlaceOfTheFileReadsAsEmpty) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir.path() / "data" / "db1.xml");
+    TKolekcja k;
+    EXPECT_EQ(LoadDatabase(dir.path() / "data" / "db1.xml", k), 0);
+    EXPECT_TRUE(k.przepisy.empty());
+}
+
+} // namespace
+} // namespace solvarin

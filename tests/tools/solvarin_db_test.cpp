@@ -1,0 +1,109 @@
+// Runs the solvarin-db binary and checks its output and exit status.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "temp_folder.h"
+
+namespace solvarin {
+namespace {
+
+using testing_support::TempFolder;
+
+struct Result {
+    std::string out;
+    int status = -1;
+};
+
+// Arguments are passed single-quoted to the shell; none of ours holds a quote.
+Result Db(const std::string& args) {
+    Result r;
+    const std::string command = std::string("'") + SOLVARIN_DB + "' " + args + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return r;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+        r.out.append(buf, n);
+    const int status = ::pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(SolvarinDb, QuantityPrintsFaultsValueAndWrittenForm) {
+    const Result r = Db("quantity '1 1/2' '0,5' '2 szt' '1,234567' '1/0'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "0\t3/2\t1 1/2\n"
+                     "0\t50000/100000\t1/2\n"
+                     "4\t0/0\t\n"
+                     "0\t123456/100000\t1 733/3125\n"
+                     "0\t1/0\t\n");
+}
+
+TEST(SolvarinDb, QuantityCountsAPolishLetterAsOneFault) {
+    const Result r = Db("quantity '2 \xC5\x82y\xC5\xBCki'");
+    EXPECT_EQ(r.out, "6\t0/0\t\n");
+}
+
+TEST(SolvarinDb, StatsOfAnEmptyFolderIsAllZero) {
+    TempFolder dir;
+    const Result r = Db("stats '" + dir.path().string() + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "db1.xml\t0\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\n"
+                     "recipes\t0\nunits\t0\ningredients\t0\ncategories\t0\n");
+}
+
+TEST(SolvarinDb, StatsCountsCategoriesUnderTheAsciiRule) {
+    TempFolder dir;
+    dir.Write("db2.xml",
+              "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\"/>"
+              "<jednostka nazwa=\"Kg\"/></jednostki><skladniki><skladnik nazwa=\"a\"/>"
+              "<skladnik nazwa=\"b\"/></skladniki></slowniki><przepisy>"
+              "<przepis><kategoria nazwa=\"Zupy\"/><kategoria nazwa=\"zupy\"/></przepis>"
+              "<przepis><kategoria nazwa=\"\xA3zy\"/><kategoria nazwa=\"\xB3zy\"/></przepis>"
+              "</przepisy></MelvaroExpress>");
+    const Result r = Db("stats '" + dir.path().string() + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "db1.xml\t0\ndb2.xml\t4\ndb3g.xml\t0\ndb4.xml\t0\n"
+                     "recipes\t2\nunits\t1\ningredients\t2\ncategories\t3\n");
+}
+
+TEST(SolvarinDb, CheckExitStatusTellsFindings) {
+    TempFolder dir;
+    dir.Write("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"Bez kategorii\">"
+                         "</przepis></przepisy></MelvaroExpress>");
+    const Result bad = Db("check '" + dir.path().string() + "'");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "db1.xml\t1\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\n"
+                       "db1.xml\tBez kategorii\tno category\n");
+    dir.Write("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"Zupa\">"
+                         "<kategoria nazwa=\"Zupy\"/></przepis></przepisy></MelvaroExpress>");
+    const Result good = Db("check '" + dir.path().string() + "'");
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, "db1.xml\t1\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\n");
+}
+
+TEST(SolvarinDb, CheckWritesFindingsInUtf8) {
+    TempFolder dir;
+    dir.Write("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"\xAF\xF3\xB3w\">"
+                         "</przepis></przepisy></MelvaroExpress>");
+    const Result r = Db("check '" + dir.path().string() + "'");
+    EXPECT_NE(r.out.find("db1.xml\t\xC5\xBB\xC3\xB3\xC5\x82w\tno category\n"), std::string::npos);
+}
+
+TEST(SolvarinDb, UsageErrorsExitWithTwo) {
+    EXPECT_EQ(Db("stats").status, 2);
+    EXPECT_EQ(Db("stats a b").status, 2);
+    EXPECT_EQ(Db("check").status, 2);
+    EXPECT_EQ(Db("quantity").status, 2);
+    EXPECT_EQ(Db("").status, 2);
+    EXPECT_EQ(Db("nosuch").status, 2);
+}
+
+} // namespace
+} // namespace solvarin
