@@ -3,15 +3,14 @@
 #include "mpeg_player.h"
 #include "music_switch.h"
 #include "music_test_support.h"
-#include "play_setting.h"
 
 #include <QAction>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace solvarin {
 namespace {
@@ -43,35 +42,35 @@ struct MainWindowParts {
     std::unique_ptr<MusicSwitch> music;
 };
 
-// Settings in a file of their own, standing in for the main window's.
-class FakeSettings {
-public:
-    FakeSettings() : settings(dir.filePath(QStringLiteral("solvarin.ini")), QSettings::IniFormat) {}
+// The main window's stored value "play", with its first showing and its closing question.
+struct FakeSettings {
+    // The first showing: a missing value (or -1) is created as 100, then the value is applied.
+    void FirstShow(MusicSwitch& music) {
+        if (play.value_or(-1) == -1) {
+            play = 100;
+        }
+        music.ApplyStoredSetting(play.value_or(0));
+    }
+    // The closing question writes the switch first.
+    void CloseQuery(const MusicSwitch& music) { play = music.SettingToStore(); }
 
-    QTemporaryDir dir;
-    QSettings settings;
+    std::optional<int> play;
 };
 
 TEST(MusicSwitchTest, FirstShowAppliesThePlaySettingAsStored) {
     const struct {
-        const char* stored; // nullptr: no value
+        std::optional<int> stored;
         bool on;
     } cases[] = {
-        {nullptr, true}, {"-1", true}, {"abc", true}, {"100", true},
-        {"7", true},     {"0", false}, {"-5", false},
+        {std::nullopt, true}, {-1, true}, {100, true}, {7, true}, {0, false}, {-5, false},
     };
     ProgramFolderFixture folder;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored ? c.stored : "no value");
-        FakeSettings fake;
-        if (c.stored != nullptr) {
-            fake.settings.setValue(QStringLiteral("Tmainform/play"), QString::fromUtf8(c.stored));
-        }
-        PlaySetting play(fake.settings);
+        SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "no value");
+        FakeSettings settings{c.stored};
         MainWindowParts window(folder);
 
-        play.CreateIfMissing();
-        window.music->ApplyStoredSetting(play.Read());
+        settings.FirstShow(*window.music);
 
         EXPECT_EQ(window.On(), c.on);
         EXPECT_EQ(window.Off(), !c.on);
@@ -82,12 +81,10 @@ TEST(MusicSwitchTest, FirstShowAppliesThePlaySettingAsStored) {
 
 TEST(MusicSwitchTest, SwitchedOffClosedAndStartedAgainStaysSilent) {
     ProgramFolderFixture folder;
-    FakeSettings fake;
-    PlaySetting play(fake.settings);
+    FakeSettings settings;
     {
         MainWindowParts window(folder);
-        play.CreateIfMissing();
-        window.music->ApplyStoredSetting(play.Read());
+        settings.FirstShow(*window.music);
         ASSERT_TRUE(window.player.Playing());
 
         window.music->Aktywny1Click();
@@ -95,16 +92,28 @@ TEST(MusicSwitchTest, SwitchedOffClosedAndStartedAgainStaysSilent) {
         EXPECT_FALSE(window.action.isChecked());
         EXPECT_FALSE(window.player.Playing());
 
-        play.Write(window.music->SettingToStore());
+        settings.CloseQuery(*window.music);
     }
-    EXPECT_EQ(fake.settings.value(QStringLiteral("Tmainform/play")).toString(), "0");
+    EXPECT_EQ(settings.play, 0);
 
     MainWindowParts again(folder);
-    play.CreateIfMissing();
-    again.music->ApplyStoredSetting(play.Read());
+    settings.FirstShow(*again.music);
     EXPECT_TRUE(again.Off());
     EXPECT_FALSE(again.action.isChecked());
     EXPECT_FALSE(again.player.Playing());
+}
+
+TEST(MusicSwitchTest, TheStoredValueIsTheSwitchAsItStands) {
+    ProgramFolderFixture folder;
+    MainWindowParts window(folder);
+    FakeSettings settings;
+    settings.FirstShow(*window.music);
+    settings.CloseQuery(*window.music);
+    EXPECT_EQ(settings.play, 100);
+
+    window.music->Aktywny1Click();
+    settings.CloseQuery(*window.music);
+    EXPECT_EQ(settings.play, 0);
 }
 
 TEST(MusicSwitchTest, ThePollPlaysTheEndedTrackAgainFromItsBeginning) {
