@@ -1,0 +1,94 @@
+// solvarin-db render, shopping and mail on a small program folder: the exact bytes on stdout
+// and the exit status.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "text/text_file.h"
+
+namespace solvarin {
+namespace {
+
+const std::filesystem::path kFixture =
+    std::filesystem::path(SOLVARIN_SOURCE_DIR) / "tests" / "render" / "tool";
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+};
+
+// Arguments are single-quoted for the shell; none of the fixtures' contain a quote.
+ToolRun Tool(const std::string& args) {
+    const std::string cmd = std::string("'") + SOLVARIN_DB + "' " + args + " 2>/dev/null";
+    ToolRun run;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
+        run.out.append(buf, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+std::string Dir() {
+    return "'" + kFixture.string() + "'";
+}
+
+// The hand-written expected pages have LF line ends; the tool prints CR LF only.
+void ExpectPage(const ToolRun& run, const char* expected) {
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, NormalizeLines(run.out));
+    EXPECT_EQ(run.out, NormalizeLines(ReadFileBytes(kFixture / expected)));
+}
+
+TEST(Tool, RenderScalesToTypedPortionsFirstRecipeOfThatTitle) {
+    ExpectPage(Tool("render " + Dir() + " 'Zupa łatwa' 6"), "render_6.html");
+}
+
+TEST(Tool, RenderWithPortionsEqualToTheRecipesChoosesNone) {
+    ExpectPage(Tool("render " + Dir() + " 'Zupa łatwa' 4"), "render_4.html");
+    ExpectPage(Tool("render " + Dir() + " 'Zupa łatwa'"), "render_4.html");
+    ExpectPage(Tool("render " + Dir() + " 'Zupa łatwa' 0"), "render_4.html");
+    ExpectPage(Tool("render " + Dir() + " 'Zupa łatwa' -8"), "render_4.html");
+}
+
+TEST(Tool, ShoppingFillsOnlyItsTwoPlaceholders) {
+    ExpectPage(Tool("shopping " + Dir() + " 'Zupa łatwa' 8"), "shopping_8.html");
+}
+
+TEST(Tool, MailPrintsSubjectThenBody) {
+    const ToolRun run = Tool("mail " + Dir() + " 'Zupa łatwa' 8");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, ReadFileBytes(kFixture / "mail_8.txt"));
+}
+
+TEST(Tool, UnknownTitleIsStatusOne) {
+    for (const char* cmd : {"render", "shopping", "mail"}) {
+        EXPECT_EQ(Tool(std::string(cmd) + " " + Dir() + " 'Zupa'").status, 1) << cmd;
+        EXPECT_EQ(Tool(std::string(cmd) + " " + Dir() + " 'zupa łatwa'").status, 1) << cmd;
+    }
+}
+
+TEST(Tool, WrongArgumentsAreStatusTwo) {
+    for (const char* cmd : {"render", "shopping", "mail"}) {
+        EXPECT_EQ(Tool(cmd).status, 2) << cmd;
+        EXPECT_EQ(Tool(std::string(cmd) + " " + Dir()).status, 2) << cmd;
+        EXPECT_EQ(Tool(std::string(cmd) + " " + Dir() + " a 1 2").status, 2) << cmd;
+    }
+}
+
+TEST(Tool, NeverWritesIntoTheFolder) {
+    Tool("render " + Dir() + " 'Zupa łatwa' 6");
+    Tool("shopping " + Dir() + " 'Zupa łatwa' 6");
+    EXPECT_FALSE(std::filesystem::exists(kFixture / "data" / "temp.html"));
+    EXPECT_FALSE(std::filesystem::exists(kFixture / "notes"));
+}
+
+} // namespace
+} // namespace solvarin
