@@ -24,7 +24,8 @@ RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
                               const TKolekcja& dicts);
 
 // Reads data/szablon.html (throws FileError), renders, and writes data/temp.html atomically
-// (throws PageWriteError, which still carries the page, when that fails).
+// (throws PageWriteError, which still carries the page, when that fails). The page returned is
+// the file's text (CR LF line ends).
 RenderedPage RenderToPageFile(const ProgramFolder& folder, const TPrzepis& recipe,
                               const TKolekcja& dicts);
 
