@@ -1,7 +1,8 @@
 #pragma once
 // Matching against keys that were upper-cased once per search, without allocating per recipe.
+// Inline: these run for every line of every recipe in a search.
 
-#include <string>
+#include <cstring>
 #include <string_view>
 
 namespace solvarin {
@@ -11,10 +12,33 @@ constexpr char AsciiUpperByte(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
 
-// Whether AsciiUpper(text) == upperKey, where upperKey is already upper-cased.
-bool EqualsUpperKey(std::string_view text, std::string_view upperKey);
+// Whether text[at..] starts with upperKey under the ASCII rule (the caller checks the length).
+inline bool MatchesUpperKeyAt(std::string_view text, std::size_t at, std::string_view upperKey) {
+    for (std::size_t j = 0; j < upperKey.size(); ++j) {
+        if (AsciiUpperByte(text[at + j]) != upperKey[j])
+            return false;
+    }
+    return true;
+}
 
-// Whether upperKey occurs in AsciiUpper(text); `scratch` is reused to avoid allocation.
-bool ContainsUpperKey(std::string_view text, std::string_view upperKey, std::string& scratch);
+// Whether AsciiUpper(text) == upperKey, where upperKey is already upper-cased.
+inline bool EqualsUpperKey(std::string_view text, std::string_view upperKey) {
+    return text.size() == upperKey.size() && MatchesUpperKeyAt(text, 0, upperKey);
+}
+
+// Whether upperKey occurs in AsciiUpper(text); true for an empty key.
+inline bool ContainsUpperKey(std::string_view text, std::string_view upperKey) {
+    if (upperKey.size() > text.size())
+        return false;
+    if (upperKey.empty())
+        return true;
+    const char first = upperKey[0];
+    const std::size_t last = text.size() - upperKey.size();
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (AsciiUpperByte(text[i]) == first && MatchesUpperKeyAt(text, i, upperKey))
+            return true;
+    }
+    return false;
+}
 
 } // namespace solvarin

@@ -35,7 +35,6 @@ struct Prepared {
 
 // Reused buffers, so the pass over the collection does not allocate per recipe.
 struct Scratch {
-    std::string upper;
     std::string description;
 };
 
@@ -45,8 +44,8 @@ bool CountMeets(std::size_t hits, std::size_t k, bool all) {
     return hits >= 1 && (!all || hits == k);
 }
 
-bool NameMet(const Prepared& c, const TPrzepis& r, Scratch& s) {
-    return ContainsUpperKey(r.tytul, c.name, s.upper);
+bool NameMet(const Prepared& c, const TPrzepis& r, Scratch&) {
+    return ContainsUpperKey(r.tytul, c.name);
 }
 
 bool CuisineMet(const Prepared& c, const TPrzepis& r, Scratch&) {

@@ -1,0 +1,72 @@
+// The search run over 200,000 recipes: name, all-ingredients and combined criteria.
+
+#include <benchmark/benchmark.h>
+
+#include "gen_collection.h"
+#include "search/search.h"
+#include "text/text.h"
+
+namespace solvarin {
+namespace {
+
+constexpr std::size_t kRecipes = 200000;
+
+TKolekcja& Collection() {
+    static TKolekcja k = bench::BenchCollection(kRecipes);
+    return k;
+}
+
+void Run(benchmark::State& state, const SearchCriteria& criteria) {
+    TKolekcja& k = Collection();
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        hits = RunSearch(k, criteria);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["recipes"] = static_cast<double>(k.przepisy.size());
+    state.counters["hits"] = static_cast<double>(hits);
+}
+
+void BM_SearchNothingGiven(benchmark::State& state) {
+    Run(state, {});
+}
+
+void BM_SearchName(benchmark::State& state) {
+    SearchCriteria c;
+    c.name = "zupa";
+    Run(state, c);
+}
+
+void BM_SearchAllIngredients(benchmark::State& state) {
+    SearchCriteria c;
+    c.ingredients = {Utf8ToCp1250("mąka pszenna"), "jajko", "mleko", "", "cukier"};
+    c.allIngredients = true;
+    Run(state, c);
+}
+
+void BM_SearchAnyIngredient(benchmark::State& state) {
+    SearchCriteria c;
+    c.ingredients = {"", "", "", "cebula", ""};
+    Run(state, c);
+}
+
+void BM_SearchCombined(benchmark::State& state) {
+    SearchCriteria c;
+    c.name = "z";
+    c.ingredients = {"jajko", "MLEKO"};
+    c.categories = {"zupy", Utf8ToCp1250("Dania mięsne"), "Wigilia"};
+    c.cuisine = "POLSKA";
+    c.timeBand = 2;
+    c.calorieBand = 2;
+    c.replacePrevious = false;
+    Run(state, c);
+}
+
+BENCHMARK(BM_SearchNothingGiven)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchAllIngredients)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchAnyIngredient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchCombined)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace solvarin
