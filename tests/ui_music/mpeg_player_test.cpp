@@ -1,6 +1,6 @@
 // The MP3 player on SDL's dummy audio driver, which plays in real time without a sound card.
 
-#include "mpeg_player.h"
+#include "music/mpeg_player.h"
 #include "music_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The music switch with a real player on SDL's dummy driver, a timer and a checkable action.
 
-#include "mpeg_player.h"
-#include "music_switch.h"
+#include "music/mpeg_player.h"
+#include "music/music_switch.h"
 #include "music_test_support.h"
 
 #include <QAction>

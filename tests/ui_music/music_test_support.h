@@ -1,7 +1,7 @@
 #pragma once
 // Shared helpers of the music tests: a program folder holding the track, waiting on the track.
 
-#include "mpeg_error.h"
+#include "music/mpeg_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "mpeg_player.h"
+#include "music/mpeg_player.h"
 
-#include "mpeg_error.h"
+#include "music/mpeg_error.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

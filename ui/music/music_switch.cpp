@@ -1,7 +1,7 @@
-#include "music_switch.h"
+#include "music/music_switch.h"
 
 #include "model/program_folder.h"
-#include "mpeg_player.h"
+#include "music/mpeg_player.h"
 
 #include <QAction>
 #include <QTimer>
