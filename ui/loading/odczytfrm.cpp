@@ -1,0 +1,62 @@
+#include "loading/odczytfrm.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "ui_odczytfrm.h"
+
+TOdczytFrm::TOdczytFrm(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      ui_(std::make_unique<Ui::OdczytFrm>()) {
+    ui_->setupUi(this);
+    setObjectName(QStringLiteral("OdczytFrm"));
+    setFixedSize(290, 130);
+    ui_->Label1->raise();
+}
+
+TOdczytFrm::~TOdczytFrm() {
+    if (busy_)
+        QApplication::restoreOverrideCursor();
+}
+
+void TOdczytFrm::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = geometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TOdczytFrm::BeginFile(const QString& file) {
+    file_ = file;
+    if (!busy_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        busy_ = true;
+    }
+    ui_->Edit1->setText(QStringLiteral("0"));
+    CentreOnScreen();
+    show();
+    raise();
+    emit fileBegun(file);
+    QCoreApplication::processEvents();
+}
+
+void TOdczytFrm::ShowCounter(int32_t counter) {
+    ui_->Edit1->setText(QString::number(counter));
+    QCoreApplication::processEvents();
+}
+
+void TOdczytFrm::EndFile(int32_t counter) {
+    ShowCounter(counter);
+    emit fileEnded(file_, counter);
+    hide();
+    if (busy_) {
+        QApplication::restoreOverrideCursor();
+        busy_ = false;
+    }
+}
+
+QString TOdczytFrm::CounterText() const {
+    return ui_->Edit1->text();
+}

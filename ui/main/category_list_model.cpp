@@ -1,0 +1,53 @@
+#include "main/category_list_model.h"
+
+#include "main/caption_order.h"
+#include "text/text.h"
+
+namespace solvarin {
+
+CategoryListModel::CategoryListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void CategoryListModel::SetIcons(QIcon category, QIcon lastSearch) {
+    categoryIcon_ = std::move(category);
+    lastSearchIcon_ = std::move(lastSearch);
+}
+
+void CategoryListModel::Reset(std::vector<CategoryEntry> entries) {
+    QStringList captions;
+    captions.reserve(entries.size());
+    for (const CategoryEntry& entry : entries)
+        captions.push_back(QString::fromStdString(Cp1250ToUtf8(entry.caption)));
+    const std::vector<int> order = CaptionOrder(captions);
+    beginResetModel();
+    entries_.clear();
+    captions_.clear();
+    entries_.reserve(order.size());
+    for (int i : order) {
+        entries_.push_back(std::move(entries[i]));
+        captions_.push_back(captions[i]);
+    }
+    endResetModel();
+}
+
+int CategoryListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(entries_.size());
+}
+
+QVariant CategoryListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(entries_.size()))
+        return {};
+    const CategoryEntry& entry = entries_[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return captions_[index.row()];
+    case Qt::DecorationRole:
+        return entry.picture == 0 ? categoryIcon_ : lastSearchIcon_;
+    case PictureRole:
+        return entry.picture;
+    default:
+        return {};
+    }
+}
+
+} // namespace solvarin

@@ -1,0 +1,39 @@
+#pragma once
+// The category list's entries, sorted by caption, with their pictures.
+
+#include <QAbstractListModel>
+#include <QIcon>
+#include <vector>
+
+#include "search/category_list.h"
+
+namespace solvarin {
+
+// Invariant: `entries_` and `captions_` are parallel and in ascending caption order.
+class CategoryListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    // The role that carries an entry's picture number (0 category, 1 last search).
+    static constexpr int PictureRole = Qt::UserRole + 1;
+
+    // An empty list.
+    explicit CategoryListModel(QObject* parent = nullptr);
+
+    // Replaces the entries, sorting them by caption.
+    void Reset(std::vector<CategoryEntry> entries);
+    // The entry at a row (0 <= row < rowCount()).
+    const CategoryEntry& Entry(int row) const { return entries_[row]; }
+    // The pictures of the two kinds of entry.
+    void SetIcons(QIcon category, QIcon lastSearch);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    std::vector<CategoryEntry> entries_;
+    QStringList captions_;
+    QIcon categoryIcon_;
+    QIcon lastSearchIcon_;
+};
+
+} // namespace solvarin

@@ -1,0 +1,35 @@
+#include "main/desktop.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextBrowser>
+
+namespace solvarin {
+
+QMessageBox::StandardButton Desktop::Message(QWidget* parent, const MessageRequest& request) {
+    QMessageBox box(request.icon, request.caption, request.text, request.buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+bool Desktop::OpenUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+QString Desktop::SaveFileName(QWidget* parent, const QString& previous) {
+    return QFileDialog::getSaveFileName(parent, QString(), previous,
+                                        QStringLiteral("Dokumenty HTML (*.html)"), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+bool Desktop::Print(QWidget* parent, QTextBrowser& view) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    view.print(&printer);
+    return true;
+}
+
+} // namespace solvarin

@@ -1,0 +1,40 @@
+#pragma once
+// What the main window asks of the desktop: message boxes, the save dialog, the printer and
+// the handlers of web and mail addresses. Tests put a recording double in its place.
+
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+
+class QTextBrowser;
+class QWidget;
+
+namespace solvarin {
+
+// One message box: its text, caption, icon and buttons.
+struct MessageRequest {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+};
+
+// The real desktop; every member may be overridden.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Shows the message box modally; the button pressed.
+    virtual QMessageBox::StandardButton Message(QWidget* parent, const MessageRequest& request);
+
+    // Hands the address to the user's browser or mail client; false when nothing takes it.
+    virtual bool OpenUrl(const QUrl& url);
+
+    // Asks for a file name, offering `previous`; empty when the user cancels.
+    virtual QString SaveFileName(QWidget* parent, const QString& previous);
+
+    // Runs the print dialog, then prints the view's page; false when the user cancels.
+    virtual bool Print(QWidget* parent, QTextBrowser& view);
+};
+
+} // namespace solvarin

@@ -1,0 +1,16 @@
+#pragma once
+// Grid lines under the rows of a list.
+
+#include <QStyledItemDelegate>
+
+namespace solvarin {
+
+// Paints each row as usual, then a thin line along its bottom edge.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+} // namespace solvarin

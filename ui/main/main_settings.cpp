@@ -1,0 +1,91 @@
+#include "main/main_settings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace solvarin {
+
+namespace {
+
+constexpr int kShowNormal = 1;
+constexpr int kShowMaximized = 3;
+
+QString ExecutableName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+} // namespace
+
+MainSettings::MainSettings() : settings_(ExecutableName(), QString()) {
+    settings_.beginGroup(QStringLiteral("Tmainform"));
+}
+
+int MainSettings::ReadInt(const QString& key, int defaultValue) {
+    bool ok = false;
+    const int value = settings_.value(key).toString().trimmed().toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+void MainSettings::WriteInt(const QString& key, int value) {
+    settings_.setValue(key, QString::number(value));
+}
+
+int MainSettings::ReadPlay(int defaultValue) {
+    return ReadInt(QStringLiteral("play"), defaultValue);
+}
+
+void MainSettings::WritePlay(int value) {
+    WriteInt(QStringLiteral("play"), value);
+    settings_.sync();
+}
+
+int MainSettings::ReadListView2Height(int defaultValue) {
+    return ReadInt(QStringLiteral("ListView2_Height"), defaultValue);
+}
+
+int MainSettings::ReadPanel4Width(int defaultValue) {
+    return ReadInt(QStringLiteral("Panel4_Width"), defaultValue);
+}
+
+void MainSettings::WriteSizes(int listView2Height, int panel4Width) {
+    WriteInt(QStringLiteral("ListView2_Height"), listView2Height);
+    WriteInt(QStringLiteral("Panel4_Width"), panel4Width);
+    settings_.sync();
+}
+
+std::optional<WindowPlacement> MainSettings::ReadPlacement() {
+    const QStringList parts = settings_.value(QStringLiteral("NormPos")).toString().split(u',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    // Left, top, right, bottom, the right and bottom edges exclusive.
+    if (v[2] <= v[0] || v[3] <= v[1])
+        return std::nullopt;
+    WindowPlacement placement;
+    placement.normal = QRect(QPoint(v[0], v[1]), QPoint(v[2] - 1, v[3] - 1));
+    placement.maximized = ReadInt(QStringLiteral("ShowCmd"), kShowNormal) == kShowMaximized;
+    return placement;
+}
+
+void MainSettings::WritePlacement(const WindowPlacement& placement, int pixelsPerInch) {
+    const QRect& r = placement.normal;
+    WriteInt(QStringLiteral("FormVersion"), 0);
+    WriteInt(QStringLiteral("Flags"), 0);
+    WriteInt(QStringLiteral("ShowCmd"), placement.maximized ? kShowMaximized : kShowNormal);
+    WriteInt(QStringLiteral("PixelsPerInch"), pixelsPerInch);
+    settings_.setValue(QStringLiteral("MinMaxPos"), QStringLiteral("-1,-1,-1,-1"));
+    settings_.setValue(QStringLiteral("NormPos"),
+                       QString::asprintf("%d,%d,%d,%d", r.left(), r.top(), r.left() + r.width(),
+                                         r.top() + r.height()));
+    WriteInt(QStringLiteral("Visible"), 1);
+    settings_.sync();
+}
+
+} // namespace solvarin

@@ -1,0 +1,48 @@
+#pragma once
+// The main window's stored settings: placement, the two panel sizes and the music switch.
+// Stored under the executable's name, group "Tmainform"; every value is decimal text.
+
+#include <QRect>
+#include <QSettings>
+#include <optional>
+
+namespace solvarin {
+
+// Where and how the window stood when it was last closed.
+struct WindowPlacement {
+    QRect normal;           // the window's geometry when neither maximised nor minimised
+    bool maximized = false; // shown maximised ("ShowCmd" 3)
+};
+
+// Every read gives the default when the value is absent or not a number; every write is
+// flushed at once.
+class MainSettings {
+public:
+    // The settings of the running executable.
+    MainSettings();
+
+    // "play": above 0 the music is on.
+    int ReadPlay(int defaultValue);
+    // Writes "play".
+    void WritePlay(int value);
+
+    // "ListView2_Height": the height of the recipe list.
+    int ReadListView2Height(int defaultValue);
+    // "Panel4_Width": the width of the left panel.
+    int ReadPanel4Width(int defaultValue);
+    // Writes "ListView2_Height" and "Panel4_Width".
+    void WriteSizes(int listView2Height, int panel4Width);
+
+    // The stored placement; nullopt when "NormPos" is absent or not four numbers.
+    std::optional<WindowPlacement> ReadPlacement();
+    // Writes the placement values ("NormPos", "ShowCmd", ...).
+    void WritePlacement(const WindowPlacement& placement, int pixelsPerInch);
+
+private:
+    int ReadInt(const QString& key, int defaultValue);
+    void WriteInt(const QString& key, int value);
+
+    QSettings settings_;
+};
+
+} // namespace solvarin

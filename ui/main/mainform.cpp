@@ -1,0 +1,286 @@
+#include "main/mainform.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "loading/odczytfrm.h"
+#include "main/category_list_model.h"
+#include "main/desktop.h"
+#include "main/error_text.h"
+#include "main/grid_delegate.h"
+#include "main/main_settings.h"
+#include "main/recipe_list_model.h"
+#include "ui_mainform.h"
+
+#include "database/database_loader.h"
+#include "text/errors.h"
+
+// The pictures live in a static library; the executable has to pull them in by name.
+static void InitImages() {
+#ifdef SOLVARIN_HAVE_IMAGES
+    Q_INIT_RESOURCE(images);
+#endif
+}
+
+using namespace solvarin;
+
+namespace {
+
+constexpr int kDesignWidth = 996;
+constexpr int kDesignHeight = 611;
+constexpr int kListView2Height = 217;
+constexpr int kPanel4Width = 185;
+constexpr int kTimer1DesignInterval = 1000;
+
+std::filesystem::path ExecutableFolder() {
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+} // namespace
+
+Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
+    : QMainWindow(parent), ui_((InitImages(), std::make_unique<Ui::mainform>())),
+      desktop_(setup.desktop ? std::move(setup.desktop) : std::make_shared<Desktop>()),
+      settings_(std::make_unique<MainSettings>()),
+      katalog_(setup.katalog.empty() ? ExecutableFolder() : std::move(setup.katalog)) {
+    ui_->setupUi(this);
+    setWindowTitle(QStringLiteral("Solvarin"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTimer1DesignInterval);
+    Timer1->start();
+    SetUpLists();
+    WireWidgets();
+    WireMenu();
+    odczytFrm_ = new TOdczytFrm(this);
+    CreateExtras();
+    RestorePlacement();
+}
+
+Tmainform::~Tmainform() = default;
+
+void Tmainform::SetUpLists() {
+    categories_ = new CategoryListModel(this);
+    categories_->SetIcons(QIcon(QStringLiteral(":/images/category.png")),
+                          QIcon(QStringLiteral(":/images/lastsearch.png")));
+    recipes_ = new RecipeListModel(this);
+    recipes_->SetIcon(QIcon(QStringLiteral(":/images/recipe.png")));
+    ui_->ListView1->setModel(categories_);
+    ui_->ListView2->setModel(recipes_);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(ui_->ListView1),
+                                    static_cast<QAbstractItemView*>(ui_->ListView2)}) {
+        view->setItemDelegate(new GridDelegate(view));
+        view->viewport()->setCursor(Qt::PointingHandCursor);
+    }
+    ui_->ListView1->header()->setStretchLastSection(true);
+    ui_->ListView2->header()->setStretchLastSection(true);
+    ui_->Splitter1->setStretchFactor(0, 0);
+    ui_->Splitter1->setStretchFactor(1, 1);
+    ui_->Splitter2->setStretchFactor(0, 0);
+    ui_->Splitter2->setStretchFactor(1, 1);
+    ui_->Splitter3->setStretchFactor(0, 1);
+    ui_->Splitter3->setStretchFactor(1, 0);
+}
+
+void Tmainform::WireWidgets() {
+    connect(ui_->ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &Tmainform::ListView1Change);
+    connect(ui_->ListView2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &Tmainform::ListView2Change);
+    connect(ui_->SpinEdit1, &PortionsSpinBox::textEdited, this, &Tmainform::SpinEdit1Change);
+    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &Tmainform::SpeedButton1Click);
+    connect(ui_->SpeedButton2, &QToolButton::clicked, this, &Tmainform::SpeedButton2Click);
+    connect(ui_->SpeedButton3, &QToolButton::clicked, this, &Tmainform::SpeedButton3Click);
+    connect(ui_->SpeedButton4, &QToolButton::clicked, this, &Tmainform::SpeedButton4Click);
+    connect(ui_->SpeedButton5, &QToolButton::clicked, this, &Tmainform::SpeedButton5Click);
+    connect(ui_->SpeedButton6, &QToolButton::clicked, this, &Tmainform::SpeedButton6Click);
+    connect(ui_->SpeedButton7, &QToolButton::clicked, this, &Tmainform::SpeedButton7Click);
+    connect(ui_->Image10, &QToolButton::clicked, this, &Tmainform::Image10Click);
+    connect(ui_->PageControl1, &QTabWidget::currentChanged, this, &Tmainform::PageControl1Change);
+    connect(ui_->ListBox1, &QListWidget::itemSelectionChanged, this, &Tmainform::ListBox1Click);
+    connect(ui_->ListBox1, &QListWidget::itemActivated, this, &Tmainform::ListBox1Click);
+    ui_->ListBox1->installEventFilter(this);
+    ui_->WebBrowser1->SetBeforeNavigate([this](const QString& address, bool& cancel) {
+        WebBrowser1BeforeNavigate2(address, cancel);
+    });
+    ui_->WebBrowser1->SetExternalHandler([this](const QUrl& url) { desktop_->OpenUrl(url); });
+    connect(Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
+}
+
+void Tmainform::WireMenu() {
+    connect(ui_->Wylij1, &QAction::triggered, this, &Tmainform::SpeedButton6Click);
+    connect(ui_->Drukuj1, &QAction::triggered, this, &Tmainform::SpeedButton4Click);
+    connect(ui_->Zapisz1, &QAction::triggered, this, &Tmainform::SpeedButton3Click);
+    connect(ui_->Koniec1, &QAction::triggered, this, &Tmainform::Koniec1Click);
+    connect(ui_->Kopiuj1, &QAction::triggered, this, &Tmainform::SpeedButton5Click);
+    connect(ui_->Szukaj1, &QAction::triggered, this, &Tmainform::SpeedButton1Click);
+    connect(ui_->Otwrznotes1, &QAction::triggered, this, &Tmainform::Otwrznotes1Click);
+    connect(ui_->Aktywny1, &QAction::triggered, this, &Tmainform::Aktywny1Click);
+    connect(ui_->Informacje1, &QAction::triggered, this, &Tmainform::Informacje1Click);
+}
+
+void Tmainform::Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+QMessageBox::StandardButton Tmainform::ShowMessage(const QString& text, const QString& caption,
+                                                   QMessageBox::Icon icon,
+                                                   QMessageBox::StandardButtons buttons) {
+    return desktop_->Message(this, MessageRequest{text, caption, icon, buttons});
+}
+
+void Tmainform::ShowError(const QString& text) {
+    ShowMessage(ErrorBoxText(text), kErrorCaption, QMessageBox::Critical, QMessageBox::Ok);
+}
+
+void Tmainform::SetTimer1Interval(int ms) {
+    Timer1->setInterval(ms);
+    // A zero interval means off; a running QTimer would fire on every pass of the loop.
+    if (ms > 0)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+// --- Placement and sizes ---------------------------------------------------------------------
+
+void Tmainform::RestorePlacement() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const std::optional<WindowPlacement> placement = settings_->ReadPlacement();
+    bool onScreen = false;
+    if (placement)
+        for (const QScreen* s : QGuiApplication::screens())
+            onScreen = onScreen || s->availableGeometry().intersects(placement->normal);
+    if (placement && onScreen) {
+        setGeometry(placement->normal);
+        if (placement->maximized)
+            setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    resize(kDesignWidth, kDesignHeight);
+    if (screen) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void Tmainform::RestoreSizes() {
+    const auto place = [](QSplitter* splitter, int first) {
+        const QList<int> sizes = splitter->sizes();
+        int total = 0;
+        for (int s : sizes)
+            total += s;
+        if (total <= 0)
+            return;
+        first = std::clamp(first, 0, total);
+        splitter->setSizes({first, total - first});
+    };
+    place(ui_->Splitter1, std::max(settings_->ReadPanel4Width(kPanel4Width), kPanel4Width));
+    place(ui_->Splitter2, settings_->ReadListView2Height(kListView2Height));
+    SetCommentWidth(0);
+}
+
+void Tmainform::StorePlacementAndSizes() {
+    settings_->WritePlacement(WindowPlacement{normalGeometry(), isMaximized()}, logicalDpiX());
+    settings_->WriteSizes(ui_->ListView2->height(), ui_->Panel4->width());
+}
+
+// --- Lifecycle -------------------------------------------------------------------------------
+
+void Tmainform::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    RestoreSizes();
+    FormShow();
+}
+
+void Tmainform::FormShow() {
+    if (settings_->ReadPlay(-1) == -1)
+        settings_->WritePlay(100);
+    DisableOutputCommands();
+    for (const char* file : kDatabaseFiles)
+        LoadDatabase(katalog_.Data(file));
+    BuildCategoryList();
+    SelectRandomEntries();
+    ApplyStoredMusic();
+}
+
+void Tmainform::LoadDatabase(const std::filesystem::path& file) {
+    const QString name = QString::fromStdString(file.string());
+    LoadObserver observer;
+    observer.begin = [this, &name](const std::filesystem::path&) { odczytFrm_->BeginFile(name); };
+    observer.progress = [this](int32_t counter) { odczytFrm_->ShowCounter(counter); };
+    observer.end = [this](int32_t counter) { odczytFrm_->EndFile(counter); };
+    solvarin::LoadDatabase(file, kolekcja_, observer);
+}
+
+void Tmainform::ApplyStoredMusic() {
+    if (settings_->ReadPlay(0) > 0) {
+        SetTimer1Interval(100);
+        ui_->Aktywny1->setChecked(true);
+        Guarded([this] { StartMusic(); });
+    } else {
+        SetTimer1Interval(0);
+        ui_->Aktywny1->setChecked(false);
+    }
+}
+
+void Tmainform::FormActivate() {
+    ui_->ListView1->viewport()->update();
+}
+
+void Tmainform::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void Tmainform::closeEvent(QCloseEvent* event) {
+    bool canClose = false;
+    FormCloseQuery(canClose);
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Tmainform::FormCloseQuery(bool& canClose) {
+    settings_->WritePlay(Timer1->interval());
+    canClose =
+        ShowMessage(QStringLiteral("Koniec pracy?"), QStringLiteral("Pytanie:"),
+                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    if (!canClose)
+        return;
+    // The comment typed for the recipe shown last is kept; if it cannot be, the window stays
+    // open so that the cook can copy it.
+    if (!SaveCurrentComment()) {
+        canClose = false;
+        return;
+    }
+    StorePlacementAndSizes();
+}
+
+void Tmainform::Koniec1Click() {
+    close();
+}
+
+bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->ListBox1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete) {
+            ListBox1KeyDown(key);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

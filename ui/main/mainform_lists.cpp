@@ -1,0 +1,76 @@
+// The category list and the recipe list of the main window.
+
+#include <QRandomGenerator>
+
+#include "main/category_list_model.h"
+#include "main/mainform.h"
+#include "main/recipe_list_model.h"
+#include "ui_mainform.h"
+
+#include "search/category_list.h"
+
+using namespace solvarin;
+
+namespace {
+
+int SelectedRow(const QAbstractItemView* view) {
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void SelectRow(QAbstractItemView* view, int row) {
+    const QModelIndex index = view->model()->index(row, 0);
+    view->setCurrentIndex(index);
+    view->scrollTo(index);
+}
+
+} // namespace
+
+void Tmainform::BuildCategoryList() {
+    categories_->Reset(solvarin::BuildCategoryList(kolekcja_));
+}
+
+std::vector<std::string> Tmainform::CategoryCaptions() const {
+    std::vector<std::string> captions;
+    for (int row = 0; row < categories_->rowCount(); ++row)
+        if (categories_->Entry(row).picture == 0)
+            captions.push_back(categories_->Entry(row).caption);
+    return captions;
+}
+
+void Tmainform::ListView1Change() {
+    const int row = SelectedRow(ui_->ListView1);
+    if (row >= 0)
+        FillRecipeList(categories_->Entry(row).picture);
+}
+
+void Tmainform::FillRecipeList(int mode) {
+    const int row = SelectedRow(ui_->ListView1);
+    if (mode == 0 && row < 0) {
+        recipes_->Reset({});
+        return;
+    }
+    const std::string caption = mode == 0 ? categories_->Entry(row).caption : std::string();
+    const std::vector<const TPrzepis*> found = solvarin::FillRecipeList(kolekcja_, mode, caption);
+    // The recipes are the window's own, mutable collection; the listing only reads them, the
+    // portions box writes the chosen portions back.
+    std::vector<TPrzepis*> recipes;
+    recipes.reserve(found.size());
+    for (const TPrzepis* recipe : found)
+        recipes.push_back(const_cast<TPrzepis*>(recipe));
+    recipes_->Reset(recipes);
+}
+
+void Tmainform::SelectRandomEntries() {
+    std::vector<int> categoryRows;
+    for (int row = 0; row < categories_->rowCount(); ++row)
+        if (categories_->Entry(row).picture == 0)
+            categoryRows.push_back(row);
+    if (categoryRows.empty())
+        return;
+    QRandomGenerator* random = QRandomGenerator::global();
+    SelectRow(ui_->ListView1, categoryRows[random->bounded(int(categoryRows.size()))]);
+    const int recipeCount = recipes_->rowCount();
+    if (recipeCount > 0)
+        SelectRow(ui_->ListView2, random->bounded(recipeCount));
+}

@@ -1,0 +1,163 @@
+// Choosing a recipe, its page, its portions and its comment.
+
+#include <QSplitter>
+#include <algorithm>
+
+#include "main/busy_cursor.h"
+#include "main/mainform.h"
+#include "main/recipe_list_model.h"
+#include "ui_mainform.h"
+
+#include "notebook/comments.h"
+#include "render/portions.h"
+#include "render/recipe_page.h"
+#include "text/text.h"
+#include "text/text_file.h"
+
+using namespace solvarin;
+
+namespace {
+
+constexpr int kCommentWidth = 150;
+
+QString FromCp1250(std::string_view text) {
+    return QString::fromStdString(Cp1250ToUtf8(text));
+}
+
+std::string ToCp1250(const QString& text) {
+    return Utf8ToCp1250(text.toStdString());
+}
+
+// The box shows the file's lines; the line break after the last one is the file's, not a line.
+QString CommentBoxText(std::string_view fileText) {
+    QString text = FromCp1250(fileText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+int SpinValueFor(const TIlosc& porcje) {
+    const double value = porcje.ToFloat();
+    return value >= 1000.0 ? 1000 : value <= 1.0 ? 1 : static_cast<int>(value);
+}
+
+} // namespace
+
+void Tmainform::ListView2Change() {
+    Guarded([this] {
+        SaveCurrentComment();
+        const QModelIndexList rows = ui_->ListView2->selectionModel()->selectedRows();
+        if (rows.isEmpty())
+            return;
+        ui_->SpinEdit1->setEnabled(true);
+        RenderRecipe(recipes_->Recipe(rows.first().row()));
+        ui_->Label1->setEnabled(true);
+        ui_->SpinEdit1->setValue(SpinValueFor(aktualny_->porcje));
+        LoadCurrentComment();
+    });
+}
+
+void Tmainform::SpinEdit1Change() {
+    Guarded([this] {
+        if (!aktualny_)
+            return;
+        ApplyChosenPortions(*aktualny_, PortionsBoxValue(ToCp1250(ui_->SpinEdit1->shownText())));
+        RenderRecipe(aktualny_);
+    });
+}
+
+void Tmainform::RenderRecipe(TPrzepis* recipe) {
+    if (!recipe) {
+        // An unreadable template is reported even without a recipe, and nothing changes.
+        ReadFileBytes(katalog_.PageTemplate());
+        aktualny_ = nullptr;
+        return;
+    }
+    RenderedPage page;
+    try {
+        BusyCursor busy;
+        page = RenderToPageFile(katalog_, *recipe, kolekcja_);
+    } catch (const PageWriteError& e) {
+        // The file still holds the page of the recipe before: show the new page from memory,
+        // say what went wrong, and keep the stale file away from the notebook and the save.
+        aktualny_ = recipe;
+        ui_->SpinEdit1->setEnabled(e.page().portionsEnabled);
+        pageFileError_ = QString::fromUtf8(e.what());
+        ShowRenderedPage(e.page().text);
+        ShowError(*pageFileError_);
+        return;
+    }
+    aktualny_ = recipe;
+    pageFileError_.reset();
+    ui_->SpinEdit1->setEnabled(page.portionsEnabled);
+    ShowPage(katalog_.PageFile());
+}
+
+void Tmainform::ShowPage(const std::filesystem::path& path) {
+    ui_->WebBrowser1->Navigate(QString::fromStdString(path.string()));
+}
+
+void Tmainform::ShowRenderedPage(const std::string& pageText) {
+    ui_->WebBrowser1->NavigateToText(QString::fromStdString(katalog_.PageFile().string()),
+                                     FromCp1250(pageText));
+}
+
+QString Tmainform::NoPageFileText() const {
+    return QStringLiteral("Strona przepisu nie zosta\u0142a zapisana do pliku: ") +
+           pageFileError_.value_or(QString());
+}
+
+// --- The comment -----------------------------------------------------------------------------
+
+int Tmainform::CommentWidth() const {
+    const QList<int> sizes = ui_->Splitter3->sizes();
+    return sizes.size() > 1 ? sizes[1] : 0;
+}
+
+void Tmainform::SetCommentWidth(int width) {
+    const QList<int> sizes = ui_->Splitter3->sizes();
+    int total = 0;
+    for (int s : sizes)
+        total += s;
+    if (total <= 0)
+        total = ui_->Splitter3->width();
+    width = std::clamp(width, 0, total);
+    ui_->Splitter3->setSizes({total - width, width});
+}
+
+bool Tmainform::SaveCurrentComment() {
+    if (!aktualny_)
+        return true;
+    const QString text = ui_->komentarz->toPlainText();
+    try {
+        solvarin::SaveComment(katalog_, aktualny_->tytul, ToCp1250(text));
+        return true;
+    } catch (const std::exception& e) {
+        // Deleting an emptied comment may fail quietly; a written comment must not vanish.
+        if (text.isEmpty())
+            return true;
+        ShowError(
+            QStringLiteral("Komentarz do przepisu \u201E%1\u201D nie zosta\u0142 zapisany. %2")
+                .arg(FromCp1250(aktualny_->tytul), QString::fromUtf8(e.what())));
+        return false;
+    }
+}
+
+void Tmainform::LoadCurrentComment() {
+    const std::optional<std::string> text =
+        aktualny_ ? solvarin::LoadComment(katalog_, aktualny_->tytul) : std::nullopt;
+    if (text) {
+        SetCommentWidth(kCommentWidth);
+        ui_->komentarz->setPlainText(CommentBoxText(*text));
+    } else {
+        SetCommentWidth(0);
+        ui_->komentarz->clear();
+    }
+}
+
+void Tmainform::SpeedButton7Click() {
+    SetCommentWidth(CommentWidth() == 0 ? kCommentWidth : 0);
+    if (CommentWidth() > 0)
+        ui_->komentarz->setFocus();
+}

@@ -1,0 +1,124 @@
+#include "main/page_view.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextDocument>
+
+#include "text/text.h"
+
+namespace solvarin {
+
+namespace {
+
+bool IsExternalScheme(const QString& scheme) {
+    return scheme == u"http" || scheme == u"https" || scheme == u"mailto";
+}
+
+QString DecodePage(const QByteArray& bytes) {
+    return QString::fromStdString(Cp1250ToUtf8(std::string_view(bytes.constData(), bytes.size())));
+}
+
+QString UnreadablePage(const QString& path) {
+    return QStringLiteral("<html><body><h3>Nie mo\u017Cna wy\u015Bwietli\u0107 strony</h3>"
+                          "<p>%1</p></body></html>")
+        .arg(path.toHtmlEscaped());
+}
+
+} // namespace
+
+PageView::PageView(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &PageView::FollowLink);
+}
+
+bool PageView::PassesHook(const QString& address) {
+    bool cancel = false;
+    if (beforeNavigate_)
+        beforeNavigate_(address, cancel);
+    return !cancel;
+}
+
+void PageView::Navigate(const QString& path) {
+    if (PassesHook(path))
+        ShowFile(path, QString());
+}
+
+void PageView::NavigateToText(const QString& path, const QString& html) {
+    if (!PassesHook(path))
+        return;
+    SetCurrentFile(path);
+    setHtml(html);
+}
+
+void PageView::FollowLink(const QUrl& link) {
+    if (IsExternalScheme(link.scheme())) {
+        if (PassesHook(link.toString()) && external_)
+            external_(link);
+        return;
+    }
+    // A pseudo-link such as "$dodaj_przepis$" resolves to a file beside the page; the hook sees
+    // the address with the marker as it stands (QUrl keeps "$" unencoded).
+    const QUrl base =
+        QUrl::fromLocalFile(currentFile_.isEmpty() ? QDir::currentPath() + u'/' : currentFile_);
+    const QUrl target = base.resolved(link);
+    if (!target.isLocalFile())
+        return;
+    const QString address = target.toString(QUrl::PreferLocalFile | QUrl::FullyDecoded);
+    if (!PassesHook(address))
+        return;
+    const QString file = target.toLocalFile();
+    if (file == currentFile_ && target.hasFragment()) {
+        scrollToAnchor(target.fragment(QUrl::FullyDecoded));
+        return;
+    }
+    ShowFile(file, target.fragment(QUrl::FullyDecoded));
+}
+
+void PageView::SetCurrentFile(const QString& path) {
+    const QFileInfo info(path);
+    currentFile_ = info.absoluteFilePath();
+    currentDir_ = QFileInfo(info.absolutePath()).canonicalFilePath();
+    document()->setBaseUrl(QUrl::fromLocalFile(currentFile_));
+    setSearchPaths({info.absolutePath()});
+}
+
+void PageView::ShowFile(const QString& path, const QString& fragment) {
+    SetCurrentFile(path);
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        setHtml(UnreadablePage(path));
+        return;
+    }
+    setHtml(DecodePage(file.readAll()));
+    if (!fragment.isEmpty())
+        scrollToAnchor(fragment);
+}
+
+bool PageView::IsBesidePage(const QString& canonicalPath) const {
+    if (currentDir_.isEmpty() || canonicalPath.isEmpty())
+        return false;
+    return canonicalPath.startsWith(currentDir_ + u'/');
+}
+
+QVariant PageView::loadResource(int type, const QUrl& name) {
+    QUrl url = name;
+    if (url.isRelative())
+        url = QUrl::fromLocalFile(currentFile_).resolved(name);
+    if (!url.isLocalFile())
+        return {};
+    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    if (!IsBesidePage(path))
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource)
+        return DecodePage(bytes);
+    return bytes;
+}
+
+} // namespace solvarin
