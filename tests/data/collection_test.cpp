@@ -1,0 +1,164 @@
+// The delivered collection (data/db1.xml ... data/db4.xml of the source tree): every recipe
+// reads completely and renders at its own portions and at two others with the word forms
+// that the dictionaries supply.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/database_loader.h"
+#include "model/collection.h"
+#include "render/portions.h"
+#include "render/recipe_page.h"
+#include "render/word_forms.h"
+#include "text/text.h"
+
+namespace solvarin {
+namespace {
+
+// The table rows of a rendered "{skladniki}": each row's cells, in order.
+std::vector<std::vector<std::string>> TableRows(const std::string& page) {
+    std::vector<std::vector<std::string>> rows;
+    std::size_t pos = 0;
+    while ((pos = page.find("<tr>", pos)) != std::string::npos) {
+        std::size_t end = page.find("</tr>", pos);
+        if (end == std::string::npos)
+            break;
+        std::string row = page.substr(pos + 4, end - pos - 4);
+        std::vector<std::string> cells;
+        std::size_t c = 0;
+        while ((c = row.find("<td>", c)) != std::string::npos) {
+            std::size_t ce = row.find("</td>", c);
+            cells.push_back(row.substr(c + 4, ce - c - 4));
+            c = ce + 5;
+        }
+        rows.push_back(cells);
+        pos = end + 5;
+    }
+    return rows;
+}
+
+// Scaling factor exactly as the page computes it.
+TIlosc Factor(const TPrzepis& r) {
+    if (r.porcje.ToFloat() != 0.0 && r.docelowa.ToFloat() != 0.0) {
+        TIlosc inv = r.porcje;
+        inv.Invert();
+        TIlosc f = r.docelowa;
+        f.Multiply(inv);
+        return f;
+    }
+    return ParseIlosc("1");
+}
+
+class DeliveredCollection : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        kolekcja_ = new TKolekcja;
+        LoadProgramFolder(SOLVARIN_SOURCE_DIR, *kolekcja_);
+    }
+    static void TearDownTestSuite() {
+        delete kolekcja_;
+        kolekcja_ = nullptr;
+    }
+    static std::string Name(const TPrzepis& r) { return Cp1250ToUtf8(r.tytul); }
+    static TKolekcja* kolekcja_;
+};
+TKolekcja* DeliveredCollection::kolekcja_ = nullptr;
+
+TEST_F(DeliveredCollection, HoldsEnoughDistinctRecipesAndCategories) {
+    const auto& przepisy = kolekcja_->przepisy;
+    EXPECT_GE(przepisy.size(), 200u);
+    std::set<std::string> titles, categories;
+    for (const TPrzepis& r : przepisy) {
+        EXPECT_TRUE(titles.insert(AsciiUpper(r.tytul)).second) << "title twice: " << Name(r);
+        for (const TKategoria& k : r.kategorie)
+            categories.insert(AsciiUpper(k.nazwa));
+    }
+    EXPECT_GE(categories.size(), 15u);
+    EXPECT_GT(kolekcja_->slwJednostki.size(), 0u);
+    EXPECT_GT(kolekcja_->slwSkladniki.size(), 0u);
+}
+
+TEST_F(DeliveredCollection, EveryRecipeReadsEveryField) {
+    for (const TPrzepis& r : kolekcja_->przepisy) {
+        SCOPED_TRACE(Name(r));
+        EXPECT_FALSE(r.tytul.empty());
+        EXPECT_FALSE(r.autor.empty());
+        EXPECT_FALSE(r.tervina.empty());
+        EXPECT_FALSE(r.ocena.empty());
+        EXPECT_GT(r.kalorie, 0);
+        EXPECT_GT(r.data, 0.0);
+        EXPECT_GT(r.czas, 0.0);
+        EXPECT_GT(r.porcje.ToFloat(), 0.0);
+        EXPECT_GE(r.kategorie.size(), 1u);
+        EXPECT_LE(r.kategorie.size(), 3u);
+        EXPECT_GE(r.opis.size(), 2u) << "the description should come in several pieces";
+    }
+}
+
+TEST_F(DeliveredCollection, DictionaryEntriesHaveAllFourForms) {
+    for (const auto& e : kolekcja_->slwJednostki.entries()) {
+        EXPECT_FALSE(e.m_lp.empty() || e.m_lm.empty() || e.d_lm.empty() || e.d_lp.empty())
+            << "unit " << Cp1250ToUtf8(e.nazwa);
+    }
+    for (const auto& e : kolekcja_->slwSkladniki.entries()) {
+        EXPECT_FALSE(e.m_lp.empty() || e.m_lm.empty() || e.d_lm.empty() || e.d_lp.empty())
+            << "ingredient " << Cp1250ToUtf8(e.nazwa);
+    }
+}
+
+TEST_F(DeliveredCollection, EveryRecipeRendersWithDictionaryWordsAtThreePortions) {
+    int rendered = 0;
+    for (TPrzepis& r : kolekcja_->przepisy) {
+        const long long own = static_cast<long long>(r.porcje.ToFloat());
+        const std::vector<long long> targets = {own, own == 1 ? 2 : 1, own + 3};
+        for (long long target : targets) {
+            SCOPED_TRACE(Name(r) + " at " + std::to_string(target) + " portions");
+            ApplyChosenPortions(r, target);
+            const RenderedPage page = RenderRecipePage("{skladniki}", r, *kolekcja_);
+            const auto rows = TableRows(page.text);
+            ++rendered;
+            if (r.skladniki.empty()) {
+                // Ingredients carried in the description: one non-empty cell per item.
+                ASSERT_FALSE(rows.empty());
+                for (const auto& row : rows) {
+                    ASSERT_EQ(row.size(), 1u);
+                    EXPECT_FALSE(row[0].empty()) << "empty item in the $$ block";
+                }
+                EXPECT_FALSE(page.portionsEnabled);
+                continue;
+            }
+            EXPECT_TRUE(page.portionsEnabled);
+            ASSERT_EQ(rows.size(), r.skladniki.size());
+            const TIlosc factor = Factor(r);
+            for (std::size_t i = 0; i < r.skladniki.size(); ++i) {
+                const TSkladnik& line = r.skladniki[i];
+                const std::string what = Cp1250ToUtf8(line.nazwa);
+                TIlosc q = line.ilosc;
+                q.Multiply(factor);
+                ASSERT_GE(rows[i].size(), 3u) << what;
+                EXPECT_EQ(rows[i][0], TIlosc(q).ToText()) << what;
+                if (line.jednostka.empty()) {
+                    EXPECT_TRUE(rows[i][0].empty()) << what << ": a quantity without a unit";
+                    continue;
+                }
+                EXPECT_NE(q.ToFloat(), 0.0) << what << ": a unit without a quantity";
+                EXPECT_NE(kolekcja_->slwJednostki.FindExact(line.jednostka), nullptr)
+                    << "unit not in the dictionary: " << Cp1250ToUtf8(line.jednostka);
+                EXPECT_NE(kolekcja_->slwSkladniki.FindExact(line.nazwa), nullptr)
+                    << "ingredient not in the dictionary: " << what;
+                EXPECT_FALSE(UnitWord(q, &line, *kolekcja_).empty()) << what;
+                EXPECT_FALSE(IngredientWord(q, line, *kolekcja_).empty()) << what;
+                EXPECT_FALSE(rows[i][1].empty()) << what << ": empty unit word";
+                EXPECT_FALSE(rows[i][2].empty()) << what << ": empty ingredient word";
+            }
+        }
+        ApplyChosenPortions(r, own);
+    }
+    EXPECT_GE(rendered, 600);
+}
+
+} // namespace
+} // namespace solvarin
