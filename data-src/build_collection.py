@@ -16,6 +16,7 @@ are listed, each with its file and line).
 
 import calendar
 import os
+import xml.etree.ElementTree as ElementTree
 import re
 import sys
 from fractions import Fraction
@@ -379,6 +380,22 @@ def render_database(units, ingredients, recipes):
     return ("\r\n".join(out) + "\r\n").encode("cp1250")
 
 
+def verify_output(filename, content, recipes):
+    """Parse the written bytes back: well formed, and the recipes and pieces all there."""
+    root = ElementTree.fromstring(content)
+    found = root.findall("przepisy/przepis")
+    if root.tag != "MelvaroExpress" or len(found) != len(recipes):
+        raise SystemExit("internal error: %s does not read back" % filename)
+    for element, r in zip(found, recipes):
+        pieces = [t for t in ([element.find("opis").text] +
+                              [br.tail for br in element.find("opis")]) if t]
+        if (element.get("tytul") != r.fields["tytul"][0]
+                or len(element.findall("skladnik")) != len(r.lines)
+                or pieces != [p for p, _ in r.opis]):
+            raise SystemExit("internal error: %s: '%s' does not read back"
+                             % (filename, r.fields["tytul"][0]))
+
+
 # ---------------------------------------------------------------- preview
 
 def to_text(q):
@@ -510,6 +527,7 @@ def main(argv):
             chosen = [r for r in recipes if r.database == number]
             content = render_database(units if number == 1 else [],
                                       ingredients if number == 1 else [], chosen)
+            verify_output(filename, content, chosen)
             with open(os.path.join(data_dir, filename), "wb") as f:
                 f.write(content)
 
