@@ -1,0 +1,126 @@
+// The XML scanner and the database reader over arbitrary bytes, as they stand and behind a
+// UTF-8 declaration (which switches the reader to its converting mode).
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "database/database_reader.h"
+#include "database/read_diagnostics.h"
+#include "database/xml_scanner.h"
+#include "model/collection.h"
+#include "property.h"
+
+namespace {
+
+using solvarin::TKolekcja;
+using solvarin::XmlAttributes;
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool Within(std::string_view inner, std::string_view outer) {
+    const auto p = reinterpret_cast<std::uintptr_t>(inner.data());
+    const auto b = reinterpret_cast<std::uintptr_t>(outer.data());
+    return inner.empty() || (p >= b && p + inner.size() <= b + outer.size());
+}
+
+// Checks what the scanner promises about every event it delivers.
+class CheckingHandler final : public solvarin::XmlHandler {
+public:
+    explicit CheckingHandler(std::string_view document) : document_(document) {}
+
+    void StartTag(std::string_view name, const XmlAttributes& attributes) override {
+        CheckTag(name, &attributes);
+    }
+    void EmptyTag(std::string_view name, const XmlAttributes& attributes) override {
+        CheckTag(name, &attributes);
+    }
+    void EndTag(std::string_view name) override { CheckTag(name, nullptr); }
+    void Content(std::string_view text) override {
+        // Trimmed, inner runs folded to one space, never empty.
+        SOLVARIN_PROPERTY(!text.empty());
+        SOLVARIN_PROPERTY(!IsSpace(text.front()) && !IsSpace(text.back()));
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (IsSpace(text[i])) {
+                SOLVARIN_PROPERTY(text[i] == ' ');
+                SOLVARIN_PROPERTY(!IsSpace(text[i + 1]));
+            }
+        }
+    }
+
+private:
+    void CheckTag(std::string_view name, const XmlAttributes* attributes) {
+        SOLVARIN_PROPERTY(!name.empty());
+        SOLVARIN_PROPERTY(Within(name, document_));
+        for (char c : name)
+            SOLVARIN_PROPERTY(!IsSpace(c) &&
+                              std::string_view("/><=\"'").find(c) == std::string_view::npos);
+        if (!attributes)
+            return;
+        for (const solvarin::XmlAttribute& a : attributes->list()) {
+            SOLVARIN_PROPERTY(Within(a.name, document_));
+            SOLVARIN_PROPERTY(Within(a.value, document_));
+        }
+    }
+
+    std::string_view document_;
+};
+
+class CountingDiagnostics final : public solvarin::ReadDiagnostics {
+public:
+    void Report(solvarin::ReadIssue, std::string_view, std::string_view,
+                std::string_view) override {
+        ++count;
+    }
+    std::size_t count = 0;
+};
+
+struct Shape {
+    int32_t counter;
+    std::size_t recipes, units, ingredients;
+};
+
+Shape Read(std::string_view document, solvarin::ReadDiagnostics* diagnostics) {
+    TKolekcja kolekcja;
+    solvarin::DatabaseReader reader(kolekcja, diagnostics);
+    const int32_t counter = reader.Read(document, [](int32_t) {});
+    return {counter, kolekcja.przepisy.size(), kolekcja.slwJednostki.size(),
+            kolekcja.slwSkladniki.size()};
+}
+
+void CheckDocument(std::string_view document) {
+    solvarin::XmlScanner scanner;
+    CheckingHandler handler(document);
+    scanner.Scan(document, handler, solvarin::XmlScanner::References::Bytes);
+    scanner.Scan(document, handler, solvarin::XmlScanner::References::Utf8);
+
+    // Looking for findings must not change what is read.
+    CountingDiagnostics diagnostics;
+    const Shape plain = Read(document, nullptr);
+    const Shape checked = Read(document, &diagnostics);
+    SOLVARIN_PROPERTY(plain.counter == checked.counter && plain.recipes == checked.recipes &&
+                      plain.units == checked.units && plain.ingredients == checked.ingredients);
+    // The counter is the recipes plus every unit entry met, kept or dropped.
+    SOLVARIN_PROPERTY(plain.counter >= 0 &&
+                      static_cast<std::size_t>(plain.counter) >= plain.recipes + plain.units);
+
+    // A file cut short never holds more than the whole one.
+    const Shape half = Read(document.substr(0, document.size() / 2), nullptr);
+    SOLVARIN_PROPERTY(half.recipes <= plain.recipes && half.units <= plain.units &&
+                      half.ingredients <= plain.ingredients && half.counter <= plain.counter);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    CheckDocument(bytes);
+    std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    declared.append(bytes);
+    CheckDocument(declared);
+    return 0;
+}
