@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "database/database_file.h"
 #include "database/database_loader.h"
 #include "database/database_reader.h"
 #include "quantity/quantity.h"
@@ -107,9 +106,8 @@ CheckReport CheckProgramFolder(const std::filesystem::path& katalog, TKolekcja& 
     firstRecipe[0] = kolekcja.przepisy.size();
     for (size_t i = 0; i < kDatabaseFiles.size(); ++i) {
         sink.SetFile(kDatabaseFiles[i]);
-        const std::string document = ReadDatabaseBytes(katalog / "data" / kDatabaseFiles[i]);
         DatabaseReader reader(kolekcja, &sink);
-        report.counters[i] = reader.Read(document);
+        report.counters[i] = reader.ReadFile(katalog / "data" / kDatabaseFiles[i]);
         firstRecipe[i + 1] = kolekcja.przepisy.size();
     }
     for (size_t i = 0; i < kDatabaseFiles.size(); ++i)

@@ -1,6 +1,5 @@
 #include "database/database_loader.h"
 
-#include "database/database_file.h"
 #include "database/database_reader.h"
 
 namespace solvarin {
@@ -9,14 +8,10 @@ int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
                      const LoadObserver& observer) {
     if (observer.begin)
         observer.begin(file);
-    int32_t counter = 0;
-    {
-        const std::string document = ReadDatabaseBytes(file);
-        if (observer.progress)
-            observer.progress(0);
-        DatabaseReader reader(kolekcja);
-        counter = reader.Read(document, observer.progress);
-    }
+    if (observer.progress)
+        observer.progress(0);
+    DatabaseReader reader(kolekcja);
+    const int32_t counter = reader.ReadFile(file, observer.progress);
     if (observer.end)
         observer.end(counter);
     return counter;

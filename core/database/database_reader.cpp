@@ -1,6 +1,11 @@
 #include "database/database_reader.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <memory>
 
 #include "text/text.h"
 
@@ -11,6 +16,23 @@ namespace {
 constexpr uint32_t kTicksPerClockCheck = 1024;
 constexpr auto kProgressEvery = std::chrono::milliseconds(16);
 
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Whether the start of a document is long enough to tell its declared encoding.
+bool DeclarationSeen(std::string_view head) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    constexpr std::string_view kOpenDecl = "<?xml";
+    if (kBom.starts_with(head))
+        return false;
+    if (head.starts_with(kBom))
+        head.remove_prefix(kBom.size());
+    if (kOpenDecl.starts_with(head))
+        return false;
+    return !head.starts_with(kOpenDecl) || head.find("?>") != std::string_view::npos;
+}
+
 template <class T> std::vector<T> ExactCopy(std::vector<T>& scratch) {
     std::vector<T> out(std::make_move_iterator(scratch.begin()),
                        std::make_move_iterator(scratch.end()));
@@ -18,13 +40,56 @@ template <class T> std::vector<T> ExactCopy(std::vector<T>& scratch) {
     return out;
 }
 
+// The values of the attributes named, found in one pass over the tag's attributes; the first
+// of duplicated names counts, as in XmlAttributes::Value.
+template <size_t N>
+std::array<std::string_view, N> Collect(const XmlAttributes& a,
+                                        const std::array<std::string_view, N>& names) {
+    static_assert(N <= 32);
+    std::array<std::string_view, N> out{};
+    uint32_t seen = 0;
+    for (const XmlAttribute& at : a.list()) {
+        for (size_t i = 0; i < N; ++i) {
+            const std::string_view n = names[i];
+            if (at.name.size() == n.size() && at.name[0] == n[0] && !(seen & (1u << i)) &&
+                at.name == n) {
+                out[i] = at.value;
+                seen |= 1u << i;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+enum RecipeAttribute {
+    kTytul,
+    kAutor,
+    kTervina,
+    kOcena,
+    kZdjecie,
+    kKalorie,
+    kUlubione,
+    kData,
+    kPorcje,
+    kCzas
+};
+constexpr std::array<std::string_view, 10> kRecipeAttributes = {
+    "tytul",   "autor",    "tervina", "ocena",  "zdjecie",
+    "kalorie", "ulubione", "data",    "porcje", "czas"};
+enum IngredientAttribute { kNazwa, kIlosc, kJednostka };
+constexpr std::array<std::string_view, 3> kIngredientAttributes = {"nazwa", "ilosc", "jednostka"};
+constexpr std::array<std::string_view, 5> kEntryAttributes = {"nazwa", "m.lp", "m.lm", "d.lm",
+                                                              "d.lp"};
+
 template <class Entry> Entry ReadEntry(const XmlAttributes& a) {
+    const auto v = Collect(a, kEntryAttributes);
     Entry e;
-    e.nazwa.assign(a.Value("nazwa"));
-    e.m_lp.assign(a.Value("m.lp"));
-    e.m_lm.assign(a.Value("m.lm"));
-    e.d_lm.assign(a.Value("d.lm"));
-    e.d_lp.assign(a.Value("d.lp"));
+    e.nazwa.assign(v[0]);
+    e.m_lp.assign(v[1]);
+    e.m_lm.assign(v[2]);
+    e.d_lm.assign(v[3]);
+    e.d_lp.assign(v[4]);
     return e;
 }
 
@@ -95,20 +160,86 @@ void DatabaseReader::Reset() {
     endTags_ = 0;
 }
 
-int32_t DatabaseReader::Read(std::string_view document,
-                             const std::function<void(int32_t)>& progress) {
+void DatabaseReader::Begin(std::string_view head, const std::function<void(int32_t)>& progress) {
     Reset();
-    utf8_ = IsUtf8Encoding(XmlDeclaredEncoding(document));
+    utf8_ = IsUtf8Encoding(XmlDeclaredEncoding(head));
     progress_ = progress ? &progress : nullptr;
     lastProgress_ = std::chrono::steady_clock::now();
-    scanner_.Scan(document, *this,
-                  utf8_ ? XmlScanner::References::Utf8 : XmlScanner::References::Bytes);
+}
+
+int32_t DatabaseReader::Finish() {
     if (recipeOpen_)
         Report(ReadIssue::UnclosedRecipe, {});
     const int32_t counter = counter_;
     progress_ = nullptr;
     Reset();
     return counter;
+}
+
+int32_t DatabaseReader::Read(std::string_view document,
+                             const std::function<void(int32_t)>& progress) {
+    Begin(document, progress);
+    scanner_.Scan(document, *this, RefMode());
+    return Finish();
+}
+
+int32_t DatabaseReader::ReadParts(const Source& source,
+                                  const std::function<void(int32_t)>& progress, size_t part) {
+    part = std::max<size_t>(part, 1);
+    std::unique_ptr<char[]> buffer;
+    size_t capacity = 0;
+    size_t held = 0; // unscanned bytes at the front of the buffer
+    bool started = false;
+    bool final = false;
+    while (!final) {
+        // Reading at least as much as is held keeps rescans of one long markup linear.
+        const size_t want = std::max(part, held);
+        if (held + want > capacity) {
+            auto bigger = std::make_unique<char[]>(held + want);
+            if (held)
+                std::memcpy(bigger.get(), buffer.get(), held);
+            buffer = std::move(bigger);
+            capacity = held + want;
+        }
+        size_t got = 0;
+        while (got < want) {
+            const size_t n = source(buffer.get() + held + got, want - got);
+            if (n == 0) {
+                final = true;
+                break;
+            }
+            got += n;
+        }
+        const std::string_view data(buffer.get(), held + got);
+        if (!started) {
+            if (!final && !DeclarationSeen(data)) {
+                held = data.size();
+                continue;
+            }
+            Begin(data, progress);
+            started = true;
+        }
+        const size_t used = scanner_.ScanPart(data, *this, RefMode(), final);
+        held = data.size() - used;
+        if (held && used)
+            std::memmove(buffer.get(), buffer.get() + used, held);
+    }
+    return Finish();
+}
+
+int32_t DatabaseReader::ReadFile(const std::filesystem::path& file,
+                                 const std::function<void(int32_t)>& progress) {
+    std::error_code ec;
+    std::unique_ptr<std::FILE, FileCloser> f;
+    if (std::filesystem::is_regular_file(file, ec))
+        f.reset(std::fopen(file.c_str(), "rb"));
+    if (!f)
+        return Read({}, progress);
+    return ReadParts(
+        [&f](char* into, size_t size) {
+            return std::ferror(f.get()) ? 0 : std::fread(into, 1, size, f.get());
+        },
+        progress);
 }
 
 void DatabaseReader::XmlScanner1StartTag(std::string_view name, const XmlAttributes& attributes) {
@@ -199,40 +330,38 @@ void DatabaseReader::XmlScanner1Content(std::string_view text) {
 
 void DatabaseReader::OpenRecipe(const XmlAttributes& a) {
     recipeOpen_ = true;
+    const auto v = Collect(a, kRecipeAttributes);
     TPrzepis& r = recipe_;
-    r.tytul.assign(a.Value("tytul"));
-    r.autor.assign(a.Value("autor"));
-    r.tervina.assign(a.Value("tervina"));
-    r.ocena.assign(a.Value("ocena"));
-    r.zdjecie.assign(a.Value("zdjecie"));
-    if (const std::string_view v = a.Value("kalorie");
-        !v.empty() && !TryParseKalorie(v, r.kalorie)) {
+    r.tytul.assign(v[kTytul]);
+    r.autor.assign(v[kAutor]);
+    r.tervina.assign(v[kTervina]);
+    r.ocena.assign(v[kOcena]);
+    r.zdjecie.assign(v[kZdjecie]);
+    if (!v[kKalorie].empty() && !TryParseKalorie(v[kKalorie], r.kalorie)) {
         r.kalorie = 0;
-        Report(ReadIssue::BadKalorie, v);
+        Report(ReadIssue::BadKalorie, v[kKalorie]);
     }
-    r.ulubione = a.Value("ulubione") == "true";
-    if (const std::string_view v = a.Value("data"); !v.empty() && !TryParseDate(v, r.data)) {
+    r.ulubione = v[kUlubione] == "true";
+    if (!v[kData].empty() && !TryParseDate(v[kData], r.data)) {
         r.data = 0;
-        Report(ReadIssue::BadData, v);
+        Report(ReadIssue::BadData, v[kData]);
     }
-    if (const std::string_view v = a.Value("porcje"); !v.empty()) {
-        if (r.porcje.Parse(v) != 0)
-            Report(ReadIssue::BadPorcje, v);
-    }
-    if (const std::string_view v = a.Value("czas"); !v.empty() && !TryParseTime(v, r.czas)) {
+    if (!v[kPorcje].empty() && r.porcje.Parse(v[kPorcje]) != 0)
+        Report(ReadIssue::BadPorcje, v[kPorcje]);
+    if (!v[kCzas].empty() && !TryParseTime(v[kCzas], r.czas)) {
         r.czas = 0;
-        Report(ReadIssue::BadCzas, v);
+        Report(ReadIssue::BadCzas, v[kCzas]);
     }
 }
 
 void DatabaseReader::OpenIngredient(const XmlAttributes& a) {
     ingredientOpen_ = true;
+    const auto v = Collect(a, kIngredientAttributes);
     TSkladnik& s = ingredient_;
-    s.nazwa.assign(a.Value("nazwa"));
-    s.jednostka.assign(a.Value("jednostka"));
-    const std::string_view ilosc = a.Value("ilosc");
-    if (s.ilosc.Parse(ilosc) != 0)
-        Report(ReadIssue::BadIlosc, ilosc, s.nazwa);
+    s.nazwa.assign(v[kNazwa]);
+    s.jednostka.assign(v[kJednostka]);
+    if (s.ilosc.Parse(v[kIlosc]) != 0)
+        Report(ReadIssue::BadIlosc, v[kIlosc], s.nazwa);
 }
 
 void DatabaseReader::CloseRecipe() {

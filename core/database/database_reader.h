@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,23 @@ public:
     // `diagnostics` may be null: then no finding is looked for.
     explicit DatabaseReader(TKolekcja& kolekcja, ReadDiagnostics* diagnostics = nullptr);
 
+    // Fills up to `size` bytes at `into` with the next bytes of a document; 0 at its end.
+    using Source = std::function<size_t(char* into, size_t size)>;
+
     // Resets the reading state and reads one whole document; returns the counter (recipes
     // completed plus unit entries met). `progress` (may be empty) gets the counter at most
     // about every 16 ms.
     int32_t Read(std::string_view document, const std::function<void(int32_t)>& progress = {});
+
+    // As Read, for a document that arrives in parts of about `part` bytes (more while one
+    // piece of markup is longer); only the unscanned rest is held in memory.
+    int32_t ReadParts(const Source& source, const std::function<void(int32_t)>& progress = {},
+                      size_t part = size_t{1} << 20);
+
+    // As Read, for the file's content. A file that is missing or cannot be opened reads as an
+    // empty document; a read error ends the document where it happens.
+    int32_t ReadFile(const std::filesystem::path& file,
+                     const std::function<void(int32_t)>& progress = {});
 
     void XmlScanner1StartTag(std::string_view name, const XmlAttributes& attributes);
     void XmlScanner1EmptyTag(std::string_view name, const XmlAttributes& attributes);
@@ -55,6 +69,11 @@ private:
     void Content(std::string_view text) override { XmlScanner1Content(text); }
 
     void Reset();
+    XmlScanner::References RefMode() const {
+        return utf8_ ? XmlScanner::References::Utf8 : XmlScanner::References::Bytes;
+    }
+    void Begin(std::string_view head, const std::function<void(int32_t)>& progress);
+    int32_t Finish();
     void OpenRecipe(const XmlAttributes& a);
     void OpenIngredient(const XmlAttributes& a);
     void CloseRecipe();

@@ -10,7 +10,10 @@ namespace solvarin {
 
 namespace {
 
-enum : uint8_t { kSpace = 1, kNameEnd = 2 };
+enum : uint8_t { kSpace = 1, kNameEnd = 2, kAmp = 4 };
+
+// Returned by the markup readers when the buffer ends before the markup does.
+constexpr size_t kOpen = static_cast<size_t>(-1);
 
 constexpr std::array<uint8_t, 256> MakeClasses() {
     std::array<uint8_t, 256> t{};
@@ -18,6 +21,7 @@ constexpr std::array<uint8_t, 256> MakeClasses() {
         t[c] = kSpace | kNameEnd;
     for (unsigned char c : {'/', '>', '<', '=', '"', '\''})
         t[c] = kNameEnd;
+    t['&'] = kAmp;
     return t;
 }
 constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
@@ -27,6 +31,9 @@ bool IsSpace(char c) {
 }
 bool EndsName(char c) {
     return kClasses[static_cast<unsigned char>(c)] & kNameEnd;
+}
+bool StopsText(char c) {
+    return kClasses[static_cast<unsigned char>(c)] & (kSpace | kAmp);
 }
 
 struct NamedEntity {
@@ -123,7 +130,9 @@ public:
         : p_(doc.data()), n_(doc.size()), handler_(handler), refs_(refs), text_(text),
           attributes_(attributes) {}
 
-    void All() {
+    // Scans the buffer; without `final`, stops in front of the text or markup that may go on
+    // past the buffer's end. Returns how many bytes were consumed.
+    size_t All(bool final) {
         size_t textStart = 0;
         size_t pos = 0;
         while (pos < n_) {
@@ -131,14 +140,22 @@ public:
             if (!hit)
                 break;
             const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - p_);
+            if (!final && n_ - at <= 2)
+                return textStart; // "<" or "</" whose next byte decides what it is
             if (IsLiteral(at)) {
                 pos = at + 1;
                 continue;
             }
             Text(textStart, at);
-            pos = textStart = Markup(at);
+            const size_t next = Markup(at);
+            if (next == kOpen)
+                return final ? n_ : at;
+            pos = textStart = next;
         }
+        if (!final)
+            return textStart;
         Text(textStart, n_);
+        return n_;
     }
 
 private:
@@ -146,7 +163,7 @@ private:
 
     size_t Find(std::string_view needle, size_t from) const {
         const size_t at = std::string_view(p_, n_).find(needle, from);
-        return at == std::string_view::npos ? n_ : at + needle.size();
+        return at == std::string_view::npos ? kOpen : at + needle.size();
     }
 
     bool At(size_t i, std::string_view s) const {
@@ -187,7 +204,10 @@ private:
         for (; i < n_; ++i) {
             const char c = p_[i];
             if (!quote && At(i, "<!--")) {
-                i = Find("-->", i + 4) - 1;
+                i = Find("-->", i + 4);
+                if (i == kOpen)
+                    return kOpen;
+                --i;
             } else if (quote) {
                 if (c == quote)
                     quote = 0;
@@ -201,7 +221,7 @@ private:
                 return i + 1;
             }
         }
-        return n_;
+        return kOpen;
     }
 
     size_t NameEnd(size_t i) const {
@@ -226,7 +246,7 @@ private:
             if (p_[k] == '<')
                 return k;
         }
-        return n_;
+        return kOpen;
     }
 
     size_t Tag(size_t i) {
@@ -237,7 +257,7 @@ private:
         for (;;) {
             k = SkipSpace(k);
             if (k >= n_)
-                return n_;
+                return kOpen;
             const char c = p_[k];
             if (c == '>') {
                 handler_.StartTag(name, XmlAttributes(attributes_));
@@ -255,20 +275,20 @@ private:
                 // a value without a name: skip it whole
                 const void* close = std::memchr(p_ + k + 1, c, n_ - k - 1);
                 if (!close)
-                    return n_;
+                    return kOpen;
                 k = static_cast<size_t>(static_cast<const char*>(close) - p_) + 1;
             } else if (c == '=') {
                 ++k;
             } else {
                 k = Attribute(k);
-                if (k >= n_)
-                    return n_;
+                if (k == kOpen)
+                    return kOpen;
             }
         }
     }
 
-    // One attribute starting at its name; returns the position after it (n_ when the value's
-    // quote is never closed).
+    // One attribute starting at its name; returns the position after it, kOpen when the buffer
+    // ends inside its value.
     size_t Attribute(size_t k) {
         const size_t nameEnd = NameEnd(k);
         const std::string_view attrName = View(k, nameEnd);
@@ -279,12 +299,12 @@ private:
         }
         v = SkipSpace(v + 1);
         if (v >= n_)
-            return n_;
+            return kOpen;
         const char q = p_[v];
         if (q == '"' || q == '\'') {
             const void* close = std::memchr(p_ + v + 1, q, n_ - v - 1);
             if (!close)
-                return n_;
+                return kOpen;
             const size_t end = static_cast<size_t>(static_cast<const char*>(close) - p_);
             attributes_.push_back({attrName, View(v + 1, end)});
             return end + 1;
@@ -294,6 +314,8 @@ private:
         while (end < n_ && !IsSpace(p_[end]) && p_[end] != '>' && p_[end] != '<' &&
                !(p_[end] == '/' && end + 1 < n_ && p_[end + 1] == '>'))
             ++end;
+        if (end >= n_ || (p_[end] == '/' && end + 1 >= n_))
+            return kOpen;
         attributes_.push_back({attrName, View(v, end)});
         return end;
     }
@@ -306,19 +328,48 @@ private:
             --to;
         if (from == to)
             return;
-        text_.clear();
+        size_t i = Plain(from, to);
+        if (i == to) {
+            handler_.Content(View(from, to)); // nothing to change: no copy
+            return;
+        }
+        text_.assign(p_ + from, i - from);
         pendingSpace_ = false;
-        for (size_t i = from; i < to;) {
+        while (i < to) {
             const char c = p_[i];
             if (c == '&') {
                 i = Reference(i, to);
-            } else {
-                Put(c);
+            } else if (IsSpace(c)) {
+                pendingSpace_ = true;
                 ++i;
+            } else {
+                const size_t end = Plain(i, to);
+                FlushSpace();
+                text_.append(p_ + i, end - i);
+                i = end;
             }
         }
         if (!text_.empty())
             handler_.Content(text_);
+    }
+
+    // The end of the run from `i` that is delivered as it stands: no reference, and no white
+    // space other than single spaces between ordinary bytes.
+    size_t Plain(size_t i, size_t to) const {
+        for (; i < to; ++i) {
+            if (!StopsText(p_[i]))
+                continue;
+            if (p_[i] != ' ' || i + 1 >= to || StopsText(p_[i + 1]))
+                break;
+            ++i; // a single space: the byte after it is ordinary
+        }
+        return i;
+    }
+
+    void FlushSpace() {
+        if (pendingSpace_ && !text_.empty())
+            text_.push_back(' ');
+        pendingSpace_ = false;
     }
 
     void Put(char c) {
@@ -326,9 +377,7 @@ private:
             pendingSpace_ = true;
             return;
         }
-        if (pendingSpace_ && !text_.empty())
-            text_.push_back(' ');
-        pendingSpace_ = false;
+        FlushSpace();
         text_.push_back(c);
     }
 
@@ -384,7 +433,12 @@ private:
 };
 
 void XmlScanner::Scan(std::string_view document, XmlHandler& handler, References references) {
-    Run(document, handler, references, text_, attributes_).All();
+    Run(document, handler, references, text_, attributes_).All(true);
+}
+
+size_t XmlScanner::ScanPart(std::string_view part, XmlHandler& handler, References references,
+                            bool final) {
+    return Run(part, handler, references, text_, attributes_).All(final);
 }
 
 } // namespace solvarin

@@ -83,6 +83,11 @@ public:
     void Scan(std::string_view document, XmlHandler& handler,
               References references = References::Bytes);
 
+    // Scans the start of a document of which more follows unless `final`; returns how many
+    // bytes were consumed. The caller puts the rest in front of the next part. Scanning a
+    // document in parts delivers exactly the events of scanning it whole.
+    size_t ScanPart(std::string_view part, XmlHandler& handler, References references, bool final);
+
 private:
     class Run;
     std::string text_;

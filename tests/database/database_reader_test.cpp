@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,67 @@ TEST(DatabaseReader, ProgressNeverExceedsTheCounter) {
     };
     EXPECT_EQ(reader.Read(Recipes(body), progress), 20000);
     EXPECT_TRUE(ordered);
+}
+
+// Everything the reader filled, as one text, to compare two readings.
+std::string Dump(const TKolekcja& k) {
+    std::string out;
+    for (const TSlwJednostka& e : k.slwJednostki.entries())
+        out += "J " + e.nazwa + "|" + e.m_lp + "|" + e.m_lm + "|" + e.d_lm + "|" + e.d_lp + "\n";
+    for (const TSlwSkladnik& e : k.slwSkladniki.entries())
+        out += "S " + e.nazwa + "|" + e.m_lp + "|" + e.m_lm + "|" + e.d_lm + "|" + e.d_lp + "\n";
+    for (const TPrzepis& r : k.przepisy) {
+        out += "P " + r.tytul + "|" + r.autor + "|" + r.tervina + "|" + r.ocena + "|" + r.zdjecie +
+               "|" + std::to_string(r.kalorie) + "|" + std::to_string(r.czas) + "|" +
+               std::to_string(r.data) + "|" + std::to_string(r.ulubione) + "|" +
+               std::to_string(r.porcje.Licznik) + "/" + std::to_string(r.porcje.Mianownik) + "\n";
+        for (const TSkladnik& s : r.skladniki)
+            out += " s " + s.nazwa + "|" + s.jednostka + "|" + std::to_string(s.ilosc.Licznik) +
+                   "/" + std::to_string(s.ilosc.Mianownik) + "|" + s.uwagi + "\n";
+        for (const TKategoria& c : r.kategorie)
+            out += " k " + c.nazwa + "\n";
+        for (const std::string& o : r.opis)
+            out += " o " + o + "\n";
+    }
+    return out;
+}
+
+TEST(DatabaseReader, ReadingInPartsGivesTheSameCollection) {
+    const std::string docs[] = {
+        std::string(kDecl) +
+            "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\" m.lp=\"kg\"/>"
+            "</jednostki><skladniki><skladnik nazwa=\"m\xB9ka\" d.lp=\"m\xB9ki\"/></skladniki>"
+            "</slowniki><przepisy><przepis tytul=\"A &amp; B\" porcje=\"4\" czas=\"0:30\">"
+            "<!-- a comment --><skladnik nazwa=\"m\xB9ka\" ilosc=\"1 1/2\" jednostka=\"kg\">"
+            "  drobno\r\n mielona </skladnik><kategoria nazwa=\"Ciasta\"/><opis>Raz<br/>dwa "
+            "&#322; <![CDATA[x]]> trzy</opis></przepis><przepis tytul='C'><opis>x</przepis>"
+            "</przepisy></MelvaroExpress>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><MelvaroExpress><przepisy><przepis "
+        "tytul=\"\xC5\xBBur\"><opis>\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87 &#233;</opis></przepis>"
+        "</przepisy></MelvaroExpress>",
+        "\xEF\xBB\xBF<MelvaroExpress><przepisy><przepis><opis>\xC5\x82</opis></przepis>"
+        "</przepisy></MelvaroExpress>",
+        "",
+        "<",
+        "<?xml",
+    };
+    for (const std::string& doc : docs) {
+        TKolekcja whole;
+        const int32_t wholeCounter = DatabaseReader(whole).Read(doc);
+        for (size_t part : {1, 2, 3, 5, 8, 64, 4096}) {
+            SCOPED_TRACE(doc.substr(0, 40) + " in parts of " + std::to_string(part));
+            TKolekcja parts;
+            size_t pos = 0;
+            const DatabaseReader::Source source = [&](char* into, size_t size) {
+                const size_t n = std::min({size, part, doc.size() - pos});
+                std::copy_n(doc.data() + pos, n, into);
+                pos += n;
+                return n;
+            };
+            EXPECT_EQ(DatabaseReader(parts).ReadParts(source, {}, part), wholeCounter);
+            EXPECT_EQ(Dump(parts), Dump(whole));
+        }
+    }
 }
 
 TEST(TryParseKalorie, StrictWholeNumbers) {

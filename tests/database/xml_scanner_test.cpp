@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -116,6 +117,35 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
     for (const char* c = info.param.behaviour; *c; ++c)
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
+}
+
+// The same document fed in parts of `part` bytes, the unconsumed rest carried over.
+std::string ScanInParts(std::string_view doc, size_t part) {
+    Recorder r;
+    XmlScanner scanner;
+    std::string buffer;
+    size_t pos = 0;
+    for (;;) {
+        const size_t take = std::min(part, doc.size() - pos);
+        buffer.append(doc.substr(pos, take));
+        pos += take;
+        const bool final = pos == doc.size();
+        const size_t used = scanner.ScanPart(buffer, r, XmlScanner::References::Bytes, final);
+        EXPECT_LE(used, buffer.size());
+        if (final) {
+            EXPECT_EQ(used, buffer.size());
+            break;
+        }
+        buffer.erase(0, used);
+    }
+    return r.log;
+}
+
+TEST_P(ScannerCases, SameEventsWhenScannedInParts) {
+    for (size_t part = 1; part <= 9; ++part) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(ScanInParts(GetParam().doc, part), GetParam().events);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scanner, ScannerCases, testing::ValuesIn(kCases), CaseName);
