@@ -16,11 +16,18 @@ TKolekcja& Collection() {
     return k;
 }
 
+// Built once, as the window does after loading.
+const SearchIndex& Index() {
+    static const SearchIndex index(Collection());
+    return index;
+}
+
 void Run(benchmark::State& state, const SearchCriteria& criteria) {
     TKolekcja& k = Collection();
+    const SearchIndex& index = Index();
     std::size_t hits = 0;
     for (auto _ : state) {
-        hits = RunSearch(k, criteria);
+        hits = RunSearch(k, criteria, index);
         benchmark::DoNotOptimize(hits);
     }
     state.counters["recipes"] = static_cast<double>(k.przepisy.size());
@@ -62,11 +69,28 @@ void BM_SearchCombined(benchmark::State& state) {
     Run(state, c);
 }
 
+// A one-off search without a kept index (what solvarin-db search does).
+void BM_SearchNameBuildingTheIndex(benchmark::State& state) {
+    TKolekcja& k = Collection();
+    SearchCriteria c;
+    c.name = "zupa";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunSearch(k, c));
+}
+
+void BM_BuildSearchIndex(benchmark::State& state) {
+    const TKolekcja& k = Collection();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchIndex(k));
+}
+
 BENCHMARK(BM_SearchNothingGiven)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchAllIngredients)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchAnyIngredient)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchCombined)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchNameBuildingTheIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSearchIndex)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace solvarin

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "search/ascii_key.h"
 #include "search/genitive.h"
+#include "search/search_index.h"
 #include "text/text.h"
 
 namespace solvarin {
@@ -12,20 +12,20 @@ namespace {
 
 // One non-empty pick-list selection, prepared once per search.
 struct Selection {
-    std::string upper;     // for the ingredient lines and the categories
-    std::string genitive1; // the description forms, for recipes without lines
-    std::string genitive14;
+    int32_t id = SearchIndex::kNoId; // of its name in the index; kNoId matches no recipe
+    std::string genitive1;           // the description forms, for recipes without lines
+    std::string genitive14;          // empty when it equals genitive1 (looked for once)
 };
 
-// The criteria in the form the per-recipe tests use; built once per search.
+// The criteria in the form the passes use; built once per search.
 struct Prepared {
-    std::string name;
+    std::string name; // upper-cased
     std::vector<Selection> ingredients;
     bool allIngredients = false;
     std::vector<Selection> categories;
     bool allCategories = false;
-    std::string cuisine;
-    std::string rating;
+    int32_t cuisine = SearchIndex::kNoId;
+    int32_t rating = SearchIndex::kNoId;
     int timeBand = 0;
     int calorieBand = 0;
     TDateTime entryDate = 0;
@@ -33,125 +33,164 @@ struct Prepared {
     std::array<TDateTime, 3> timeThresholds{}; // 00:00, 00:45, 01:30
 };
 
-// Reused buffers, so the pass over the collection does not allocate per recipe.
-struct Scratch {
-    std::string description;
-};
+// Every given criterion is one pass over the index that clears the recipes failing it; a
+// recipe is a hit when no pass cleared it. Passes are tight loops over contiguous keys.
+using Mask = std::vector<char>;
+using Pass = void (*)(const Prepared&, const SearchIndex&, Mask&);
 
-using Check = bool (*)(const Prepared&, const TPrzepis&, Scratch&);
+// Clears mask[i] for every still-set recipe i for which `meets(i)` is false.
+template <class Meets> void Narrow(Mask& mask, Meets meets) {
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        if (mask[i] && !meets(i))
+            mask[i] = 0;
+    }
+}
 
 bool CountMeets(std::size_t hits, std::size_t k, bool all) {
     return hits >= 1 && (!all || hits == k);
 }
 
-bool NameMet(const Prepared& c, const TPrzepis& r, Scratch&) {
-    return ContainsUpperKey(r.tytul, c.name);
+void NamePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
+    const Mask titles = index.TitlesContaining(c.name);
+    Narrow(mask, [&](std::size_t i) { return titles[i] != 0; });
 }
 
-bool CuisineMet(const Prepared& c, const TPrzepis& r, Scratch&) {
-    return EqualsUpperKey(r.tervina, c.cuisine);
+void CuisinePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
+    Narrow(mask, [&](std::size_t i) { return index.CuisineId(i) == c.cuisine; });
 }
 
-bool RatingMet(const Prepared& c, const TPrzepis& r, Scratch&) {
-    return EqualsUpperKey(r.ocena, c.rating);
+void RatingPass(const Prepared& c, const SearchIndex& index, Mask& mask) {
+    Narrow(mask, [&](std::size_t i) { return index.RatingId(i) == c.rating; });
 }
 
-bool PhotosMet(const Prepared&, const TPrzepis& r, Scratch&) {
-    return !r.zdjecie.empty();
+void PhotosPass(const Prepared&, const SearchIndex& index, Mask& mask) {
+    Narrow(mask, [&](std::size_t i) { return index.HasPhoto(i); });
 }
 
-bool TimeMet(const Prepared& c, const TPrzepis& r, Scratch&) {
+bool InTimeBand(const Prepared& c, TDateTime czas) {
     const auto& [zero, t45, t90] = c.timeThresholds;
     switch (c.timeBand) {
     case 1:
-        return zero < r.czas && r.czas < t45;
+        return zero < czas && czas < t45;
     case 2:
-        return t45 < r.czas && r.czas <= t90;
+        return t45 < czas && czas <= t90;
     default:
-        return r.czas > t90;
+        return czas > t90;
     }
 }
 
-bool CaloriesMet(const Prepared& c, const TPrzepis& r, Scratch&) {
-    switch (c.calorieBand) {
+void TimePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
+    Narrow(mask, [&](std::size_t i) { return InTimeBand(c, index.Czas(i)); });
+}
+
+bool InCalorieBand(int band, int32_t kalorie) {
+    switch (band) {
     case 1:
-        return r.kalorie != 0 && r.kalorie < 350;
+        return kalorie != 0 && kalorie < 350;
     case 2:
-        return 350 <= r.kalorie && r.kalorie <= 700;
+        return 350 <= kalorie && kalorie <= 700;
     default:
-        return r.kalorie > 700;
+        return kalorie > 700;
     }
 }
 
-bool EntryDateMet(const Prepared& c, const TPrzepis& r, Scratch&) {
-    if (r.data == 0)
+void CaloriePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
+    Narrow(mask, [&](std::size_t i) { return InCalorieBand(c.calorieBand, index.Kalorie(i)); });
+}
+
+bool DateMeets(const Prepared& c, TDateTime data) {
+    if (data == 0)
         return false;
     switch (c.dateRelation) {
     case DateRelation::Przed:
-        return r.data < c.entryDate;
+        return data < c.entryDate;
     case DateRelation::W:
-        return r.data == c.entryDate;
+        return data == c.entryDate;
     default:
-        return r.data > c.entryDate;
+        return data > c.entryDate;
     }
 }
 
-// Pairs (line, selection) whose names are equal under the ASCII rule.
-std::size_t LineHits(const TPrzepis& r, const std::vector<Selection>& selections) {
-    std::size_t hits = 0;
-    for (const TSkladnik& line : r.skladniki) {
-        for (const Selection& s : selections)
-            hits += EqualsUpperKey(line.nazwa, s.upper);
+void EntryDatePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
+    Narrow(mask, [&](std::size_t i) { return DateMeets(c, index.Data(i)); });
+}
+
+// Per id, how many selections name it (at most five, so a byte holds it).
+std::vector<uint8_t> Weights(const std::vector<Selection>& selections, std::size_t ids) {
+    std::vector<uint8_t> weight(ids, 0);
+    for (const Selection& s : selections) {
+        if (s.id != SearchIndex::kNoId)
+            ++weight[static_cast<std::size_t>(s.id)];
     }
+    return weight;
+}
+
+// Pairs (name, selection) with equal names under the ASCII rule: each name counts once for
+// every selection that names it.
+std::size_t PairHits(std::basic_string_view<int32_t> ids, const std::vector<uint8_t>& weight) {
+    std::size_t hits = 0;
+    for (int32_t id : ids)
+        hits += weight[static_cast<std::size_t>(id)];
     return hits;
 }
 
-// Selections whose genitive (for 1, else for 14) occurs in the description text.
-std::size_t DescriptionHits(const TPrzepis& r, const std::vector<Selection>& selections,
-                            Scratch& s) {
-    s.description.clear();
-    for (const std::string& piece : r.opis) {
-        s.description += piece;
-        s.description += "\r\n";
-    }
-    const std::string_view text = s.description;
-    std::size_t hits = 0;
-    for (const Selection& sel : selections) {
-        hits += text.find(sel.genitive1) != std::string_view::npos ||
-                text.find(sel.genitive14) != std::string_view::npos;
-    }
-    return hits;
+bool Contains(std::string_view text, const std::string& part) {
+    return !part.empty() && text.find(part) != std::string_view::npos;
 }
 
-bool IngredientsMet(const Prepared& c, const TPrzepis& r, Scratch& s) {
-    const std::size_t hits =
-        r.skladniki.empty() ? DescriptionHits(r, c.ingredients, s) : LineHits(r, c.ingredients);
-    return CountMeets(hits, c.ingredients.size(), c.allIngredients);
-}
-
-bool CategoriesMet(const Prepared& c, const TPrzepis& r, Scratch&) {
-    std::size_t hits = 0;
-    for (const TKategoria& kategoria : r.kategorie) {
-        for (const Selection& sel : c.categories)
-            hits += EqualsUpperKey(kategoria.nazwa, sel.upper);
+// Whether the description count meets the criterion. Each selection adds at most one, so
+// the count stops as soon as the outcome is known: any at the first find, all at the first miss.
+bool DescriptionMeets(std::string_view text, const std::vector<Selection>& selections, bool all) {
+    for (const Selection& s : selections) {
+        const bool found = Contains(text, s.genitive1) || Contains(text, s.genitive14);
+        if (found != all)
+            return found;
     }
-    return CountMeets(hits, c.categories.size(), c.allCategories);
+    return all;
 }
 
-std::vector<Selection> PrepareSelections(const std::vector<std::string>& chosen,
-                                         const TKolekcja* dicts) {
+void IngredientPass(const Prepared& c, const SearchIndex& index, Mask& mask) {
+    const std::vector<uint8_t> weight = Weights(c.ingredients, index.IngredientIdCount());
+    const std::size_t k = c.ingredients.size();
+    Narrow(mask, [&](std::size_t i) {
+        const auto lines = index.LineIds(i);
+        if (lines.empty())
+            return DescriptionMeets(index.Description(i), c.ingredients, c.allIngredients);
+        return CountMeets(PairHits(lines, weight), k, c.allIngredients);
+    });
+}
+
+void CategoryPass(const Prepared& c, const SearchIndex& index, Mask& mask) {
+    const std::vector<uint8_t> weight = Weights(c.categories, index.CategoryIdCount());
+    const std::size_t k = c.categories.size();
+    Narrow(mask, [&](std::size_t i) {
+        return CountMeets(PairHits(index.CategoryIds(i), weight), k, c.allCategories);
+    });
+}
+
+std::vector<Selection> PrepareIngredients(const std::vector<std::string>& chosen,
+                                          const SearchIndex& index, const TKolekcja& dicts) {
     static const TIlosc one = ParseIlosc("1");
     static const TIlosc fourteen = ParseIlosc("14");
     std::vector<Selection> out;
     for (const std::string& name : chosen) {
         if (name.empty())
             continue; // a pick list with nothing chosen takes no part
-        Selection s{AsciiUpper(name), {}, {}};
-        if (dicts != nullptr) {
-            s.genitive1 = IngredientGenitive(one, name, *dicts);
-            s.genitive14 = IngredientGenitive(fourteen, name, *dicts);
-        }
+        Selection s{index.FindIngredient(name), IngredientGenitive(one, name, dicts),
+                    IngredientGenitive(fourteen, name, dicts)};
+        if (s.genitive14 == s.genitive1)
+            s.genitive14.clear();
         out.push_back(std::move(s));
+    }
+    return out;
+}
+
+std::vector<Selection> PrepareCategories(const std::vector<std::string>& chosen,
+                                         const SearchIndex& index) {
+    std::vector<Selection> out;
+    for (const std::string& name : chosen) {
+        if (!name.empty())
+            out.push_back({index.FindCategory(name), {}, {}});
     }
     return out;
 }
@@ -162,63 +201,62 @@ TDateTime Threshold(std::string_view text) {
     return t;
 }
 
-// The tests of the given criteria, each with its prepared form filled in.
-std::vector<Check> Prepare(const SearchCriteria& in, const TKolekcja& kolekcja, Prepared& c) {
-    std::vector<Check> checks;
-    if (!in.name.empty()) {
-        c.name = AsciiUpper(in.name);
-        checks.push_back(NameMet);
-    }
-    c.ingredients = PrepareSelections(in.ingredients, &kolekcja);
-    c.allIngredients = in.allIngredients;
-    if (!c.ingredients.empty())
-        checks.push_back(IngredientsMet);
-    c.categories = PrepareSelections(in.categories, nullptr);
-    c.allCategories = in.allCategories;
-    if (!c.categories.empty())
-        checks.push_back(CategoriesMet);
-    if (in.cuisine) {
-        c.cuisine = AsciiUpper(*in.cuisine);
-        checks.push_back(CuisineMet);
-    }
+// The passes of the given criteria, cheapest first, each with its prepared form filled in.
+std::vector<Pass> Prepare(const SearchCriteria& in, const TKolekcja& kolekcja,
+                          const SearchIndex& index, Prepared& c) {
+    std::vector<Pass> passes;
     if (in.timeBand >= 1 && in.timeBand <= 3) {
         c.timeBand = in.timeBand;
         c.timeThresholds = {Threshold("00:00"), Threshold("00:45"), Threshold("01:30")};
-        checks.push_back(TimeMet);
+        passes.push_back(TimePass);
     }
     if (in.calorieBand >= 1 && in.calorieBand <= 3) {
         c.calorieBand = in.calorieBand;
-        checks.push_back(CaloriesMet);
+        passes.push_back(CaloriePass);
+    }
+    if (in.cuisine) {
+        c.cuisine = index.FindCuisine(*in.cuisine);
+        passes.push_back(CuisinePass);
     }
     if (in.rating) {
-        c.rating = AsciiUpper(*in.rating);
-        checks.push_back(RatingMet);
+        c.rating = index.FindRating(*in.rating);
+        passes.push_back(RatingPass);
     }
     if (in.photos)
-        checks.push_back(PhotosMet);
+        passes.push_back(PhotosPass);
     if (in.entryDate != 0) {
         c.entryDate = in.entryDate;
         c.dateRelation = in.dateRelation;
-        checks.push_back(EntryDateMet);
+        passes.push_back(EntryDatePass);
     }
-    return checks;
+    c.categories = PrepareCategories(in.categories, index);
+    c.allCategories = in.allCategories;
+    if (!c.categories.empty())
+        passes.push_back(CategoryPass);
+    c.ingredients = PrepareIngredients(in.ingredients, index, kolekcja);
+    c.allIngredients = in.allIngredients;
+    if (!c.ingredients.empty())
+        passes.push_back(IngredientPass);
+    if (!in.name.empty()) {
+        c.name = AsciiUpper(in.name);
+        passes.push_back(NamePass);
+    }
+    return passes;
 }
 
 } // namespace
 
-std::size_t RunSearch(TKolekcja& kolekcja, const SearchCriteria& criteria) {
+std::size_t RunSearch(TKolekcja& kolekcja, const SearchCriteria& criteria,
+                      const SearchIndex& index) {
+    if (index.size() != kolekcja.przepisy.size())
+        return RunSearch(kolekcja, criteria); // an index of another collection is no help
     Prepared c;
-    const std::vector<Check> checks = Prepare(criteria, kolekcja, c);
-    Scratch scratch;
-    std::size_t flagged = 0;
+    Mask hits(index.size(), 1);
+    for (Pass pass : Prepare(criteria, kolekcja, index, c))
+        pass(c, index, hits);
+    std::size_t flagged = 0, i = 0;
     for (TPrzepis& r : kolekcja.przepisy) {
-        bool hit = true;
-        for (Check check : checks) {
-            if (!check(c, r, scratch)) {
-                hit = false;
-                break;
-            }
-        }
+        const bool hit = hits[i++] != 0;
         if (criteria.replacePrevious)
             r.znaleziony = hit;
         else if (hit)
@@ -226,6 +264,10 @@ std::size_t RunSearch(TKolekcja& kolekcja, const SearchCriteria& criteria) {
         flagged += r.znaleziony;
     }
     return flagged;
+}
+
+std::size_t RunSearch(TKolekcja& kolekcja, const SearchCriteria& criteria) {
+    return RunSearch(kolekcja, criteria, SearchIndex(kolekcja));
 }
 
 } // namespace solvarin
