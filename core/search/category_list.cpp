@@ -3,9 +3,18 @@
 #include <unordered_set>
 
 #include "search/ascii_key.h"
+#include "search/prefetch.h"
 #include "text/text.h"
 
 namespace solvarin {
+
+namespace {
+
+const void* KategorieData(const TPrzepis& przepis) {
+    return przepis.kategorie.data();
+}
+
+} // namespace
 
 std::vector<CategoryEntry> BuildCategoryList(const TKolekcja& kolekcja) {
     std::vector<CategoryEntry> list;
@@ -14,14 +23,14 @@ std::vector<CategoryEntry> BuildCategoryList(const TKolekcja& kolekcja) {
     // outlives this call unchanged.
     std::unordered_set<std::string_view> spellingsSeen;
     std::unordered_set<std::string> keysSeen;
-    for (const TPrzepis& przepis : kolekcja.przepisy) {
+    WalkPrefetching(kolekcja.przepisy, KategorieData, [&](const TPrzepis& przepis) {
         for (const TKategoria& kategoria : przepis.kategorie) {
             if (!spellingsSeen.insert(kategoria.nazwa).second)
                 continue;
             if (keysSeen.insert(AsciiUpper(kategoria.nazwa)).second)
                 list.push_back({kategoria.nazwa, 0});
         }
-    }
+    });
     list.push_back({std::string(kLastSearchCaption), 1});
     return list;
 }
@@ -50,12 +59,18 @@ bool HasCategory(const TPrzepis& przepis, std::string_view upperCaption) {
 std::vector<const TPrzepis*> FillRecipeList(const TKolekcja& kolekcja, int mode,
                                             std::string_view caption) {
     std::vector<const TPrzepis*> recipes;
-    const std::string key = AsciiUpper(caption);
-    for (const TPrzepis& przepis : kolekcja.przepisy) {
-        const bool listed = mode == 0 ? HasCategory(przepis, key) : przepis.znaleziony;
-        if (listed)
-            recipes.push_back(&przepis);
+    if (mode != 0) {
+        for (const TPrzepis& przepis : kolekcja.przepisy) {
+            if (przepis.znaleziony)
+                recipes.push_back(&przepis);
+        }
+        return recipes;
     }
+    const std::string key = AsciiUpper(caption);
+    WalkPrefetching(kolekcja.przepisy, KategorieData, [&](const TPrzepis& przepis) {
+        if (HasCategory(przepis, key))
+            recipes.push_back(&przepis);
+    });
     return recipes;
 }
 
