@@ -1,6 +1,7 @@
 #include "database/xml_scanner.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -45,6 +46,7 @@ constexpr NamedEntity kEntities[] = {
 };
 
 constexpr size_t kMaxReference = 32;
+constexpr size_t kWord = sizeof(uint64_t);
 constexpr uint32_t kMaxCodePoint = 0x10FFFF;
 
 void AppendUtf8(std::string& out, uint32_t cp) {
@@ -183,17 +185,20 @@ private:
     // The markup starting at the "<" at `at`: delivers its event and returns where scanning
     // goes on.
     size_t Markup(size_t at) {
-        if (At(at, "<!--"))
-            return Find("-->", at + 4);
-        if (At(at, "<![CDATA["))
-            return Find("]]>", at + 9);
-        if (At(at, "<!"))
+        switch (p_[at + 1]) { // IsLiteral said there is a byte after "<"
+        case '!':
+            if (At(at, "<!--"))
+                return Find("-->", at + 4);
+            if (At(at, "<![CDATA["))
+                return Find("]]>", at + 9);
             return Declaration(at + 2);
-        if (At(at, "<?"))
+        case '?':
             return Find("?>", at + 2);
-        if (At(at, "</"))
+        case '/':
             return EndTag(at + 2);
-        return Tag(at + 1);
+        default:
+            return Tag(at + 1);
+        }
     }
 
     // <!DOCTYPE ...> and the like: ">" ends it, except inside quotes, comments or an internal
@@ -356,6 +361,8 @@ private:
     // The end of the run from `i` that is delivered as it stands: no reference, and no white
     // space other than single spaces between ordinary bytes.
     size_t Plain(size_t i, size_t to) const {
+        while (to - i > kWord && OrdinaryWord(i))
+            i += kWord;
         for (; i < to; ++i) {
             if (!StopsText(p_[i]))
                 continue;
@@ -364,6 +371,27 @@ private:
             ++i; // a single space: the byte after it is ordinary
         }
         return i;
+    }
+
+    // Whether the eight bytes at `i` are ordinary text: no "&", no control byte, no two spaces
+    // in a row, and a space in the last byte only before an ordinary byte. A byte follows
+    // them (the caller keeps one in reserve).
+    bool OrdinaryWord(size_t i) const {
+        uint64_t w;
+        std::memcpy(&w, p_ + i, kWord);
+        constexpr uint64_t kOnes = 0x0101010101010101u;
+        constexpr uint64_t kHigh = 0x8080808080808080u;
+        constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+        // exact per-byte flags (high bit) of the zero bytes of v
+        const auto zeros = [](uint64_t v) { return ~(((v & kLow7) + kLow7) | v | kLow7); };
+        const uint64_t controls = (w - kOnes * 0x20) & ~w & kHigh; // any byte below 0x20
+        const uint64_t amps = zeros(w ^ (kOnes * '&'));
+        const uint64_t spaces = zeros(w ^ (kOnes * ' '));
+        if (controls | amps | (spaces & (spaces >> 8)))
+            return false;
+        const uint64_t lastByte =
+            std::endian::native == std::endian::little ? uint64_t{0x80} << 56 : uint64_t{0x80};
+        return !(spaces & lastByte) || !StopsText(p_[i + kWord]);
     }
 
     void FlushSpace() {

@@ -155,6 +155,50 @@ TEST(Scanner, Utf8ModeWritesReferencesAsUtf8) {
               "S(a)T(A\xC3\xA9\xC5\x82\xF0\x9F\x98\x80\xEF\xBF\xBD)/(a)");
 }
 
+// Plain reference of the text rules for texts holding only "&amp;" as markup-free escapes.
+std::string Collapsed(std::string text) {
+    text = [&] {
+        std::string out;
+        for (size_t i = 0; i < text.size(); ++i) {
+            out.push_back(text[i]);
+            if (text.compare(i, 5, "&amp;") == 0)
+                i += 4;
+        }
+        return out;
+    }();
+    std::string out;
+    bool space = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            space = true;
+            continue;
+        }
+        if (space && !out.empty())
+            out.push_back(' ');
+        space = false;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// Long pieces are checked eight bytes at a time; every special byte at every offset must still
+// be seen, including a space at the end of one word before white space in the next.
+TEST(Scanner, SpecialBytesAtEveryOffsetOfALongPiece) {
+    const std::string specials[] = {"  ", " \t",    "\n",   " \r\n ", "&amp;", " &amp;",
+                                    "\t", " &#32;", "\x01", " \xB3",  "\xB3 "};
+    for (const std::string& special : specials) {
+        for (size_t at = 0; at < 20; ++at) {
+            std::string text = "Ciasto wa\xB3kowa\xE6 na grubo\x9C\xE6 p\xF3\xB3 centymetra.";
+            text.insert(at, special);
+            SCOPED_TRACE(testing::PrintToString(text));
+            std::string expected = Collapsed(text);
+            if (special == " &#32;")
+                expected = Collapsed(text.replace(text.find("&#32;"), 5, " "));
+            EXPECT_EQ(Scan("<a>" + text + "</a>"), "S(a)T(" + expected + ")/(a)");
+        }
+    }
+}
+
 TEST(Scanner, AttributeLookupByExactName) {
     struct Lookup final : XmlHandler {
         std::string b, B, missing, dup;
