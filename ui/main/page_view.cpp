@@ -65,7 +65,7 @@ void PageView::FollowLink(const QUrl& link) {
     const QUrl target = base.resolved(link);
     if (!target.isLocalFile())
         return;
-    const QString address = target.toString(QUrl::PreferLocalFile | QUrl::FullyDecoded);
+    const QString address = target.toString(QUrl::PreferLocalFile);
     if (!PassesHook(address))
         return;
     const QString file = target.toLocalFile();

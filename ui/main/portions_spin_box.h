@@ -1,19 +1,23 @@
 #pragma once
-// The portions box: a spin box that reports every change of its text, typing included.
+// The portions box: a spin box that reports every change of its shown text.
 
 #include <QLineEdit>
 #include <QSpinBox>
 
 namespace solvarin {
 
-// Emits textEdited for every change of the shown text: the arrows, each keystroke (also of
-// numbers the box would refuse as a value, such as 0) and values set by the program.
+// Emits textEdited once for every change of the shown text: the arrows, each keystroke (also
+// of numbers the box would not take as a value, such as 0) and values set by the program.
 class PortionsSpinBox : public QSpinBox {
     Q_OBJECT
 public:
     // A box with the QSpinBox defaults.
     explicit PortionsSpinBox(QWidget* parent = nullptr) : QSpinBox(parent) {
-        connect(lineEdit(), &QLineEdit::textChanged, this, &PortionsSpinBox::textEdited);
+        // Typing reaches the editor first; values set by the program update the editor with
+        // its signals blocked and are announced by the box itself.
+        connect(lineEdit(), &QLineEdit::textChanged, this, &PortionsSpinBox::ReportText);
+        connect(this, &QSpinBox::textChanged, this, &PortionsSpinBox::ReportText);
+        shown_ = lineEdit()->text();
     }
 
     // The text as shown.
@@ -22,6 +26,17 @@ public:
 signals:
     // The shown text changed.
     void textEdited(const QString& text);
+
+private:
+    void ReportText() {
+        const QString text = lineEdit()->text();
+        if (text == shown_)
+            return;
+        shown_ = text;
+        emit textEdited(text);
+    }
+
+    QString shown_;
 };
 
 } // namespace solvarin

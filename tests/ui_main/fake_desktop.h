@@ -1,0 +1,60 @@
+#pragma once
+// A desktop that records what the window shows and answers as the test says.
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "main/desktop.h"
+
+namespace solvarin::test {
+
+class FakeDesktop : public Desktop {
+public:
+    QMessageBox::StandardButton Message(QWidget*, const MessageRequest& request) override {
+        messages.push_back(request);
+        if (onMessage)
+            onMessage(request);
+        if (answers.empty())
+            return QMessageBox::Ok;
+        const QMessageBox::StandardButton answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    bool OpenUrl(const QUrl& url) override {
+        urls.push_back(url);
+        return urlHandled;
+    }
+
+    QString SaveFileName(QWidget*, const QString& previous) override {
+        offeredNames.push_back(previous);
+        return saveName;
+    }
+
+    bool Print(QWidget*, QTextBrowser&) override {
+        ++prints;
+        return true;
+    }
+
+    // The errors shown so far (caption "Solvarin").
+    QStringList Errors() const {
+        QStringList texts;
+        for (const MessageRequest& m : messages)
+            if (m.icon == QMessageBox::Critical)
+                texts.push_back(m.text);
+        return texts;
+    }
+
+    std::vector<MessageRequest> messages;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::function<void(const MessageRequest&)> onMessage;
+    std::vector<QUrl> urls;
+    bool urlHandled = true;
+    QString saveName;
+    QStringList offeredNames;
+    int prints = 0;
+};
+
+} // namespace solvarin::test

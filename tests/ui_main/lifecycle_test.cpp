@@ -1,0 +1,84 @@
+// Closing, and what the next start brings back.
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSplitter>
+#include <QTimer>
+
+#include "window_fixture.h"
+
+namespace solvarin::test {
+namespace {
+
+QString Stored(const char* key) {
+    QSettings settings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
+                       QString());
+    return settings.value(QStringLiteral("Tmainform/") + key).toString();
+}
+
+class LifecycleTest : public WindowTest {};
+
+TEST_F(LifecycleTest, ClosingAsksAfterWritingPlayAndNoKeepsTheWindow) {
+    Start();
+    EXPECT_EQ(Stored("play"), "100");
+    window->SetTimer1Interval(0);
+    QString playAtQuestion;
+    desktop->onMessage = [&](const MessageRequest&) { playAtQuestion = Stored("play"); };
+    EXPECT_FALSE(CloseAnswering(QMessageBox::No));
+    EXPECT_EQ(playAtQuestion, "0");
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    const MessageRequest& question = desktop->messages[0];
+    EXPECT_EQ(question.text, "Koniec pracy?");
+    EXPECT_EQ(question.caption, "Pytanie:");
+    EXPECT_EQ(question.icon, QMessageBox::Question);
+    EXPECT_EQ(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(Stored("NormPos").isEmpty());
+
+    EXPECT_TRUE(CloseAnswering(QMessageBox::Yes));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(LifecycleTest, MenuCommandClosesThroughTheQuestion) {
+    Start();
+    desktop->answers.push_back(QMessageBox::Yes);
+    Find<QAction>("Koniec1")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(desktop->messages.size(), 1u);
+}
+
+TEST_F(LifecycleTest, PlacementAndTheTwoSizesComeBack) {
+    WriteDatabase("db1.xml",
+                  "<przepisy>" + Recipe("Bigos", "4", Category("Obiady")) + "</przepisy>");
+    Start();
+    window->setGeometry(100, 120, 900, 560);
+    Find<QSplitter>("Splitter1")->setSizes({240, 600});
+    Find<QSplitter>("Splitter2")->setSizes({150, 300});
+    const int listHeight = Find<QWidget>("ListView2")->height();
+    const int panelWidth = Find<QWidget>("Panel4")->width();
+    ASSERT_TRUE(CloseAnswering(QMessageBox::Yes));
+    EXPECT_EQ(Stored("NormPos"), "100,120,1000,680");
+    EXPECT_EQ(Stored("ShowCmd"), "1");
+    EXPECT_EQ(Stored("ListView2_Height"), QString::number(listHeight));
+    EXPECT_EQ(Stored("Panel4_Width"), QString::number(panelWidth));
+    Stop();
+
+    Start();
+    EXPECT_EQ(window->geometry(), QRect(100, 120, 900, 560));
+    EXPECT_EQ(Find<QWidget>("ListView2")->height(), listHeight);
+    EXPECT_EQ(Find<QWidget>("Panel4")->width(), panelWidth);
+}
+
+TEST_F(LifecycleTest, FirstStartUsesTheDesignSizes) {
+    Start();
+    EXPECT_EQ(window->size(), QSize(996, 611));
+    EXPECT_EQ(Find<QWidget>("ListView2")->height(), 217);
+    EXPECT_EQ(Find<QWidget>("Panel4")->width(), 185);
+    EXPECT_EQ(Find<QSplitter>("Splitter3")->sizes().at(1), 0);
+    EXPECT_EQ(window->windowTitle(), "Solvarin");
+}
+
+} // namespace
+} // namespace solvarin::test

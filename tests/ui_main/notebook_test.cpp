@@ -1,0 +1,125 @@
+// The notebook: the links of the page add entries; the tab lists, opens and deletes them.
+
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "main/page_view.h"
+#include "window_fixture.h"
+
+namespace solvarin::test {
+namespace {
+
+class NotebookTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        WriteDatabase(
+            "db1.xml",
+            kUnits + std::string("<przepisy>") +
+                Recipe("Bigos", "4", Category("Obiady") + Ingredient("kapusta", "1", "szklanka")) +
+                "</przepisy>");
+        Start();
+        list = Find<QListWidget>("ListBox1");
+    }
+
+    void OpenNotebookTab() {
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet2"));
+    }
+
+    QStringList Listed() const {
+        QStringList names;
+        for (int row = 0; row < list->count(); ++row)
+            names << list->item(row)->text();
+        names.sort();
+        return names;
+    }
+
+    QListWidget* list = nullptr;
+};
+
+TEST_F(NotebookTest, LinksAddThePageAndTheShoppingListWithoutNavigating) {
+    Find<QSpinBox>("SpinEdit1")->setValue(8);
+    ClickLink("$dodaj_przepis$");
+    ClickLink("$dodaj_skladniki$");
+    ASSERT_TRUE(Exists("notes/Bigos"));
+    const std::string page = ReadFile("notes/Bigos");
+    EXPECT_EQ(page.find("[dodaj do notesu]"), std::string::npos);
+    EXPECT_NE(page.find("$dodaj_przepis$"), std::string::npos);
+    EXPECT_NE(page.find("<tr><td>2</td><td>szklanki</td><td>kapusta</td></tr>"), std::string::npos);
+    EXPECT_EQ(ReadFile("notes/Bigos składniki"),
+              "<html><body><h1>Bigos</h1><table><tr><td>2</td><td>szklanki</td><td>kapusta</td>"
+              "</tr></table></body></html>\r\n");
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
+              Path("data/temp.html").string());
+    EXPECT_TRUE(desktop->messages.empty());
+
+    // A second add keeps the page stored first.
+    Find<QSpinBox>("SpinEdit1")->setValue(4);
+    ClickLink("$dodaj_przepis$");
+    EXPECT_EQ(ReadFile("notes/Bigos"), page);
+}
+
+TEST_F(NotebookTest, TabListsOpensAndDeletesEntries) {
+    WriteFile("notes/Style.css", "p {}");
+    ClickLink("$dodaj_przepis$");
+    OpenNotebookTab();
+    EXPECT_EQ(Listed(), QStringList({"Bigos", "Style.css"}));
+    EXPECT_FALSE(Find<QSpinBox>("SpinEdit1")->isEnabled());
+
+    // An add while the tab is open refreshes the list.
+    ClickLink("$dodaj_skladniki$");
+    EXPECT_EQ(Listed(), QStringList({"Bigos", "Bigos składniki", "Style.css"}));
+
+    const QList<QListWidgetItem*> found = list->findItems("Bigos składniki", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    list->setCurrentItem(found[0]);
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
+              Path("notes/Bigos składniki").string());
+    EXPECT_TRUE(PageText().contains("kapusta"));
+
+    // Shift+Delete deletes like Delete.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_FALSE(Exists("notes/Bigos składniki"));
+    EXPECT_EQ(Listed(), QStringList({"Bigos", "Style.css"}));
+    EXPECT_TRUE(desktop->messages.empty());
+}
+
+TEST_F(NotebookTest, EntryThatCannotBeDeletedIsReportedAndStaysListed) {
+    std::filesystem::create_directory(Path("notes/Przepisy babci"));
+    OpenNotebookTab();
+    const QList<QListWidgetItem*> found = list->findItems("Przepisy babci", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    list->setCurrentItem(found[0]);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(desktop->Errors().size(), 1);
+    EXPECT_EQ(Listed(), QStringList({"Przepisy babci"}));
+    EXPECT_TRUE(Exists("notes/Przepisy babci"));
+}
+
+TEST_F(NotebookTest, DeleteWithNothingSelectedDoesNothing) {
+    OpenNotebookTab();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_TRUE(desktop->messages.empty());
+    EXPECT_TRUE(Listed().isEmpty());
+}
+
+TEST_F(NotebookTest, MenuCommandOpensTheNotebookTab) {
+    ClickLink("$dodaj_przepis$");
+    Find<QAction>("Otwrznotes1")->trigger();
+    EXPECT_EQ(Find<QTabWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet2"));
+    EXPECT_EQ(Listed(), QStringList({"Bigos"}));
+}
+
+TEST_F(NotebookTest, MissingNotebookFolderIsReported) {
+    std::filesystem::remove_all(Path("notes"));
+    ClickLink("$dodaj_przepis$");
+    EXPECT_EQ(desktop->Errors().size(), 1);
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
+              Path("data/temp.html").string());
+}
+
+} // namespace
+} // namespace solvarin::test

@@ -1,0 +1,131 @@
+// Save, print, copy and send, and the page that cannot be written.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QToolButton>
+#include <QUrlQuery>
+
+#include "main/page_view.h"
+#include "window_fixture.h"
+
+namespace solvarin::test {
+namespace {
+
+class OutputTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        WriteDatabase("db1.xml",
+                      kUnits + std::string("<przepisy>") +
+                          Recipe("Bigos", "4",
+                                 Category("Obiady") + Ingredient("kapusta", "1", "szklanka") +
+                                     "<opis>Dusić długo.</opis>") +
+                          Recipe("Kompot", "4", Category("Obiady")) + "</przepisy>");
+        Start();
+        SelectRecipe("Bigos");
+    }
+};
+
+TEST_F(OutputTest, SaveWritesTheNameWithHtmlAppendedWithoutLabelAndIcon) {
+    desktop->saveName = QString::fromStdString(Path("przepis").string());
+    Find<QToolButton>("SpeedButton3")->click();
+    ASSERT_TRUE(Exists("przepis.html"));
+    const std::string saved = ReadFile("przepis.html");
+    EXPECT_EQ(saved.find("[dodaj do notesu]"), std::string::npos);
+    EXPECT_EQ(saved.find("<img src=\"ks.gif\" width=\"32\" height=\"32\">"), std::string::npos);
+    EXPECT_NE(saved.find("$dodaj_przepis$"), std::string::npos);
+    EXPECT_NE(saved.find("$dodaj_skladniki$"), std::string::npos);
+    EXPECT_NE(saved.find("<h1>Bigos</h1>"), std::string::npos);
+
+    // The dialog offers the previous name; an existing ".html" is not recognised.
+    desktop->saveName = QString::fromStdString(Path("przepis.html").string());
+    Find<QAction>("Zapisz1")->trigger();
+    EXPECT_EQ(desktop->offeredNames.back().toStdString(), Path("przepis").string());
+    EXPECT_TRUE(Exists("przepis.html.html"));
+    EXPECT_TRUE(desktop->messages.empty());
+}
+
+TEST_F(OutputTest, SaveWritesTheLastRenderedPageWhileANotebookEntryIsShown) {
+    WriteFile("notes/Inny", "<html><body><h1>Inny</h1></body></html>");
+    window->ShowPage(Path("notes/Inny"));
+    desktop->saveName = QString::fromStdString(Path("kopia").string());
+    Find<QToolButton>("SpeedButton3")->click();
+    EXPECT_NE(ReadFile("kopia.html").find("<h1>Bigos</h1>"), std::string::npos);
+}
+
+TEST_F(OutputTest, CancelledSaveIsSilentAndAFailedOneIsReported) {
+    desktop->saveName.clear();
+    Find<QToolButton>("SpeedButton3")->click();
+    EXPECT_TRUE(desktop->messages.empty());
+
+    desktop->saveName = QString::fromStdString(Path("brak/przepis").string());
+    Find<QToolButton>("SpeedButton3")->click();
+    ASSERT_EQ(desktop->Errors().size(), 1);
+    EXPECT_EQ(desktop->messages.back().caption, "Solvarin");
+}
+
+TEST_F(OutputTest, SendHandsSubjectAndBodyToTheMailClient) {
+    Find<QToolButton>("SpeedButton6")->click();
+    ASSERT_EQ(desktop->urls.size(), 1u);
+    const QUrl url = desktop->urls[0];
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_TRUE(url.path().isEmpty());
+    EXPECT_TRUE(url.toEncoded().contains("%0D%0A"));
+    const QUrlQuery query(url);
+    EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded), "Bigos");
+    const QString body = query.queryItemValue("body", QUrl::FullyDecoded);
+    EXPECT_TRUE(body.startsWith("Bigos\r\n\r\nSkładniki:\r\n- 1  szklanka  kapusta\r\n"));
+    EXPECT_TRUE(body.contains("Przygotowanie:\r\nDusić długo."));
+    EXPECT_TRUE(desktop->messages.empty());
+}
+
+TEST_F(OutputTest, SendWithoutAMailClientSaysSo) {
+    desktop->urlHandled = false;
+    Find<QAction>("Wylij1")->trigger();
+    ASSERT_EQ(desktop->Errors().size(), 1);
+    EXPECT_TRUE(desktop->Errors()[0].startsWith("Nie znaleziono programu pocztowego"));
+    EXPECT_TRUE(desktop->Errors()[0].endsWith('.'));
+}
+
+TEST_F(OutputTest, PrintGoesThroughThePrintDialog) {
+    Find<QAction>("Drukuj1")->trigger();
+    EXPECT_EQ(desktop->prints, 1);
+}
+
+TEST_F(OutputTest, CopyPutsTheSelectionOnTheClipboard) {
+    PageView* view = Find<PageView>("WebBrowser1");
+    view->selectAll();
+    Find<QToolButton>("SpeedButton5")->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("Bigos"));
+}
+
+TEST_F(OutputTest, WebLinksGoToTheDesktopAndTheViewStays) {
+    ClickLink("https://example.org/kuchnia");
+    ASSERT_EQ(desktop->urls.size(), 1u);
+    EXPECT_EQ(desktop->urls[0].toString(), "https://example.org/kuchnia");
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
+              Path("data/temp.html").string());
+}
+
+TEST_F(OutputTest, PageFileThatCannotBeWrittenIsReportedAndNoStalePageIsShown) {
+    // A folder in place of the page file: the new page cannot replace it.
+    std::filesystem::remove(Path("data/temp.html"));
+    std::filesystem::create_directory(Path("data/temp.html"));
+    SelectRecipe("Kompot");
+    EXPECT_EQ(desktop->Errors().size(), 1);
+    EXPECT_EQ(window->aktualny()->tytul, "Kompot");
+    EXPECT_TRUE(PageText().contains("Kompot"));
+    EXPECT_FALSE(PageText().contains("Bigos"));
+
+    // Nothing copies or saves what the page file holds.
+    ClickLink("$dodaj_przepis$");
+    EXPECT_FALSE(Exists("notes/Kompot"));
+    desktop->saveName = QString::fromStdString(Path("kompot").string());
+    Find<QToolButton>("SpeedButton3")->click();
+    EXPECT_FALSE(Exists("kompot.html"));
+    EXPECT_EQ(desktop->Errors().size(), 3);
+}
+
+} // namespace
+} // namespace solvarin::test
