@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 
@@ -116,6 +117,15 @@ TEST_F(PlayerTest, StopWhileNothingPlaysIsAnIncorrectMode) {
         SCOPED_TRACE(c.state);
         c.reach(*this);
         EXPECT_EQ(ErrorOf([&] { player.Stop(); }), "Incorrect mode");
+    }
+}
+
+TEST_F(PlayerTest, LoadingLeavesSigintAndSigtermToTheProgram) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL);
     }
 }
 

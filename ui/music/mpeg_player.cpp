@@ -45,6 +45,9 @@ void TMPEGPlayer::LoadLibrary() {
     if (loaded_) {
         return;
     }
+    // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and the program
+    // could no longer be ended by a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw MPEGError(kCantLoad);
     }
