@@ -83,3 +83,5 @@ BENCHMARK(BM_BuildSearchLists)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace solvarin
+
+BENCHMARK_MAIN();

@@ -94,3 +94,5 @@ BENCHMARK(BM_BuildSearchIndex)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace solvarin
+
+BENCHMARK_MAIN();
