@@ -162,6 +162,20 @@ TEST(PlayerLoadTest, EveryOperationAfterAFailedLoadSaysTheLibraryIsNotLoaded) {
     }
 }
 
+TEST(PlayerLoadTest, ReleasingASecondPlayerLeavesTheFirstOneItsEndOfTrack) {
+    ProgramFolderFixture folder;
+    TMPEGPlayer first;
+    first.LoadLibrary();
+    first.SetFileName(folder.File("muzyka/snd.mp3"));
+    first.Open();
+    {
+        TMPEGPlayer second;
+        second.LoadLibrary();
+    }
+    first.Play();
+    EXPECT_TRUE(WaitUntil([&] { return first.PollEnd(); }));
+}
+
 TEST(PlayerLoadTest, ALoadedPlayerPlaysAfterAnotherHasBeenReleased) {
     ProgramFolderFixture folder;
     for (int run = 0; run < 2; ++run) {

@@ -25,6 +25,10 @@ void SDLCALL MarkTrackEnded() {
     trackEnded.store(true);
 }
 
+// Players whose library is loaded; MP3 support and the hook are process-wide, so only the last
+// one to go may take them down. Touched on the user-interface thread only.
+int loadedPlayers = 0;
+
 } // namespace
 
 TMPEGPlayer::~TMPEGPlayer() {
@@ -32,13 +36,15 @@ TMPEGPlayer::~TMPEGPlayer() {
         return;
     }
     Close();
-    Mix_HookMusicFinished(nullptr);
     if (deviceOpen_) {
         Mix_CloseAudio();
     }
-    Mix_Quit();
+    if (--loadedPlayers == 0) {
+        Mix_HookMusicFinished(nullptr);
+        Mix_Quit();
+        trackEnded.store(false);
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    trackEnded.store(false);
 }
 
 void TMPEGPlayer::LoadLibrary() {
@@ -56,6 +62,7 @@ void TMPEGPlayer::LoadLibrary() {
         throw MPEGError(kCantLoad);
     }
     Mix_HookMusicFinished(MarkTrackEnded);
+    ++loadedPlayers;
     loaded_ = true;
 }
 
@@ -140,7 +147,7 @@ void TMPEGPlayer::Close() {
     if (music_ == nullptr) {
         return;
     }
-    if (Mix_PlayingMusic() != 0) {
+    if (playing_) {
         Mix_HaltMusic();
     }
     Mix_FreeMusic(music_);
