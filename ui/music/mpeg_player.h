@@ -8,8 +8,8 @@ struct _Mix_Music;
 namespace solvarin {
 
 // Plays one named MP3 file on the audio library's own thread and tells, when polled, that the
-// track has ended. One player per process: the end of the track is marked in a process-wide
-// atomic flag, the only thing shared with the audio thread.
+// track has ended. The audio library has one music stream and the end-of-track flag is a
+// process-wide atomic, the only thing shared with the audio thread: one player plays at a time.
 // Every operation throws MPEGError; after a failed LoadLibrary every operation throws
 // "MPEG library not loaded".
 class TMPEGPlayer {

@@ -15,6 +15,8 @@ class TMPEGPlayer;
 // and its MPEGError propagates, leaving the interval and the mark as far as they got.
 // When the player's library did not load, the player is left alone: the poll is silent and
 // the switch still moves the interval and the mark.
+// The mark is set only through this switch (ApplyStoredSetting included): it remembers the mark
+// to undo the toggle a checkable action makes on its own before Aktywny1Click runs.
 class MusicSwitch {
 public:
     // The interval of the timer while the music is on.
