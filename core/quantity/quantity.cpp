@@ -110,7 +110,9 @@ std::string Int128Text(__int128 v) {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
         m /= 10;
     }
-    return negative ? "-" + digits : digits;
+    if (negative)
+        digits.insert(digits.begin(), '-');
+    return digits;
 }
 
 } // namespace
@@ -200,11 +202,17 @@ std::string TIlosc::ToText() {
     if (ToFloat() != 0.0) {
         if (Licznik > Mianownik && Mianownik != 1) {
             const __int128 n = Licznik, d = Mianownik;
-            text = Int128Text(n / d) + " " + Int128Text(n % d) + "/" + Int128Text(d);
+            text = Int128Text(n / d);
+            text += ' ';
+            text += Int128Text(n % d);
+            text += '/';
+            text += Int128Text(d);
         } else {
             text = std::to_string(Licznik);
-            if (Mianownik != 1)
-                text += "/" + std::to_string(Mianownik);
+            if (Mianownik != 1) {
+                text += '/';
+                text += std::to_string(Mianownik);
+            }
         }
     }
     if (Plus)
