@@ -8,7 +8,8 @@
 // - Attribute values exactly as they stand between double or single quotes (no entity
 //   replacement, no conversion). A duplicated attribute name: the first one counts.
 // - Text in pieces, one per stretch between two items of markup (tags, comments, processing
-//   instructions, CDATA, declarations). In each piece the five predefined entities and numeric
+//   instructions, declarations, and CDATA sections, which are markup in XML's own terms, so
+//   they end a piece like a comment does). In each piece the five predefined entities and numeric
 //   references are replaced first; then white space (space, tab, CR, LF) is trimmed at both ends
 //   and every inner run becomes one space. A piece that ends up empty is not delivered.
 // - Nothing for comments, processing instructions, the XML declaration, the document type
