@@ -1,0 +1,94 @@
+#pragma once
+// Helpers that drive the modal dialog: answer it once it is open, build small collections.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "model/collection.h"
+#include "text/text.h"
+
+namespace solvarin::testing {
+
+// Windows-1250 bytes of a UTF-8 literal.
+inline std::string W(const char* utf8) {
+    return Utf8ToCp1250(utf8);
+}
+
+// Runs `answer` on the modal dialog as soon as it is open. A dialog still open a few seconds
+// after the answer is rejected, so a fault fails the test instead of hanging it.
+inline void WhenModal(std::function<void(QWidget&)> answer) {
+    auto* poll = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, answer, answered = false]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && !answered) {
+            answered = true;
+            clock->restart();
+            answer(*modal);
+            return;
+        }
+        if (modal == nullptr && answered) {
+            poll->stop();
+            poll->deleteLater();
+            delete clock;
+            return;
+        }
+        if (clock->elapsed() > 5000 && modal != nullptr) {
+            ADD_FAILURE() << "the dialog did not close";
+            modal->close();
+        }
+    });
+    poll->start(5);
+}
+
+// A recipe for the dialog tests.
+struct RecipeSpec {
+    const char* tytul;
+    std::vector<const char*> kategorie = {};
+    std::vector<const char*> skladniki = {};
+    const char* tervina = "";
+    int kalorie = 0;
+};
+
+inline TKolekcja Collection(std::initializer_list<RecipeSpec> specs) {
+    TKolekcja kolekcja;
+    for (const RecipeSpec& spec : specs) {
+        TPrzepis& r = kolekcja.przepisy.emplace_back();
+        r.tytul = W(spec.tytul);
+        for (const char* k : spec.kategorie)
+            r.kategorie.push_back({W(k)});
+        for (const char* s : spec.skladniki)
+            r.skladniki.push_back({W(s), {}, {}, {}});
+        r.tervina = W(spec.tervina);
+        r.kalorie = spec.kalorie;
+    }
+    return kolekcja;
+}
+
+// The shown texts of a pick list's entries, in order.
+inline std::vector<std::string> Entries(const QComboBox& list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts.push_back(list.itemText(i).toStdString());
+    return texts;
+}
+
+// Which recipes are marked, by title (UTF-8), in collection order.
+inline std::vector<std::string> Hits(const TKolekcja& kolekcja) {
+    std::vector<std::string> titles;
+    for (const TPrzepis& r : kolekcja.przepisy)
+        if (r.znaleziony)
+            titles.push_back(Cp1250ToUtf8(r.tytul));
+    return titles;
+}
+
+} // namespace solvarin::testing

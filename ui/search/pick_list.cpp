@@ -1,0 +1,52 @@
+#include "search/pick_list.h"
+
+#include <QAbstractItemView>
+#include <QByteArray>
+#include <QCollator>
+#include <QLocale>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "text/text.h"
+
+namespace solvarin {
+
+std::vector<PickEntry> SortedEntries(const std::vector<std::string>& values) {
+    std::vector<PickEntry> entries;
+    entries.reserve(values.size());
+    for (const std::string& value : values)
+        entries.push_back({QString::fromUtf8(Cp1250ToUtf8(value)), value});
+    const QCollator collator{QLocale()};
+    std::stable_sort(entries.begin(), entries.end(), [&](const PickEntry& a, const PickEntry& b) {
+        return collator.compare(a.text, b.text) < 0;
+    });
+    return entries;
+}
+
+void FillPickList(QComboBox& list, const std::vector<PickEntry>& entries) {
+    list.clear();
+    for (const PickEntry& entry : entries)
+        list.addItem(entry.text, QByteArray::fromStdString(entry.value));
+    list.setCurrentIndex(-1);
+    WidenPopup(list);
+}
+
+void WidenPopup(QComboBox& list) {
+    QAbstractItemView* view = list.view();
+    const int scrollBar = view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(std::max(list.width(), view->sizeHintForColumn(0) + scrollBar));
+}
+
+std::optional<std::string> ChosenValue(const QComboBox& list) {
+    const int index = list.currentIndex();
+    if (index < 0)
+        return std::nullopt;
+    // The bytes travel with the entry, so values the code page cannot show still match exactly.
+    const QVariant value = list.itemData(index);
+    if (value.isValid())
+        return value.toByteArray().toStdString();
+    return Utf8ToCp1250(list.itemText(index).toStdString());
+}
+
+} // namespace solvarin

@@ -1,0 +1,50 @@
+#pragma once
+// The main window's search command up to the dialog's answer.
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "model/collection.h"
+#include "search/search.h"
+
+class QWidget;
+class TSearchfrm;
+
+namespace solvarin {
+
+// The message and caption the main window shows when a confirmed search listed nothing.
+inline const QString kNothingFoundText =
+    QStringLiteral("Niestety nie znaleziono przepisów spełniających podane kryteria.");
+inline const QString kNothingFoundCaption = QStringLiteral("Informacja:");
+
+// Hands the collection to the dialog, rebuilds the value lists from it and the category
+// captions (shown order, no last-search entry), hands them over and opens the dialog
+// modally. True when the search ran; on Cancel no flag has changed. `lists` must outlive
+// the dialog's use of them.
+bool RunSearchCommand(TSearchfrm& dialog, TKolekcja& kolekcja,
+                      const std::vector<std::string>& categoryCaptions, SearchLists& lists);
+
+// What a main window keeps for its search for the whole run: the dialog and its value lists.
+class SearchCommand : public QObject {
+    Q_OBJECT
+public:
+    // Creates the dialog as a child of the window, hidden.
+    explicit SearchCommand(QWidget* window);
+
+    // The dialog, created once.
+    TSearchfrm& Searchfrm() const { return *dialog_; }
+    // The value lists the last opening showed.
+    const SearchLists& Lists() const { return lists_; }
+
+    // RunSearchCommand with this dialog and these lists.
+    bool Run(TKolekcja& kolekcja, const std::vector<std::string>& categoryCaptions);
+
+private:
+    TSearchfrm* dialog_;
+    SearchLists lists_;
+};
+
+} // namespace solvarin
