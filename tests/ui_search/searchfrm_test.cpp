@@ -257,6 +257,10 @@ struct EnterCase {
     Qt::Key key;
 };
 
+void PrintTo(const EnterCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class SearchfrmEnter : public SearchfrmKeys, public ::testing::WithParamInterface<EnterCase> {};
 
 TEST_P(SearchfrmEnter, RunsTheSearchOnce) {
@@ -289,6 +293,10 @@ struct RouteCase {
     std::function<void(TSearchfrm&)> act;
     int result;
 };
+
+void PrintTo(const RouteCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class SearchfrmRoutes : public SearchfrmKeys, public ::testing::WithParamInterface<RouteCase> {};
 
