@@ -82,16 +82,22 @@ TEST(HostileTemplate, FiftyMegabyteTemplate) {
     const TKolekcja dicts;
     const std::string list = ShoppingListPage(templ, r, ScalingFactor(r), dicts);
     EXPECT_EQ(list.size(), rows * (row.size() - 3));
+}
 
-    // The worst cases of the row search: "<" everywhere and no row end, or no row start.
-    std::string lessThans(50u << 20, '<');
-    EXPECT_EQ(RemoveRow("{autor}" + lessThans, "{autor}").size(), lessThans.size() + 7);
+// The worst cases of the row search and of ReplaceAll, at a size that byte-by-byte loops of a
+// sanitizer build still pass quickly: "<" everywhere and no row end, "<t" everywhere and no
+// row start, and nothing but occurrences.
+TEST(HostileTemplate, WorstCaseRowSearch) {
+    const std::size_t size = 2u << 20;
+    const std::string lessThans(size, '<');
+    EXPECT_EQ(RemoveRow("{autor}" + lessThans, "{autor}").size(), size + 7);
     std::string starts;
-    starts.reserve(50u << 20);
-    while (starts.size() < (50u << 20))
+    starts.reserve(size);
+    while (starts.size() < size)
         starts += "<t";
     EXPECT_EQ(RemoveRow(starts + "{autor}</tr>", "{autor}").size(), starts.size() + 12);
-    EXPECT_EQ(ReplaceAll(std::string(50u << 20, '{'), "{", "").size(), 0u);
+    EXPECT_EQ(ReplaceAll(std::string(size, '{'), "{", "").size(), 0u);
+    EXPECT_EQ(ReplaceAll(std::string(size, '{'), "{", "{}").size(), 2 * size);
 }
 
 } // namespace
