@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,6 +33,9 @@ inline void WhenModal(std::function<void(QWidget&)> answer) {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && !answered) {
             answered = true;
+            // Keys and focus changes reach a window only once it is active.
+            modal->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
             clock->restart();
             answer(*modal);
             return;
