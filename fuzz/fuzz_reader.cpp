@@ -1,8 +1,10 @@
 // The XML scanner and the database reader over arbitrary bytes, as they stand and behind a
 // UTF-8 declaration (which switches the reader to its converting mode).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -79,6 +81,68 @@ public:
     std::size_t count = 0;
 };
 
+template <class Entry>
+bool SameEntries(const solvarin::Dictionary<Entry>& a, const solvarin::Dictionary<Entry>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Entry& x = a.entries()[i];
+        const Entry& y = b.entries()[i];
+        if (x.nazwa != y.nazwa || x.m_lp != y.m_lp || x.m_lm != y.m_lm || x.d_lm != y.d_lm ||
+            x.d_lp != y.d_lp)
+            return false;
+    }
+    return true;
+}
+
+bool SameRecipe(const solvarin::TPrzepis& a, const solvarin::TPrzepis& b) {
+    if (a.tytul != b.tytul || a.autor != b.autor || a.tervina != b.tervina || a.ocena != b.ocena ||
+        a.zdjecie != b.zdjecie || a.kalorie != b.kalorie || a.czas != b.czas || a.data != b.data ||
+        a.ulubione != b.ulubione || !(a.porcje == b.porcje) || !(a.docelowa == b.docelowa) ||
+        a.opis != b.opis || a.skladniki.size() != b.skladniki.size() ||
+        a.kategorie.size() != b.kategorie.size())
+        return false;
+    for (std::size_t i = 0; i < a.skladniki.size(); ++i) {
+        const auto& x = a.skladniki[i];
+        const auto& y = b.skladniki[i];
+        if (x.nazwa != y.nazwa || !(x.ilosc == y.ilosc) || x.jednostka != y.jednostka ||
+            x.uwagi != y.uwagi)
+            return false;
+    }
+    for (std::size_t i = 0; i < a.kategorie.size(); ++i)
+        if (a.kategorie[i].nazwa != b.kategorie[i].nazwa)
+            return false;
+    return true;
+}
+
+bool SameCollection(const TKolekcja& a, const TKolekcja& b) {
+    if (a.przepisy.size() != b.przepisy.size() || !SameEntries(a.slwJednostki, b.slwJednostki) ||
+        !SameEntries(a.slwSkladniki, b.slwSkladniki))
+        return false;
+    for (std::size_t i = 0; i < a.przepisy.size(); ++i)
+        if (!SameRecipe(a.przepisy[i], b.przepisy[i]))
+            return false;
+    return true;
+}
+
+// A document read in parts, of at most `part` bytes each and at most `delivered` bytes per
+// call of the source, reads exactly as the whole document does.
+void CheckParts(std::string_view document, std::size_t part, std::size_t delivered) {
+    TKolekcja whole, parts;
+    const int32_t wholeCounter = solvarin::DatabaseReader(whole).Read(document);
+    std::size_t at = 0;
+    const solvarin::DatabaseReader::Source source = [&](char* into, std::size_t size) {
+        const std::size_t n = std::min({size, delivered, document.size() - at});
+        std::memcpy(into, document.data() + at, n);
+        at += n;
+        return n;
+    };
+    const int32_t partsCounter = solvarin::DatabaseReader(parts).ReadParts(source, {}, part);
+    SOLVARIN_PROPERTY(at == document.size());
+    SOLVARIN_PROPERTY(wholeCounter == partsCounter);
+    SOLVARIN_PROPERTY(SameCollection(whole, parts));
+}
+
 struct Shape {
     int32_t counter;
     std::size_t recipes, units, ingredients;
@@ -107,6 +171,10 @@ void CheckDocument(std::string_view document) {
     // The counter is the recipes plus every unit entry met, kept or dropped.
     SOLVARIN_PROPERTY(plain.counter >= 0 &&
                       static_cast<std::size_t>(plain.counter) >= plain.recipes + plain.units);
+
+    CheckParts(document, 1, 1);
+    CheckParts(document, 1 + document.size() * 7 % 97, 3);
+    CheckParts(document, 4096, 4096);
 
     // A file cut short never holds more than the whole one.
     const Shape half = Read(document.substr(0, document.size() / 2), nullptr);
