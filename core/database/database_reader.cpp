@@ -51,8 +51,8 @@ std::array<std::string_view, N> Collect(const XmlAttributes& a,
     for (const XmlAttribute& at : a.list()) {
         for (size_t i = 0; i < N; ++i) {
             const std::string_view n = names[i];
-            if (at.name.size() == n.size() && at.name[0] == n[0] && !(seen & (1u << i)) &&
-                at.name == n) {
+            if (at.name.size() == n.size() && !(seen & (1u << i)) &&
+                std::equal(n.begin(), n.end(), at.name.begin())) {
                 out[i] = at.value;
                 seen |= 1u << i;
                 break;
@@ -152,7 +152,6 @@ void DatabaseReader::Reset() {
     recipeOpen_ = false;
     ingredientOpen_ = false;
     recipe_ = TPrzepis{};
-    ingredient_ = TSkladnik{};
     skladniki_.clear();
     kategorie_.clear();
     opis_.clear();
@@ -321,10 +320,11 @@ void DatabaseReader::XmlScanner1Content(std::string_view text) {
     if (place == PathPlace::Opis && recipeOpen_) {
         opis_.push_back(utf8_ ? Utf8ToCp1250(text) : std::string(text));
     } else if (place == PathPlace::Skladnik && ingredientOpen_) {
+        std::string& uwagi = skladniki_.back().uwagi;
         if (utf8_)
-            ingredient_.uwagi.append(Utf8ToCp1250(text));
+            uwagi.append(Utf8ToCp1250(text));
         else
-            ingredient_.uwagi.append(text);
+            uwagi.append(text);
     }
 }
 
@@ -354,10 +354,11 @@ void DatabaseReader::OpenRecipe(const XmlAttributes& a) {
     }
 }
 
+// The open line is built in place at the end of the recipe's lines; closing it keeps it there.
 void DatabaseReader::OpenIngredient(const XmlAttributes& a) {
     ingredientOpen_ = true;
     const auto v = Collect(a, kIngredientAttributes);
-    TSkladnik& s = ingredient_;
+    TSkladnik& s = skladniki_.emplace_back();
     s.nazwa.assign(v[kNazwa]);
     s.jednostka.assign(v[kJednostka]);
     if (s.ilosc.Parse(v[kIlosc]) != 0)
@@ -367,6 +368,10 @@ void DatabaseReader::OpenIngredient(const XmlAttributes& a) {
 void DatabaseReader::CloseRecipe() {
     if (!recipeOpen_)
         return;
+    if (ingredientOpen_) { // never closed: not one of the recipe's lines
+        skladniki_.pop_back();
+        ingredientOpen_ = false;
+    }
     recipe_.skladniki = ExactCopy(skladniki_);
     recipe_.kategorie = ExactCopy(kategorie_);
     recipe_.opis = ExactCopy(opis_);
@@ -376,11 +381,6 @@ void DatabaseReader::CloseRecipe() {
 }
 
 void DatabaseReader::CloseIngredient() {
-    if (!ingredientOpen_)
-        return;
-    if (recipeOpen_)
-        skladniki_.push_back(std::move(ingredient_));
-    ingredient_ = TSkladnik{};
     ingredientOpen_ = false;
 }
 

@@ -28,8 +28,9 @@ bool TryParseKalorie(std::string_view text, int32_t& out);
 // Whether the declared encoding means the text is UTF-8 (UTF-8 in any letter case, or none).
 bool IsUtf8Encoding(std::string_view declared);
 
-// Invariant: an open ingredient implies an open recipe; `path_` mirrors `place_` only while
-// diagnostics are wanted. Appends to the collection it was given; never removes anything.
+// Invariant: an open ingredient implies an open recipe and is the last of skladniki_; `path_`
+// mirrors `place_` only while diagnostics are wanted. Appends to the collection it was given; never
+// removes anything.
 class DatabaseReader final : public XmlHandler {
 public:
     // `diagnostics` may be null: then no finding is looked for.
@@ -95,8 +96,8 @@ private:
     bool recipeOpen_ = false;
     bool ingredientOpen_ = false;
     TPrzepis recipe_;
-    TSkladnik ingredient_;
-    // The open recipe's lists grow here and are copied to exact size when it closes.
+    // The open recipe's lists grow here (the open line last) and are copied to exact size when
+    // the recipe closes.
     std::vector<TSkladnik> skladniki_;
     std::vector<TKategoria> kategorie_;
     std::vector<std::string> opis_;

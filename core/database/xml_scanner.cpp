@@ -1,5 +1,6 @@
 #include "database/xml_scanner.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -47,6 +48,14 @@ constexpr NamedEntity kEntities[] = {
 
 constexpr size_t kMaxReference = 32;
 constexpr size_t kWord = sizeof(uint64_t);
+constexpr uint64_t kOnes = 0x0101010101010101u;
+constexpr uint64_t kAllHigh = 0x8080808080808080u;
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+
+// The high bit set exactly in the bytes of v that are zero.
+constexpr uint64_t ZeroBytes(uint64_t v) {
+    return ~(((v & kLow7) + kLow7) | v | kLow7);
+}
 constexpr uint32_t kMaxCodePoint = 0x10FFFF;
 
 void AppendUtf8(std::string& out, uint32_t cp) {
@@ -138,10 +147,9 @@ public:
         size_t textStart = 0;
         size_t pos = 0;
         while (pos < n_) {
-            const void* hit = std::memchr(p_ + pos, '<', n_ - pos);
-            if (!hit)
+            const size_t at = FindByte('<', pos);
+            if (at == kOpen)
                 break;
-            const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - p_);
             if (!final && n_ - at <= 2)
                 return textStart; // "<" or "</" whose next byte decides what it is
             if (IsLiteral(at)) {
@@ -162,6 +170,24 @@ public:
 
 private:
     std::string_view View(size_t from, size_t to) const { return {p_ + from, to - from}; }
+
+    // The first `c` at or after `from`, or kOpen. Most hits are a few bytes away (the end of a
+    // short attribute value, the next tag after indentation), where a library call costs more
+    // than the search: the first 16 bytes are looked at here, a word at a time.
+    size_t FindByte(char c, size_t from) const {
+        const uint64_t pattern = kOnes * static_cast<unsigned char>(c);
+        for (int k = 0; k < 2 && n_ - from >= kWord; ++k, from += kWord) {
+            uint64_t w;
+            std::memcpy(&w, p_ + from, kWord);
+            const uint64_t hits = ZeroBytes(w ^ pattern);
+            if (hits)
+                return from + static_cast<size_t>(std::endian::native == std::endian::little
+                                                      ? std::countr_zero(hits) / 8
+                                                      : std::countl_zero(hits) / 8);
+        }
+        const void* hit = std::memchr(p_ + from, c, n_ - from);
+        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - p_) : kOpen;
+    }
 
     size_t Find(std::string_view needle, size_t from) const {
         const size_t at = std::string_view(p_, n_).find(needle, from);
@@ -229,7 +255,19 @@ private:
         return kOpen;
     }
 
+    // Names are short: four bytes per bound check is the cheap part of the win.
     size_t NameEnd(size_t i) const {
+        while (n_ - i >= 4) {
+            if (EndsName(p_[i]))
+                return i;
+            if (EndsName(p_[i + 1]))
+                return i + 1;
+            if (EndsName(p_[i + 2]))
+                return i + 2;
+            if (EndsName(p_[i + 3]))
+                return i + 3;
+            i += 4;
+        }
         while (i < n_ && !EndsName(p_[i]))
             ++i;
         return i;
@@ -257,7 +295,7 @@ private:
     size_t Tag(size_t i) {
         const size_t nameEnd = NameEnd(i);
         const std::string_view name = View(i, nameEnd);
-        attributes_.clear();
+        count_ = 0;
         size_t k = nameEnd;
         for (;;) {
             k = SkipSpace(k);
@@ -265,12 +303,12 @@ private:
                 return kOpen;
             const char c = p_[k];
             if (c == '>') {
-                handler_.StartTag(name, XmlAttributes(attributes_));
+                handler_.StartTag(name, Attributes());
                 return k + 1;
             }
             if (c == '/') {
                 if (k + 1 < n_ && p_[k + 1] == '>') {
-                    handler_.EmptyTag(name, XmlAttributes(attributes_));
+                    handler_.EmptyTag(name, Attributes());
                     return k + 2;
                 }
                 ++k;
@@ -278,10 +316,10 @@ private:
                 return k;
             } else if (c == '"' || c == '\'') {
                 // a value without a name: skip it whole
-                const void* close = std::memchr(p_ + k + 1, c, n_ - k - 1);
-                if (!close)
+                k = FindByte(c, k + 1);
+                if (k == kOpen)
                     return kOpen;
-                k = static_cast<size_t>(static_cast<const char*>(close) - p_) + 1;
+                ++k;
             } else if (c == '=') {
                 ++k;
             } else {
@@ -299,7 +337,7 @@ private:
         const std::string_view attrName = View(k, nameEnd);
         size_t v = SkipSpace(nameEnd);
         if (v >= n_ || p_[v] != '=') {
-            attributes_.push_back({attrName, {}});
+            Add(attrName, {});
             return nameEnd;
         }
         v = SkipSpace(v + 1);
@@ -307,11 +345,10 @@ private:
             return kOpen;
         const char q = p_[v];
         if (q == '"' || q == '\'') {
-            const void* close = std::memchr(p_ + v + 1, q, n_ - v - 1);
-            if (!close)
+            const size_t end = FindByte(q, v + 1);
+            if (end == kOpen)
                 return kOpen;
-            const size_t end = static_cast<size_t>(static_cast<const char*>(close) - p_);
-            attributes_.push_back({attrName, View(v + 1, end)});
+            Add(attrName, View(v + 1, end));
             return end + 1;
         }
         // unquoted value: up to white space, ">", "<" or "/>"
@@ -321,8 +358,19 @@ private:
             ++end;
         if (end >= n_ || (p_[end] == '/' && end + 1 >= n_))
             return kOpen;
-        attributes_.push_back({attrName, View(v, end)});
+        Add(attrName, View(v, end));
         return end;
+    }
+
+    XmlAttributes Attributes() const {
+        return XmlAttributes(std::span<const XmlAttribute>(attributes_.data(), count_));
+    }
+
+    // The list only grows, so the common tag costs one store per attribute.
+    void Add(std::string_view name, std::string_view value) {
+        if (count_ == attributes_.size())
+            attributes_.resize(std::max<size_t>(16, count_ * 2));
+        attributes_[count_++] = {name, value};
     }
 
     // Decodes, trims and collapses the text between `from` and `to`, then delivers it.
@@ -379,14 +427,9 @@ private:
     bool OrdinaryWord(size_t i) const {
         uint64_t w;
         std::memcpy(&w, p_ + i, kWord);
-        constexpr uint64_t kOnes = 0x0101010101010101u;
-        constexpr uint64_t kHigh = 0x8080808080808080u;
-        constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-        // exact per-byte flags (high bit) of the zero bytes of v
-        const auto zeros = [](uint64_t v) { return ~(((v & kLow7) + kLow7) | v | kLow7); };
-        const uint64_t controls = (w - kOnes * 0x20) & ~w & kHigh; // any byte below 0x20
-        const uint64_t amps = zeros(w ^ (kOnes * '&'));
-        const uint64_t spaces = zeros(w ^ (kOnes * ' '));
+        const uint64_t controls = (w - kOnes * 0x20) & ~w & kAllHigh; // any byte below 0x20
+        const uint64_t amps = ZeroBytes(w ^ (kOnes * '&'));
+        const uint64_t spaces = ZeroBytes(w ^ (kOnes * ' '));
         if (controls | amps | (spaces & (spaces >> 8)))
             return false;
         const uint64_t lastByte =
@@ -457,6 +500,7 @@ private:
     std::string& text_;
     std::vector<XmlAttribute>& attributes_;
     std::string scratch_;
+    size_t count_ = 0; // attributes of the current tag
     bool pendingSpace_ = false;
 };
 
