@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -142,6 +143,47 @@ TEST(HostileReader, FileCutAtEveryByteOffset) {
         ASSERT_EQ(reader.Read(prefix), o.counter);
     }
     EXPECT_EQ(previousRecipes, 2u);
+}
+
+// The loading path reads files in parts; prefixes as files (every seventh: each load sets up a
+// buffer of a whole part) load as the same prefixes read whole do, and so does the whole file
+// read in parts of every size up to 64 bytes.
+TEST(HostileReader, FileCutAtEveryByteOffsetLoadsFromDisk) {
+    const std::string full = SmallDatabase();
+    TempFolder folder;
+    const auto file = folder.path() / "data" / "db1.xml";
+    for (std::size_t cut = 0; cut <= full.size(); cut += cut + 7 > full.size() ? 1 : 7) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        const std::string_view prefix = std::string_view(full).substr(0, cut);
+        folder.Write("db1.xml", prefix);
+        const Outcome read = ReadDocument(prefix);
+        TKolekcja loaded;
+        ASSERT_EQ(LoadDatabase(file, loaded), read.counter);
+        ASSERT_EQ(loaded.przepisy.size(), read.kolekcja.przepisy.size());
+    }
+    const Outcome whole = ReadDocument(full);
+    for (std::size_t part = 1; part <= 64; ++part) {
+        SCOPED_TRACE("parts of " + std::to_string(part));
+        std::size_t at = 0;
+        TKolekcja kolekcja;
+        DatabaseReader reader(kolekcja);
+        const int32_t counter = reader.ReadParts(
+            [&](char* into, std::size_t size) {
+                const std::size_t n = std::min(size, full.size() - at);
+                std::copy_n(full.data() + at, n, into);
+                at += n;
+                return n;
+            },
+            {}, part);
+        ASSERT_EQ(counter, whole.counter);
+        ASSERT_EQ(kolekcja.przepisy.size(), 2u);
+        for (std::size_t r = 0; r < 2; ++r) {
+            EXPECT_EQ(kolekcja.przepisy[r].tytul, whole.kolekcja.przepisy[r].tytul);
+            EXPECT_EQ(kolekcja.przepisy[r].opis, whole.kolekcja.przepisy[r].opis);
+            EXPECT_EQ(kolekcja.przepisy[r].skladniki.size(),
+                      whole.kolekcja.przepisy[r].skladniki.size());
+        }
+    }
 }
 
 TEST(HostileReader, HundredMegabyteAttributeValue) {
