@@ -1,0 +1,104 @@
+// Rendering one typical recipe of the delivered collection: the page with its quantities
+// rescaled from 4 to 6 portions, the shopping list page and the mail body.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "database/database_loader.h"
+#include "render/mail_text.h"
+#include "render/page_rules.h"
+#include "render/portions.h"
+#include "render/recipe_page.h"
+#include "render/shopping_list.h"
+#include "text/text_file.h"
+
+namespace solvarin {
+namespace {
+
+// The delivered program folder (the repository's data/ lives under it).
+const ProgramFolder& Folder() {
+    static const ProgramFolder folder(SOLVARIN_SOURCE_DIR);
+    return folder;
+}
+
+const TKolekcja& Delivered() {
+    static const TKolekcja k = [] {
+        TKolekcja loaded;
+        LoadProgramFolder(Folder().katalog(), loaded);
+        return loaded;
+    }();
+    return k;
+}
+
+// A recipe written for 4 portions whose line count is nearest to 10, chosen for 6.
+const TPrzepis& Typical() {
+    static const TPrzepis recipe = [] {
+        const TIlosc four = ParseIlosc("4");
+        const TPrzepis* best = nullptr;
+        auto distance = [](const TPrzepis& r) {
+            const long n = static_cast<long>(r.skladniki.size());
+            return n > 10 ? n - 10 : 10 - n;
+        };
+        for (const TPrzepis& r : Delivered().przepisy) {
+            if (r.porcje == four && (best == nullptr || distance(r) < distance(*best)))
+                best = &r;
+        }
+        if (best == nullptr) {
+            std::fputs("no recipe for 4 portions in the delivered collection\n", stderr);
+            std::exit(1);
+        }
+        TPrzepis chosen = *best;
+        ApplyChosenPortions(chosen, 6);
+        return chosen;
+    }();
+    return recipe;
+}
+
+void Describe(benchmark::State& state) {
+    state.counters["lines"] = static_cast<double>(Typical().skladniki.size());
+    state.counters["opis"] = static_cast<double>(Typical().opis.size());
+}
+
+void BM_RenderPageScaled(benchmark::State& state) {
+    const std::string templ = ReadTextFile(Folder().PageTemplate());
+    const TPrzepis& recipe = Typical();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        RenderedPage page = RenderRecipePage(templ, recipe, Delivered());
+        bytes = page.text.size();
+        benchmark::DoNotOptimize(page);
+    }
+    state.counters["page_bytes"] = static_cast<double>(bytes);
+    Describe(state);
+}
+BENCHMARK(BM_RenderPageScaled)->Unit(benchmark::kMicrosecond);
+
+void BM_ShoppingListPage(benchmark::State& state) {
+    const std::string templ = ReadTextFile(Folder().ShoppingTemplate());
+    const TPrzepis& recipe = Typical();
+    for (auto _ : state) {
+        // The window computes the factor on every request, so it is inside the figure.
+        std::string page = ShoppingListPage(templ, recipe, ScalingFactor(recipe), Delivered());
+        benchmark::DoNotOptimize(page);
+    }
+    Describe(state);
+}
+BENCHMARK(BM_ShoppingListPage)->Unit(benchmark::kMicrosecond);
+
+void BM_MailBody(benchmark::State& state) {
+    const TPrzepis& recipe = Typical();
+    for (auto _ : state) {
+        MailText mail = ComposeMail(recipe, Delivered());
+        benchmark::DoNotOptimize(mail);
+    }
+    Describe(state);
+}
+BENCHMARK(BM_MailBody)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace solvarin
+
+BENCHMARK_MAIN();
