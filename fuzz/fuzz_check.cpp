@@ -1,6 +1,7 @@
-// The collection check of solvarin-db over a fuzzed program folder. The check reads files, so
-// each input is written as data/db1.xml of a folder made once per process; the other three
-// files stay missing, which the check reads as empty.
+// The collection check of solvarin-db over a fuzzed program folder. The input is split at its
+// first three NUL bytes into data/db1.xml .. db4.xml (absent pieces leave their files missing)
+// of a folder made once per process, since the check reads files. The check must read the
+// folder exactly as the program's loading does.
 
 #include <unistd.h>
 
@@ -9,9 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "database/collection_check.h"
+#include "database/database_loader.h"
 #include "model/collection.h"
 #include "property.h"
 
@@ -34,10 +37,10 @@ private:
     std::filesystem::path path_;
 };
 
-void WriteAll(const std::filesystem::path& file, const uint8_t* data, std::size_t size) {
+void WriteAll(const std::filesystem::path& file, std::string_view bytes) {
     std::FILE* f = std::fopen(file.c_str(), "wb");
     SOLVARIN_PROPERTY(f != nullptr);
-    SOLVARIN_PROPERTY(std::fwrite(data, 1, size, f) == size);
+    SOLVARIN_PROPERTY(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
     SOLVARIN_PROPERTY(std::fclose(f) == 0);
 }
 
@@ -45,13 +48,37 @@ void WriteAll(const std::filesystem::path& file, const uint8_t* data, std::size_
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const Folder folder;
-    WriteAll(folder.path() / "data" / "db1.xml", data, size);
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    bool present[4] = {};
+    for (std::size_t i = 0; i < solvarin::kDatabaseFiles.size(); ++i) {
+        const std::filesystem::path file = folder.path() / "data" / solvarin::kDatabaseFiles[i];
+        present[i] = rest.data() != nullptr;
+        if (!present[i]) {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+            continue;
+        }
+        const std::size_t nul =
+            i + 1 < solvarin::kDatabaseFiles.size() ? rest.find('\0') : std::string_view::npos;
+        WriteAll(file, rest.substr(0, nul));
+        rest = nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
+    }
 
-    solvarin::TKolekcja kolekcja;
-    const solvarin::CheckReport report = solvarin::CheckProgramFolder(folder.path(), kolekcja);
-    SOLVARIN_PROPERTY(report.counters[1] == 0 && report.counters[2] == 0 &&
-                      report.counters[3] == 0);
-    for (const solvarin::CheckFinding& f : report.findings)
-        SOLVARIN_PROPERTY(f.file == "db1.xml" && !f.what.empty());
+    solvarin::TKolekcja checked, loaded;
+    const solvarin::CheckReport report = solvarin::CheckProgramFolder(folder.path(), checked);
+    const std::array<int32_t, 4> counters = solvarin::LoadProgramFolder(folder.path(), loaded);
+    SOLVARIN_PROPERTY(report.counters == counters);
+    SOLVARIN_PROPERTY(checked.przepisy.size() == loaded.przepisy.size() &&
+                      checked.slwJednostki.size() == loaded.slwJednostki.size() &&
+                      checked.slwSkladniki.size() == loaded.slwSkladniki.size());
+    for (std::size_t i = 0; i < counters.size(); ++i)
+        SOLVARIN_PROPERTY(present[i] || counters[i] == 0);
+    for (const solvarin::CheckFinding& f : report.findings) {
+        SOLVARIN_PROPERTY(!f.what.empty());
+        bool known = false;
+        for (std::size_t i = 0; i < counters.size(); ++i)
+            known = known || (present[i] && f.file == solvarin::kDatabaseFiles[i]);
+        SOLVARIN_PROPERTY(known);
+    }
     return 0;
 }
