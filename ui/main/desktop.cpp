@@ -4,12 +4,23 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTextBrowser>
+#include <utility>
 
 namespace solvarin {
 
 QMessageBox::StandardButton Desktop::Message(QWidget* parent, const MessageRequest& request) {
     QMessageBox box(request.icon, request.caption, request.text, request.buttons, parent);
+    // The answers are Polish even where Qt's own translations are not installed.
+    const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
+        {QMessageBox::Yes, "&Tak"},
+        {QMessageBox::No, "&Nie"},
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "Anuluj"}};
+    for (const auto& [which, text] : texts)
+        if (QAbstractButton* button = box.button(which))
+            button->setText(QString::fromUtf8(text));
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
