@@ -17,8 +17,18 @@ std::string Quoted(std::string_view text) {
     return out;
 }
 
+// Deeply nested documents have paths as long as the file; a finding quotes only the end.
+constexpr size_t kPathShown = 160;
+
 std::string At(std::string_view path) {
-    return path.empty() ? std::string("at the top level") : "at path " + Quoted(path);
+    if (path.empty())
+        return "at the top level";
+    if (path.size() <= kPathShown)
+        return "at path " + Quoted(path);
+    std::string_view tail = path.substr(path.size() - kPathShown);
+    if (const size_t slash = tail.find('/'); slash != std::string_view::npos)
+        tail.remove_prefix(slash);
+    return "at path \"..." + std::string(tail) + "\"";
 }
 
 std::string Faults(std::string_view text) {

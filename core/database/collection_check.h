@@ -29,6 +29,7 @@ struct CheckReport {
 // skipped by path or form, recipes left open at a file's end, duplicate and incomplete
 // dictionary entries; then, over the whole collection, recipes without a category and units or
 // ingredient names that a page would look up (non-zero quantity) but the dictionaries lack.
+// A path longer than 160 bytes is quoted by its end only, as ".../a/b".
 CheckReport CheckProgramFolder(const std::filesystem::path& katalog, TKolekcja& kolekcja);
 
 } // namespace solvarin

@@ -98,5 +98,22 @@ TEST(CheckProgramFolder, ReportsEveryKindOfFinding) {
               }));
 }
 
+// Every skipped element quotes its path; deep nesting must not make findings grow with depth.
+TEST(CheckProgramFolder, LongPathsAreQuotedByTheirEnd) {
+    TempFolder dir;
+    std::string doc = "<MelvaroExpress>";
+    for (int i = 0; i < 2000; ++i)
+        doc += "<opis>";
+    dir.Write("db1.xml", doc);
+    TKolekcja k;
+    const CheckReport report = CheckProgramFolder(dir.path(), k);
+    ASSERT_EQ(report.findings.size(), 2000u);
+    EXPECT_EQ(report.findings[0].what, "\"opis\" skipped at path \"MelvaroExpress\"");
+    const std::string& last = report.findings.back().what;
+    EXPECT_LE(last.size(), 200u);
+    EXPECT_EQ(last.substr(0, 28), "\"opis\" skipped at path \".../");
+    EXPECT_EQ(last.substr(last.size() - 6), "/opis\"");
+}
+
 } // namespace
 } // namespace solvarin
