@@ -14,8 +14,8 @@ namespace solvarin {
 // What the loading window is told while one file is read. Every member may be empty.
 struct LoadObserver {
     std::function<void(const std::filesystem::path& file)> begin; // before the file is read
-    // The counter so far; called at most about every 16 ms (and once right after the file
-    // is in memory), so a window can repaint without slowing the scan.
+    // The counter so far; called once right after the file is opened, then at most about every
+    // 16 ms, so a window can repaint without slowing the scan.
     std::function<void(int32_t counter)> progress;
     std::function<void(int32_t counter)> end; // the file's final counter
 };
