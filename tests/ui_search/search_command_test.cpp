@@ -174,6 +174,30 @@ TEST_F(SearchCommandTest, LastSearchListsTheHitsLater) {
     EXPECT_EQ(listed, (std::vector<std::string>{"Zupa ogórkowa", "Pierogi ruskie"}));
 }
 
+// The command keeps an index between searches; a collection that has grown, or another
+// collection, is indexed afresh.
+TEST_F(SearchCommandTest, ARecipeAddedLaterIsSearchedToo) {
+    ASSERT_TRUE(Run([](TSearchfrm& d) {
+        QTest::keyClicks(Find(d, "Edit1"), "sernik");
+        Ok(d);
+    }));
+    ASSERT_EQ(Hits(kolekcja_), std::vector<std::string>{"Sernik"});
+    kolekcja_.przepisy.push_back(Collection({{"Sernik wiedeński"}}).przepisy.front());
+    EXPECT_TRUE(Run([](TSearchfrm& d) {
+        QTest::keyClicks(Find(d, "Edit1"), "sernik");
+        Ok(d);
+    }));
+    EXPECT_EQ(Hits(kolekcja_), (std::vector<std::string>{"Sernik", "Sernik wiedeński"}));
+
+    solvarin::TKolekcja other = Collection({{"Sernik"}, {"Sernik na zimno"}, {"Makowiec"}});
+    WhenModal([](QWidget& modal) {
+        QTest::keyClicks(Find(modal, "Edit1"), "zimno");
+        QTest::keyClick(modal.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(command_.Run(other, Captions(other)));
+    EXPECT_EQ(Hits(other), std::vector<std::string>{"Sernik na zimno"});
+}
+
 // ---- What the pick lists offer ----------------------------------------------------------
 
 struct Offered {

@@ -1,12 +1,15 @@
 #include "search/search_command.h"
 
 #include "search/searchfrm.h"
+#include "search/wait_cursor.h"
 
 namespace solvarin {
 
 bool RunSearchCommand(TSearchfrm& dialog, TKolekcja& kolekcja,
-                      const std::vector<std::string>& categoryCaptions, SearchLists& lists) {
+                      const std::vector<std::string>& categoryCaptions, SearchLists& lists,
+                      const SearchIndex* index) {
     dialog.SetCollection(kolekcja);
+    dialog.SetIndex(index);
     lists = BuildSearchLists(kolekcja, categoryCaptions);
     dialog.SetLists(lists);
     return dialog.exec() == QDialog::Accepted;
@@ -15,7 +18,14 @@ bool RunSearchCommand(TSearchfrm& dialog, TKolekcja& kolekcja,
 SearchCommand::SearchCommand(QWidget* window) : QObject(window), dialog_(new TSearchfrm(window)) {}
 
 bool SearchCommand::Run(TKolekcja& kolekcja, const std::vector<std::string>& categoryCaptions) {
-    return RunSearchCommand(*dialog_, kolekcja, categoryCaptions, lists_);
+    if (!index_ || indexed_ != &kolekcja || index_->size() != kolekcja.przepisy.size()) {
+        // Once per collection, so that each search over it is a few quick passes.
+        const WaitCursor busy;
+        index_.reset();
+        index_.emplace(kolekcja);
+        indexed_ = &kolekcja;
+    }
+    return RunSearchCommand(*dialog_, kolekcja, categoryCaptions, lists_, &*index_);
 }
 
 } // namespace solvarin

@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/collection.h"
 #include "search/search.h"
+#include "search/search_index.h"
 
 class QWidget;
 class TSearchfrm;
@@ -22,12 +24,16 @@ inline const QString kNothingFoundCaption = QStringLiteral("Informacja:");
 
 // Hands the collection to the dialog, rebuilds the value lists from it and the category
 // captions (shown order, no last-search entry), hands them over and opens the dialog
-// modally. True when the search ran; on Cancel no flag has changed. `lists` must outlive
-// the dialog's use of them.
+// modally. True when the search ran; on Cancel no flag has changed. `lists` (and `index`,
+// an index of this collection or null) must outlive the dialog's use of them.
 bool RunSearchCommand(TSearchfrm& dialog, TKolekcja& kolekcja,
-                      const std::vector<std::string>& categoryCaptions, SearchLists& lists);
+                      const std::vector<std::string>& categoryCaptions, SearchLists& lists,
+                      const SearchIndex* index = nullptr);
 
-// What a main window keeps for its search for the whole run: the dialog and its value lists.
+// What a main window keeps for its search for the whole run: the dialog, its value lists and
+// an index of the collection. The index is built at the first search and again whenever the
+// collection handed over is another one or has another number of recipes; the recipes' searched
+// fields must not change in between (they never do once the databases are read).
 class SearchCommand : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +51,8 @@ public:
 private:
     TSearchfrm* dialog_;
     SearchLists lists_;
+    const TKolekcja* indexed_ = nullptr;
+    std::optional<SearchIndex> index_;
 };
 
 } // namespace solvarin

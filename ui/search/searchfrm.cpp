@@ -1,6 +1,7 @@
 #include "search/searchfrm.h"
 
 #include "search/pick_list.h"
+#include "search/wait_cursor.h"
 #include "text/text.h"
 #include "ui_searchfrm.h"
 
@@ -52,6 +53,10 @@ void TSearchfrm::SetLists(const solvarin::SearchLists& lists) {
     lists_ = &lists;
 }
 
+void TSearchfrm::SetIndex(const solvarin::SearchIndex* index) {
+    index_ = index;
+}
+
 solvarin::SearchCriteria TSearchfrm::Criteria() const {
     using solvarin::ChosenValue;
     solvarin::SearchCriteria criteria;
@@ -95,7 +100,13 @@ void TSearchfrm::FormShow() {
 void TSearchfrm::Button2Click() {
     if (kolekcja_ == nullptr)
         return;
-    solvarin::RunSearch(*kolekcja_, Criteria());
+    {
+        const solvarin::WaitCursor busy;
+        if (index_ != nullptr)
+            solvarin::RunSearch(*kolekcja_, Criteria(), *index_);
+        else
+            solvarin::RunSearch(*kolekcja_, Criteria());
+    }
     accept();
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/collection.h"
 #include "search/search.h"
+#include "search/search_index.h"
 
 class QComboBox;
 
@@ -30,6 +31,9 @@ public:
     void SetCollection(solvarin::TKolekcja& kolekcja);
     // The four value lists the next opening shows; they must outlive the dialog's use of them.
     void SetLists(const solvarin::SearchLists& lists);
+    // An index of the handed collection for the OK action to search with; null: each search
+    // indexes the collection itself.
+    void SetIndex(const solvarin::SearchIndex* index);
 
     // The criteria the controls say now.
     solvarin::SearchCriteria Criteria() const;
@@ -54,4 +58,5 @@ private:
     std::unique_ptr<Ui::Searchfrm> ui_;
     solvarin::TKolekcja* kolekcja_ = nullptr;
     const solvarin::SearchLists* lists_ = nullptr;
+    const solvarin::SearchIndex* index_ = nullptr;
 };
