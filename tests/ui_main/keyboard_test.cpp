@@ -1,10 +1,10 @@
 // Every command from the keyboard: accelerators of the buttons and shortcuts of the menu.
 
 #include <QAction>
+#include <QApplication>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
-#include <QApplication>
 
 #include "window_fixture.h"
 
@@ -15,8 +15,8 @@ class KeyboardTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        WriteDatabase("db1.xml", "<przepisy>" + Recipe("Bigos", "4", Category("Obiady")) +
-                                     "</przepisy>");
+        WriteDatabase("db1.xml",
+                      "<przepisy>" + Recipe("Bigos", "4", Category("Obiady")) + "</przepisy>");
         Start();
         // Offscreen, nothing activates a window on its own.
         QApplication::setActiveWindow(window.get());

@@ -71,6 +71,20 @@ TEST_F(LifecycleTest, PlacementAndTheTwoSizesComeBack) {
     EXPECT_EQ(Find<QWidget>("Panel4")->width(), panelWidth);
 }
 
+TEST_F(LifecycleTest, MaximisedWindowComesBackMaximisedOverItsNormalPlace) {
+    Start();
+    window->setGeometry(60, 70, 800, 500);
+    window->showMaximized();
+    ASSERT_TRUE(CloseAnswering(QMessageBox::Yes));
+    EXPECT_EQ(Stored("ShowCmd"), "3");
+    EXPECT_EQ(Stored("NormPos"), "60,70,860,570");
+    Stop();
+
+    Start();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->normalGeometry(), QRect(60, 70, 800, 500));
+}
+
 TEST_F(LifecycleTest, FirstStartUsesTheDesignSizes) {
     Start();
     EXPECT_EQ(window->size(), QSize(996, 611));
