@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -199,6 +200,33 @@ TEST(SearchfrmStart, HiddenPartsPicturesAndCursors) {
     dialog.reject();
 }
 
+TEST(SearchfrmStart, CentredOnTheScreen) {
+    TSearchfrm dialog;
+    dialog.show();
+    const QPoint centre = dialog.screen()->availableGeometry().center();
+    // The frame is the window system's; the client area may sit off centre by its width.
+    EXPECT_LE((dialog.geometry().center() - centre).manhattanLength(), 40);
+    dialog.reject();
+}
+
+// The hidden entry date: empty at start, a date only from the calendar, Delete empties it.
+TEST(SearchfrmDateField, EmptyChosenTypedAndCleared) {
+    solvarin::DateField field;
+    EXPECT_TRUE(field.IsEmpty());
+    EXPECT_EQ(field.Value(), 0);
+    field.setDate(QDate(2004, 3, 5));
+    solvarin::TDateTime expected = 0;
+    ASSERT_TRUE(solvarin::TryEncodeDate(2004, 3, 5, expected));
+    EXPECT_EQ(field.Value(), expected);
+    EXPECT_EQ(field.text(), "05-03-2004");
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Minus})
+        QTest::keyClick(&field, key);
+    EXPECT_EQ(field.Value(), expected);
+    QTest::keyClick(&field, Qt::Key_Delete);
+    EXPECT_TRUE(field.IsEmpty());
+    EXPECT_EQ(field.Value(), 0);
+}
+
 TEST(SearchfrmStart, CriteriaOfTheStartState) {
     TSearchfrm dialog;
     const solvarin::SearchCriteria c = dialog.Criteria();
@@ -215,6 +243,33 @@ TEST(SearchfrmStart, CriteriaOfTheStartState) {
     EXPECT_EQ(c.entryDate, 0);
     EXPECT_EQ(c.dateRelation, solvarin::DateRelation::Przed);
     EXPECT_TRUE(c.replacePrevious);
+}
+
+// The hidden controls are still read, should they ever be set.
+TEST(SearchfrmCriteria, HiddenControlsAreRead) {
+    TSearchfrm dialog;
+    solvarin::SearchLists lists;
+    lists.ratings = {W("dobry"), W("świetny")};
+    dialog.SetLists(lists);
+    dialog.FormShow();
+    auto* rating = Find<QComboBox>(dialog, "ComboBox12");
+    rating->setCurrentIndex(rating->findText(QStringLiteral("świetny")));
+    Find<QAbstractButton>(dialog, "Zdjecia")->setChecked(true);
+    Find<solvarin::DateField>(dialog, "JvDateEdit1")->setDate(QDate(2004, 3, 5));
+    struct Relation {
+        const char* button;
+        solvarin::DateRelation relation;
+    };
+    for (const Relation& r :
+         {Relation{"w", solvarin::DateRelation::W}, Relation{"po", solvarin::DateRelation::Po},
+          Relation{"przed", solvarin::DateRelation::Przed}}) {
+        Find<QAbstractButton>(dialog, r.button)->setChecked(true);
+        const solvarin::SearchCriteria c = dialog.Criteria();
+        EXPECT_EQ(c.dateRelation, r.relation) << r.button;
+        EXPECT_EQ(c.rating, W("świetny"));
+        EXPECT_TRUE(c.photos);
+        EXPECT_NE(c.entryDate, 0);
+    }
 }
 
 // ---- Keys -------------------------------------------------------------------------------
