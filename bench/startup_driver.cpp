@@ -4,7 +4,8 @@
 // The driver starts itself again as the measured process, taking the clock just before the
 // spawn, so exec, loading Qt and creating the application are inside the figure. The child
 // shows the main window, whose first showing reads the databases and writes data/temp.html,
-// and reports the clock when that showing returns. Settings go to a temporary folder.
+// and reports the clock when that showing returns. Settings go to a temporary folder, with
+// the music switched off.
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -144,8 +145,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : 5;
-    // Each run is a first start: settings in a folder of their own.
+    // Each run is a first start with settings in a folder of their own; the music stays off,
+    // since it starts only after the first page and is not part of the figure.
     QTemporaryDir config;
+    {
+        std::FILE* settings =
+            std::fopen((config.path() + "/startup_driver.conf").toLocal8Bit(), "w");
+        if (settings) {
+            std::fputs("[Tmainform]\nplay=0\n", settings);
+            std::fclose(settings);
+        }
+    }
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     std::vector<double> mains, apps, reads, pages;
     std::size_t recipes = 0;
