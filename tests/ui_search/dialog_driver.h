@@ -55,7 +55,7 @@ inline void WhenModal(std::function<void(QWidget&)> answer) {
 }
 
 // A recipe for the dialog tests.
-struct RecipeSpec {
+struct RecipeFields {
     const char* tytul;
     std::vector<const char*> kategorie = {};
     std::vector<const char*> skladniki = {};
@@ -63,17 +63,17 @@ struct RecipeSpec {
     int kalorie = 0;
 };
 
-inline TKolekcja Collection(std::initializer_list<RecipeSpec> specs) {
+inline TKolekcja Collection(std::initializer_list<RecipeFields> recipes) {
     TKolekcja kolekcja;
-    for (const RecipeSpec& spec : specs) {
+    for (const RecipeFields& fields : recipes) {
         TPrzepis& r = kolekcja.przepisy.emplace_back();
-        r.tytul = W(spec.tytul);
-        for (const char* k : spec.kategorie)
+        r.tytul = W(fields.tytul);
+        for (const char* k : fields.kategorie)
             r.kategorie.push_back({W(k)});
-        for (const char* s : spec.skladniki)
+        for (const char* s : fields.skladniki)
             r.skladniki.push_back({W(s), {}, {}, {}});
-        r.tervina = W(spec.tervina);
-        r.kalorie = spec.kalorie;
+        r.tervina = W(fields.tervina);
+        r.kalorie = fields.kalorie;
     }
     return kolekcja;
 }
