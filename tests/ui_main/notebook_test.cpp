@@ -83,6 +83,9 @@ TEST_F(NotebookTest, TabListsOpensAndDeletesEntries) {
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_FALSE(Exists("notes/Bigos składniki"));
+    // The view keeps what it showed; nothing else gets opened.
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
+              Path("notes/Bigos składniki").string());
     EXPECT_EQ(Listed(), QStringList({"Bigos", "Style.css"}));
     EXPECT_TRUE(desktop->messages.empty());
 }

@@ -1,5 +1,7 @@
 // The notebook tab and the page view's navigation hook.
 
+#include <QSignalBlocker>
+
 #include "main/mainform.h"
 #include "ui_mainform.h"
 
@@ -72,7 +74,12 @@ void Tmainform::SpeedButton2Click() {
             return;
         // An entry that could not be deleted stays listed: the error box says why.
         DeleteNotebookEntry(katalog_, EntryName(item));
+        // Nothing is selected afterwards, and the view keeps what it shows: the neighbour that
+        // Qt would make current must not be opened.
+        const QSignalBlocker quiet(ui_->ListBox1);
         delete item;
+        ui_->ListBox1->clearSelection();
+        ui_->ListBox1->setCurrentItem(nullptr);
     });
 }
 
