@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "search/byte_search.h"
+
 #include "text/errors.h"
 #include "text/text.h"
 
@@ -14,6 +16,23 @@ uint32_t Offset(std::size_t size) {
     if (size > std::numeric_limits<uint32_t>::max())
         throw Error("Kolekcja jest zbyt duża do zindeksowania.");
     return static_cast<uint32_t>(size);
+}
+
+// postings[begin[id]..begin[id + 1]) := the recipes with `id` in their list, once per
+// occurrence, ascending; a counting sort of the per-recipe lists `ids` by id.
+void Invert(const std::vector<int32_t>& ids, const std::vector<uint32_t>& recipeBegin,
+            std::size_t idCount, std::vector<uint32_t>& postings, std::vector<uint32_t>& begin) {
+    begin.assign(idCount + 1, 0);
+    for (int32_t id : ids)
+        ++begin[static_cast<std::size_t>(id) + 1];
+    for (std::size_t id = 0; id < idCount; ++id)
+        begin[id + 1] += begin[id];
+    std::vector<uint32_t> next(begin.begin(), begin.end() - 1);
+    postings.resize(ids.size());
+    for (std::size_t r = 0; r + 1 < recipeBegin.size(); ++r) {
+        for (uint32_t k = recipeBegin[r]; k < recipeBegin[r + 1]; ++k)
+            postings[next[static_cast<std::size_t>(ids[k])]++] = static_cast<uint32_t>(r);
+    }
 }
 
 } // namespace
@@ -62,6 +81,10 @@ SearchIndex::SearchIndex(const TKolekcja& kolekcja) {
         data_.push_back(r.data);
         photo_.push_back(r.zdjecie.empty() ? 0 : 1);
     }
+    Offset(n); // recipe positions are 32-bit too
+    Invert(lines_, lineBegin_, ingredientIds_.size(), ingredientPostings_, ingredientPostingBegin_);
+    Invert(categories_, categoryBegin_, categoryIds_.size(), categoryPostings_,
+           categoryPostingBegin_);
 }
 
 std::vector<char> SearchIndex::TitlesContaining(std::string_view upperKey) const {
@@ -70,13 +93,17 @@ std::vector<char> SearchIndex::TitlesContaining(std::string_view upperKey) const
         return hits;
     const std::string_view all = titles_;
     std::size_t recipe = 0;
-    for (std::size_t at = all.find(upperKey); at != std::string_view::npos;
-         at = all.find(upperKey, at + 1)) {
+    for (std::size_t at = FindBytes(all, upperKey); at != std::string_view::npos;) {
         while (titleBegin_[recipe + 1] <= at)
             ++recipe;
-        // An occurrence that runs into the next title is not inside this one.
-        if (at + upperKey.size() <= titleBegin_[recipe + 1])
+        // An occurrence that runs into the next title is not inside this one; after a hit,
+        // the rest of the title can only repeat it, so the search goes on at the next title.
+        std::size_t from = at + 1;
+        if (at + upperKey.size() <= titleBegin_[recipe + 1]) {
             hits[recipe] = 1;
+            from = titleBegin_[recipe + 1];
+        }
+        at = FindBytes(all, upperKey, from);
     }
     return hits;
 }

@@ -55,6 +55,15 @@ public:
     std::size_t IngredientIdCount() const { return ingredientIds_.size(); }
     std::size_t CategoryIdCount() const { return categoryIds_.size(); }
 
+    // The positions of the recipes with a line named `id`, once per such line, ascending.
+    std::basic_string_view<uint32_t> RecipesWithIngredient(int32_t id) const {
+        return Ids(ingredientPostings_, ingredientPostingBegin_, static_cast<std::size_t>(id));
+    }
+    // The positions of the recipes with a category named `id`, once per such category.
+    std::basic_string_view<uint32_t> RecipesWithCategory(int32_t id) const {
+        return Ids(categoryPostings_, categoryPostingBegin_, static_cast<std::size_t>(id));
+    }
+
     // For every recipe, whether its upper-cased title contains `upperKey`: one pass over
     // all titles instead of one search per title.
     std::vector<char> TitlesContaining(std::string_view upperKey) const;
@@ -71,8 +80,9 @@ private:
                                   std::size_t i) {
         return std::string_view(text).substr(begin[i], begin[i + 1] - begin[i]);
     }
-    static std::basic_string_view<int32_t> Ids(const std::vector<int32_t>& ids,
-                                               const std::vector<uint32_t>& begin, std::size_t i) {
+    template <class Id>
+    static std::basic_string_view<Id> Ids(const std::vector<Id>& ids,
+                                          const std::vector<uint32_t>& begin, std::size_t i) {
         return {ids.data() + begin[i], begin[i + 1] - begin[i]};
     }
 
@@ -87,6 +97,9 @@ private:
     std::vector<TDateTime> czas_, data_;
     std::vector<char> photo_;
     IdMap cuisineIds_, ratingIds_, ingredientIds_, categoryIds_;
+    // The per-recipe id lists inverted: for a chosen name, only its recipes are visited.
+    std::vector<uint32_t> ingredientPostings_, ingredientPostingBegin_;
+    std::vector<uint32_t> categoryPostings_, categoryPostingBegin_;
 };
 
 } // namespace solvarin

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "search/byte_search.h"
 #include "search/genitive.h"
 #include "search/search_index.h"
 #include "text/text.h"
@@ -38,8 +39,15 @@ struct Prepared {
 using Mask = std::vector<char>;
 using Pass = void (*)(const Prepared&, const SearchIndex&, Mask&);
 
-// Clears mask[i] for every still-set recipe i for which `meets(i)` is false.
+// Clears mask[i] for every recipe i for which `meets(i)` is false. For cheap tests: asking
+// every recipe, without a branch on the mask, lets the loop run without mispredictions.
 template <class Meets> void Narrow(Mask& mask, Meets meets) {
+    for (std::size_t i = 0; i < mask.size(); ++i)
+        mask[i] = static_cast<char>(mask[i] & static_cast<char>(meets(i)));
+}
+
+// The same for costly tests: only the still-set recipes are asked.
+template <class Meets> void NarrowSet(Mask& mask, Meets meets) {
     for (std::size_t i = 0; i < mask.size(); ++i) {
         if (mask[i] && !meets(i))
             mask[i] = 0;
@@ -115,27 +123,24 @@ void EntryDatePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
     Narrow(mask, [&](std::size_t i) { return DateMeets(c, index.Data(i)); });
 }
 
-// Per id, how many selections name it (at most five, so a byte holds it).
-std::vector<uint8_t> Weights(const std::vector<Selection>& selections, std::size_t ids) {
-    std::vector<uint8_t> weight(ids, 0);
+// Per recipe, the pairs (name, selection) with equal names under the ASCII rule: each
+// selection adds one for every name of the recipe equal to it. Only the recipes of the chosen
+// names are visited; `recipesWith(id)` gives them, once per occurrence.
+template <class RecipesWith>
+std::vector<uint32_t> PairHits(const std::vector<Selection>& selections, std::size_t recipes,
+                               RecipesWith recipesWith) {
+    std::vector<uint32_t> hits(recipes, 0);
     for (const Selection& s : selections) {
-        if (s.id != SearchIndex::kNoId)
-            ++weight[static_cast<std::size_t>(s.id)];
+        if (s.id == SearchIndex::kNoId)
+            continue;
+        for (uint32_t r : recipesWith(s.id))
+            ++hits[r];
     }
-    return weight;
-}
-
-// Pairs (name, selection) with equal names under the ASCII rule: each name counts once for
-// every selection that names it.
-std::size_t PairHits(std::basic_string_view<int32_t> ids, const std::vector<uint8_t>& weight) {
-    std::size_t hits = 0;
-    for (int32_t id : ids)
-        hits += weight[static_cast<std::size_t>(id)];
     return hits;
 }
 
 bool Contains(std::string_view text, const std::string& part) {
-    return !part.empty() && text.find(part) != std::string_view::npos;
+    return !part.empty() && FindBytes(text, part) != std::string_view::npos;
 }
 
 // Whether the description count meets the criterion. Each selection adds at most one, so
@@ -150,22 +155,21 @@ bool DescriptionMeets(std::string_view text, const std::vector<Selection>& selec
 }
 
 void IngredientPass(const Prepared& c, const SearchIndex& index, Mask& mask) {
-    const std::vector<uint8_t> weight = Weights(c.ingredients, index.IngredientIdCount());
+    const std::vector<uint32_t> hits = PairHits(
+        c.ingredients, index.size(), [&](int32_t id) { return index.RecipesWithIngredient(id); });
     const std::size_t k = c.ingredients.size();
-    Narrow(mask, [&](std::size_t i) {
-        const auto lines = index.LineIds(i);
-        if (lines.empty())
+    NarrowSet(mask, [&](std::size_t i) {
+        if (index.LineIds(i).empty())
             return DescriptionMeets(index.Description(i), c.ingredients, c.allIngredients);
-        return CountMeets(PairHits(lines, weight), k, c.allIngredients);
+        return CountMeets(hits[i], k, c.allIngredients);
     });
 }
 
 void CategoryPass(const Prepared& c, const SearchIndex& index, Mask& mask) {
-    const std::vector<uint8_t> weight = Weights(c.categories, index.CategoryIdCount());
+    const std::vector<uint32_t> hits = PairHits(
+        c.categories, index.size(), [&](int32_t id) { return index.RecipesWithCategory(id); });
     const std::size_t k = c.categories.size();
-    Narrow(mask, [&](std::size_t i) {
-        return CountMeets(PairHits(index.CategoryIds(i), weight), k, c.allCategories);
-    });
+    Narrow(mask, [&](std::size_t i) { return CountMeets(hits[i], k, c.allCategories); });
 }
 
 std::vector<Selection> PrepareIngredients(const std::vector<std::string>& chosen,
@@ -257,6 +261,8 @@ std::size_t RunSearch(TKolekcja& kolekcja, const SearchCriteria& criteria,
     std::size_t flagged = 0, i = 0;
     for (TPrzepis& r : kolekcja.przepisy) {
         const bool hit = hits[i++] != 0;
+        // A plain store is cheapest: the count reads the flag back from the store, so the
+        // walk never waits for a record to arrive from memory.
         if (criteria.replacePrevious)
             r.znaleziony = hit;
         else if (hit)

@@ -87,5 +87,42 @@ TEST(SearchIndex, ValueNoRecipeHasFindsNothing) {
     EXPECT_EQ(RunSearch(k, c), 0u);
 }
 
+TEST(SearchIndex, RecipesOfANameAreListedOncePerOccurrenceInCollectionOrder) {
+    TKolekcja k;
+    k.przepisy.push_back(Recipe("a", {"Zupy"}, {"jajka", "mleko", "Jajka"}));
+    k.przepisy.push_back(Recipe("b", {}, {}));
+    k.przepisy.push_back(Recipe("c", {"zupy", "ZUPY"}, {"mleko"}));
+    k.przepisy.push_back(Recipe("d", {"Ciasta"}, {"JAJKA"}));
+    const SearchIndex index(k);
+    using Positions = std::basic_string<uint32_t>;
+    EXPECT_EQ(Positions(index.RecipesWithIngredient(index.FindIngredient("jajka"))),
+              (Positions{0, 0, 3}));
+    EXPECT_EQ(Positions(index.RecipesWithIngredient(index.FindIngredient("mleko"))),
+              (Positions{0, 2}));
+    EXPECT_EQ(Positions(index.RecipesWithCategory(index.FindCategory("zupy"))),
+              (Positions{0, 2, 2}));
+    EXPECT_EQ(Positions(index.RecipesWithCategory(index.FindCategory("ciasta"))), (Positions{3}));
+}
+
+TEST(SearchIndex, CountsStayPerRecipeAcrossACollection) {
+    TKolekcja k;
+    k.przepisy.push_back(Recipe("a", {"Zupy", "Wigilia"}, {"jajka", "mleko"}));
+    k.przepisy.push_back(Recipe("b", {"Zupy"}, {"jajka", "jajka"}));
+    k.przepisy.push_back(Recipe("c", {"Wigilia"}, {"mleko"}));
+    k.przepisy.push_back(Recipe("d", {"zupy", "ZUPY"}, {"cukier"}));
+    const SearchIndex index(k);
+    SearchCriteria c;
+    c.ingredients = {"jajka", "mleko"};
+    c.allIngredients = true;
+    EXPECT_EQ(RunSearch(k, c, index), 2u); // a by both names, b by one name on two lines
+    EXPECT_FALSE(k.przepisy[2].znaleziony);
+    c = {};
+    c.categories = {"zupy", "wigilia"};
+    c.allCategories = true;
+    EXPECT_EQ(RunSearch(k, c, index), 2u); // a by both, d by one category given twice
+    EXPECT_TRUE(k.przepisy[0].znaleziony);
+    EXPECT_TRUE(k.przepisy[3].znaleziony);
+}
+
 } // namespace
 } // namespace solvarin
