@@ -26,7 +26,9 @@ public:
     // The pictures of the two kinds of entry.
     void SetIcons(QIcon category, QIcon lastSearch);
 
+    // The number of entries.
     int rowCount(const QModelIndex& parent = {}) const override;
+    // Caption, picture and picture number of an entry.
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:

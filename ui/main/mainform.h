@@ -76,44 +76,73 @@ public:
                                             QMessageBox::Icon icon,
                                             QMessageBox::StandardButtons buttons);
 
-    // Window events.
+    // First showing: "play" created, commands disabled, databases read, lists built, a random
+    // recipe shown, the stored music switch applied.
     void FormShow();
+    // The window became active: the category list is repainted.
     void FormActivate();
+    // Closing asked: "play" written, "Koniec pracy?" asked; on Yes the comment, placement and
+    // sizes are saved (a comment that cannot be saved keeps the window open).
     void FormCloseQuery(bool& canClose);
+    // "&Koniec": closes the window through FormCloseQuery.
     void Koniec1Click();
 
-    // The lists, the portions and the comment.
+    // A category chosen: the recipe list is filled with its recipes (or the search hits).
     void ListView1Change();
+    // A recipe chosen: the shown recipe's comment saved, the chosen one rendered, the portions
+    // box set to its portions, its comment loaded.
     void ListView2Change();
+    // The portions box's text changed: the number becomes the chosen portions, the page is
+    // rendered again.
     void SpinEdit1Change();
+    // "&Twój komentarz": shows or hides the comment box.
     void SpeedButton7Click();
 
-    // The page view's navigation hook and the notebook tab.
+    // Before every navigation of the page view: commands enabled, the notebook pseudo-links
+    // carried out (and the navigation cancelled).
     void WebBrowser1BeforeNavigate2(const QString& address, bool& cancel);
+    // Tab switched: the notebook list is re-read when its tab is active.
     void PageControl1Change();
+    // A notebook entry selected: shown in the page view.
     void ListBox1Click();
+    // The delete button: the selected notebook entry deleted (a failure is reported and the
+    // entry stays listed).
     void SpeedButton2Click();
+    // A key in the notebook list: Delete, with any modifiers, deletes the selected entry.
     void ListBox1KeyDown(int key);
+    // "&Otwórz notes": the notebook tab made active.
     void Otwrznotes1Click();
 
-    // Output: save, print, copy, send.
+    // "&Zapisz": the rendered page saved under a chosen name with ".html" appended.
     void SpeedButton3Click();
+    // "&Drukuj": the print dialog, then the shown page.
     void SpeedButton4Click();
+    // "&Kopiuj": the page view's selection to the clipboard.
     void SpeedButton5Click();
+    // "&Wyślij": the current recipe handed to the mail client.
     void SpeedButton6Click();
 
-    // The search, the about box, the web link and the music (filled in mainform_extras.cpp).
+    // "&Szukaj": the search dialog, then its hits listed.
     void SpeedButton1Click();
+    // "&Informacje": the about box.
     void Informacje1Click();
+    // The logo: the program's web page.
     void Image10Click();
+    // "&Aktywny": the music switched off or on.
     void Aktywny1Click();
+    // Timer1's tick: the music track restarted when it has ended.
     void Timer1Timer();
+    // The music file started from its beginning; the music switched on.
     void StartMusic();
 
 protected:
+    // The first showing restores the two sizes, then runs FormShow.
     void showEvent(QShowEvent* event) override;
+    // Every way of closing goes through FormCloseQuery.
     void closeEvent(QCloseEvent* event) override;
+    // Activation runs FormActivate.
     void changeEvent(QEvent* event) override;
+    // The Delete key of the notebook list.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

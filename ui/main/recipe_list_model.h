@@ -23,8 +23,11 @@ public:
     // The recipe picture.
     void SetIcon(QIcon icon) { icon_ = std::move(icon); }
 
+    // The number of entries.
     int rowCount(const QModelIndex& parent = {}) const override;
+    // Title and picture of an entry.
     QVariant data(const QModelIndex& index, int role) const override;
+    // The column header "Nazwa przepisu".
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
