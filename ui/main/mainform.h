@@ -55,7 +55,8 @@ public:
     // The loading window.
     TOdczytFrm* OdczytFrm() const { return odczytFrm_; }
 
-    // Reads one database file into the collection with the loading window on screen.
+    // Reads one database file into the collection with the loading window on screen; only
+    // before the lists are built, since appending may move the recipes they refer to.
     void LoadDatabase(const std::filesystem::path& file);
     // Rebuilds the category list from the collection; nothing is selected.
     void BuildCategoryList();
