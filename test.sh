@@ -16,3 +16,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSOLVARIN_SANITIZE=address,un
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j"$jobs" -L core)
+
+# Every fuzz target for a bounded time, under the sanitizers.
+scripts/run-fuzz.sh "${SOLVARIN_FUZZ_SECONDS:-20}"
