@@ -14,6 +14,15 @@ inline void PrefetchRead(const void* p) {
 #endif
 }
 
+// The same for a location about to be written.
+inline void PrefetchWrite(const void* p) {
+#if defined(__GNUC__)
+    __builtin_prefetch(p, 1);
+#else
+    (void)p;
+#endif
+}
+
 // Calls visit(item) for every item of the range, first prefetching part(item) of the item
 // kDistance places ahead: the recipes' lists live in separate heap blocks, and a plain walk
 // waits for each one in turn.

@@ -4,6 +4,7 @@
 
 #include "search/byte_search.h"
 #include "search/genitive.h"
+#include "search/prefetch.h"
 #include "search/search_index.h"
 #include "text/text.h"
 
@@ -34,23 +35,31 @@ struct Prepared {
     std::array<TDateTime, 3> timeThresholds{}; // 00:00, 00:45, 01:30
 };
 
+// How many records ahead the flag walk asks for.
+constexpr std::size_t kFlagDistance = 16;
+
 // Every given criterion is one pass over the index that clears the recipes failing it; a
 // recipe is a hit when no pass cleared it. Passes are tight loops over contiguous keys.
-using Mask = std::vector<char>;
+// Not a character type: stores to a char may alias anything, which made every pass reload
+// the index's arrays and the criteria on each recipe.
+enum class Keep : uint8_t { No, Yes };
+using Mask = std::vector<Keep>;
 using Pass = void (*)(const Prepared&, const SearchIndex&, Mask&);
 
 // Clears mask[i] for every recipe i for which `meets(i)` is false. For cheap tests: asking
 // every recipe, without a branch on the mask, lets the loop run without mispredictions.
 template <class Meets> void Narrow(Mask& mask, Meets meets) {
-    for (std::size_t i = 0; i < mask.size(); ++i)
-        mask[i] = static_cast<char>(mask[i] & static_cast<char>(meets(i)));
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        const bool keep = meets(i);
+        mask[i] = static_cast<Keep>(static_cast<uint8_t>(mask[i]) & uint8_t{keep});
+    }
 }
 
 // The same for costly tests: only the still-set recipes are asked.
 template <class Meets> void NarrowSet(Mask& mask, Meets meets) {
     for (std::size_t i = 0; i < mask.size(); ++i) {
-        if (mask[i] && !meets(i))
-            mask[i] = 0;
+        if (mask[i] == Keep::Yes && !meets(i))
+            mask[i] = Keep::No;
     }
 }
 
@@ -59,7 +68,7 @@ bool CountMeets(std::size_t hits, std::size_t k, bool all) {
 }
 
 void NamePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
-    const Mask titles = index.TitlesContaining(c.name);
+    const std::vector<char> titles = index.TitlesContaining(c.name);
     Narrow(mask, [&](std::size_t i) { return titles[i] != 0; });
 }
 
@@ -75,35 +84,37 @@ void PhotosPass(const Prepared&, const SearchIndex& index, Mask& mask) {
     Narrow(mask, [&](std::size_t i) { return index.HasPhoto(i); });
 }
 
-bool InTimeBand(const Prepared& c, TDateTime czas) {
-    const auto& [zero, t45, t90] = c.timeThresholds;
+// The bands' bounds are tested with & rather than &&: both sides are cheap, and a branch on
+// the first would be mispredicted on about every other recipe.
+void TimePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
+    const auto [zero, t45, t90] = c.timeThresholds;
     switch (c.timeBand) {
     case 1:
-        return zero < czas && czas < t45;
+        return Narrow(mask, [&, zero, t45](std::size_t i) {
+            return (zero < index.Czas(i)) & (index.Czas(i) < t45);
+        });
     case 2:
-        return t45 < czas && czas <= t90;
+        return Narrow(mask, [&, t45, t90](std::size_t i) {
+            return (t45 < index.Czas(i)) & (index.Czas(i) <= t90);
+        });
     default:
-        return czas > t90;
-    }
-}
-
-void TimePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
-    Narrow(mask, [&](std::size_t i) { return InTimeBand(c, index.Czas(i)); });
-}
-
-bool InCalorieBand(int band, int32_t kalorie) {
-    switch (band) {
-    case 1:
-        return kalorie != 0 && kalorie < 350;
-    case 2:
-        return 350 <= kalorie && kalorie <= 700;
-    default:
-        return kalorie > 700;
+        return Narrow(mask, [&, t90](std::size_t i) { return index.Czas(i) > t90; });
     }
 }
 
 void CaloriePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
-    Narrow(mask, [&](std::size_t i) { return InCalorieBand(c.calorieBand, index.Kalorie(i)); });
+    switch (c.calorieBand) {
+    case 1:
+        return Narrow(mask, [&](std::size_t i) {
+            return (index.Kalorie(i) != 0) & (index.Kalorie(i) < 350);
+        });
+    case 2:
+        return Narrow(mask, [&](std::size_t i) {
+            return (350 <= index.Kalorie(i)) & (index.Kalorie(i) <= 700);
+        });
+    default:
+        return Narrow(mask, [&](std::size_t i) { return index.Kalorie(i) > 700; });
+    }
 }
 
 bool DateMeets(const Prepared& c, TDateTime data) {
@@ -255,12 +266,17 @@ std::size_t RunSearch(TKolekcja& kolekcja, const SearchCriteria& criteria,
     if (index.size() != kolekcja.przepisy.size())
         return RunSearch(kolekcja, criteria); // an index of another collection is no help
     Prepared c;
-    Mask hits(index.size(), 1);
+    Mask hits(index.size(), Keep::Yes);
     for (Pass pass : Prepare(criteria, kolekcja, index, c))
         pass(c, index, hits);
     std::size_t flagged = 0, i = 0;
+    const std::size_t n = kolekcja.przepisy.size();
     for (TPrzepis& r : kolekcja.przepisy) {
-        const bool hit = hits[i++] != 0;
+        // Adding to the previous hits reads every record: asking for it ahead keeps several
+        // reads in flight instead of one at a time.
+        if (i + kFlagDistance < n)
+            PrefetchWrite(&kolekcja.przepisy[i + kFlagDistance].znaleziony);
+        const bool hit = hits[i++] == Keep::Yes;
         // A plain store is cheapest: the count reads the flag back from the store, so the
         // walk never waits for a record to arrive from memory.
         if (criteria.replacePrevious)
