@@ -21,9 +21,11 @@ QString Stored(const char* key) {
 class LifecycleTest : public WindowTest {};
 
 TEST_F(LifecycleTest, ClosingAsksAfterWritingPlayAndNoKeepsTheWindow) {
+    ForgetStoredSettings();
     Start();
     EXPECT_EQ(Stored("play"), "100");
     window->SetTimer1Interval(0);
+    desktop->messages.clear();
     QString playAtQuestion;
     desktop->onMessage = [&](const MessageRequest&) { playAtQuestion = Stored("play"); };
     EXPECT_FALSE(CloseAnswering(QMessageBox::No));

@@ -84,6 +84,7 @@ TEST_F(StartupTest, NoFilesLeaveAnEmptyWindowWithTheCommandsDisabled) {
 }
 
 TEST_F(StartupTest, FirstStartSwitchesTheMusicOn) {
+    ForgetStoredSettings();
     Start();
     EXPECT_EQ(Find<QTimer>("Timer1")->interval(), 100);
     EXPECT_TRUE(Find<QTimer>("Timer1")->isActive());
@@ -91,8 +92,10 @@ TEST_F(StartupTest, FirstStartSwitchesTheMusicOn) {
 }
 
 TEST_F(StartupTest, StoredMusicOffKeepsTheTimerStopped) {
+    ForgetStoredSettings();
     Start();
     window->SetTimer1Interval(0);
+    desktop->messages.clear();
     ASSERT_TRUE(CloseAnswering(QMessageBox::Yes));
     Stop();
     Start();

@@ -9,6 +9,9 @@ int main(int argc, char** argv) {
     // Test discovery runs this binary without the test environment.
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Music, where a test switches it on, never needs a sound card.
+    if (!std::getenv("SDL_AUDIODRIVER"))
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     QTemporaryDir config;
     // Before the first QSettings: it reads the folder once.
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);

@@ -64,6 +64,15 @@ void WindowTest::SetUp() {
     QSettings settings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
                        QString());
     settings.clear();
+    // The music stays off unless a test asks for a first start: the folder has no music file.
+    settings.setValue("Tmainform/play", "0");
+    settings.sync();
+}
+
+void WindowTest::ForgetStoredSettings() {
+    QSettings settings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
+                       QString());
+    settings.clear();
     settings.sync();
 }
 

@@ -46,6 +46,8 @@ protected:
     // The path of a file below the program folder.
     std::filesystem::path Path(const std::filesystem::path& relative) const;
 
+    // Removes every stored setting, as before the very first start ("play" is 0 otherwise).
+    void ForgetStoredSettings();
     // Creates and shows the main window on the folder (the first showing runs).
     Tmainform& Start();
     // Destroys the window without the closing question.
