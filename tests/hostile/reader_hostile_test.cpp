@@ -367,11 +367,10 @@ TEST(HostileReader, RootThatIsNotMelvaroExpressReadsNothing) {
 namespace solvarin {
 namespace {
 
-// Nested skipped elements under the collection check: each finding quotes the whole path it
-// was met at, so n nested "opis" elements give n findings of up to 5n bytes each, quadratic
-// in the file (a 13 MB file of a million of them would ask for terabytes). Disabled until the
-// check shortens the path it quotes; 5000 levels keep today's cost at about 60 MB.
-TEST(HostileReader, DISABLED_NestedSkippedElementsGiveLinearFindings) {
+// Nested skipped elements under the collection check: n nested "opis" elements give n
+// findings, and each must quote only a bounded part of its path, or the findings would grow
+// with the square of the file (a 13 MB file of a million of them asking for terabytes).
+TEST(HostileReader, NestedSkippedElementsGiveLinearFindings) {
     TempFolder folder;
     const std::size_t depth = 5000;
     folder.Write("db1.xml", Nested("opis", depth, "</MelvaroExpress>"));
