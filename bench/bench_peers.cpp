@@ -3,6 +3,7 @@
 // the output. Peak memory is load_peak's (a fresh process per figure).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <map>
@@ -27,7 +28,9 @@ void Bytes(benchmark::State& state) {
 }
 
 // Scan, handlers, model and quantities of data/db1..db4.xml. The collection is released
-// outside the timed part: the program never frees it while running.
+// outside the timed part: the program never frees it while running. Trimming the heap then
+// merges the freed blocks at once; otherwise the next load's first large request pays for
+// merging millions of them, which a program loading once in a fresh process never does.
 void BM_OurLoad(benchmark::State& state) {
     const std::filesystem::path dir = bench::BenchFolder(Megabytes(state));
     std::size_t recipes = 0;
@@ -37,6 +40,7 @@ void BM_OurLoad(benchmark::State& state) {
         recipes = k->przepisy.size();
         state.PauseTiming();
         k.reset();
+        malloc_trim(0);
         state.ResumeTiming();
     }
     state.counters["recipes"] = static_cast<double>(recipes);

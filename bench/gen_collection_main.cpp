@@ -1,4 +1,5 @@
-// gen_collection DIR [--size MB] [--seed N] [--split]: writes a generated program folder.
+// gen_collection DIR [--size MB | --recipes N] [--seed N] [--split]: writes a generated
+// program folder.
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +12,9 @@
 namespace {
 
 int Usage() {
-    std::fputs("usage: gen_collection DIR [--size MB] [--seed N] [--split]\n"
+    std::fputs("usage: gen_collection DIR [--size MB | --recipes N] [--seed N] [--split]\n"
                "  writes DIR/data/db1.xml (about 60,000 recipes per 100 MB; default 5 MB);\n"
+               "  --recipes writes exactly N recipes whatever the size\n"
                "  --split spreads the recipes over db1.xml..db4.xml\n",
                stderr);
     return 2;
@@ -36,12 +38,14 @@ int main(int argc, char** argv) {
         const std::string_view opt = argv[i];
         if (opt == "--split") {
             split = true;
-        } else if ((opt == "--size" || opt == "--seed") && i + 1 < argc) {
+        } else if ((opt == "--size" || opt == "--seed" || opt == "--recipes") && i + 1 < argc) {
             const unsigned long long n = Number(argv[++i]);
             if (n == 0)
                 return Usage();
             if (opt == "--size")
                 options.targetBytes = static_cast<std::size_t>(n) << 20;
+            else if (opt == "--recipes")
+                options.recipes = static_cast<std::size_t>(n);
             else
                 options.seed = n;
         } else {
