@@ -50,10 +50,14 @@ std::array<std::string_view, N> Collect(const XmlAttributes& a,
     std::array<std::string_view, N> out{};
     uint32_t seen = 0;
     for (const XmlAttribute& at : a.list()) {
+        if (at.name.empty())
+            continue;
         for (size_t i = 0; i < N; ++i) {
             const std::string_view n = names[i];
-            if (at.name.size() == n.size() && !(seen & (1u << i)) &&
-                std::equal(n.begin(), n.end(), at.name.begin())) {
+            // Size and first byte tell the names apart, so the full comparison runs about
+            // once per attribute.
+            if (at.name.size() == n.size() && at.name[0] == n[0] && !(seen & (1u << i)) &&
+                std::memcmp(n.data(), at.name.data(), n.size()) == 0) {
                 out[i] = at.value;
                 seen |= 1u << i;
                 break;
@@ -186,8 +190,10 @@ int32_t DatabaseReader::Read(std::string_view document,
 int32_t DatabaseReader::ReadParts(const Source& source,
                                   const std::function<void(int32_t)>& progress, size_t part) {
     part = std::max<size_t>(part, 1);
-    std::unique_ptr<char[]> buffer;
-    size_t capacity = 0;
+    // Room for a part and a held rest from the start, so the buffer rarely grows; it is never
+    // read before it is filled, so it is not cleared either.
+    size_t capacity = 2 * part;
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
     size_t held = 0; // unscanned bytes at the front of the buffer
     bool started = false;
     bool final = false;
@@ -195,11 +201,11 @@ int32_t DatabaseReader::ReadParts(const Source& source,
         // Reading at least as much as is held keeps rescans of one long markup linear.
         const size_t want = std::max(part, held);
         if (held + want > capacity) {
-            auto bigger = std::make_unique<char[]>(held + want);
+            capacity = std::max(held + want, 2 * capacity);
+            auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
             if (held)
                 std::memcpy(bigger.get(), buffer.get(), held);
             buffer = std::move(bigger);
-            capacity = held + want;
         }
         size_t got = 0;
         while (got < want) {
@@ -319,7 +325,10 @@ void DatabaseReader::XmlScanner1EndTag(std::string_view) {
 void DatabaseReader::XmlScanner1Content(std::string_view text) {
     const PathPlace place = place_.place();
     if (place == PathPlace::Opis && recipeOpen_) {
-        opis_.push_back(utf8_ ? Utf8ToCp1250(text) : std::string(text));
+        if (utf8_)
+            opis_.push_back(Utf8ToCp1250(text));
+        else
+            opis_.emplace_back(text);
     } else if (place == PathPlace::Skladnik && ingredientOpen_) {
         std::string& uwagi = skladniki_.back().uwagi;
         if (utf8_)
@@ -377,7 +386,9 @@ void DatabaseReader::CloseRecipe() {
     recipe_.kategorie = ExactCopy(kategorie_);
     recipe_.opis = ExactCopy(opis_);
     kolekcja_.przepisy.push_back(std::move(recipe_));
-    recipe_ = TPrzepis{};
+    // A fresh record in place: cheaper than assigning a temporary, and right for any field.
+    std::destroy_at(&recipe_);
+    std::construct_at(&recipe_);
     recipeOpen_ = false;
 }
 

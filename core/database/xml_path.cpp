@@ -4,22 +4,30 @@ namespace solvarin {
 
 namespace {
 
-struct Step {
-    PathPlace from;
-    std::string_view name;
-    PathPlace to;
-};
-
-constexpr Step kSteps[] = {
-    {PathPlace::Empty, "MelvaroExpress", PathPlace::Root},
-    {PathPlace::Root, "slowniki", PathPlace::Slowniki},
-    {PathPlace::Root, "przepisy", PathPlace::Przepisy},
-    {PathPlace::Slowniki, "jednostki", PathPlace::Jednostki},
-    {PathPlace::Slowniki, "skladniki", PathPlace::SlwSkladniki},
-    {PathPlace::Przepisy, "przepis", PathPlace::Przepis},
-    {PathPlace::Przepis, "skladnik", PathPlace::Skladnik},
-    {PathPlace::Przepis, "opis", PathPlace::Opis},
-};
+// The place one step below `parent` for an element named `name`; the places form a tree, so
+// each parent is looked at for its own children only.
+PathPlace Child(PathPlace parent, std::string_view name) {
+    switch (parent) {
+    case PathPlace::Empty:
+        return name == "MelvaroExpress" ? PathPlace::Root : PathPlace::Other;
+    case PathPlace::Root:
+        if (name == "przepisy")
+            return PathPlace::Przepisy;
+        return name == "slowniki" ? PathPlace::Slowniki : PathPlace::Other;
+    case PathPlace::Slowniki:
+        if (name == "jednostki")
+            return PathPlace::Jednostki;
+        return name == "skladniki" ? PathPlace::SlwSkladniki : PathPlace::Other;
+    case PathPlace::Przepisy:
+        return name == "przepis" ? PathPlace::Przepis : PathPlace::Other;
+    case PathPlace::Przepis:
+        if (name == "skladnik")
+            return PathPlace::Skladnik;
+        return name == "opis" ? PathPlace::Opis : PathPlace::Other;
+    default:
+        return PathPlace::Other;
+    }
+}
 
 struct PlaceText {
     PathPlace place;
@@ -59,16 +67,7 @@ std::string_view PathPlaceText(PathPlace place) {
 }
 
 void PathTracker::Append(std::string_view name) {
-    const PathPlace parent = place();
-    PathPlace next = PathPlace::Other;
-    if (parent != PathPlace::Other) {
-        for (const Step& s : kSteps) {
-            if (s.from == parent && s.name == name) {
-                next = s.to;
-                break;
-            }
-        }
-    }
+    const PathPlace next = Child(place(), name);
     ++depth_;
     if (depth_ < kKept)
         places_[depth_] = next;
