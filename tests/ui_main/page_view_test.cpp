@@ -1,5 +1,6 @@
 // The page view: local pages as Windows-1250 HTML, resources only from beside the page.
 
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <fstream>
@@ -77,6 +78,28 @@ TEST_F(PageViewTest, ResourcesComeOnlyFromThePagesFolder) {
                      .isValid());
     EXPECT_FALSE(view.loadResource(QTextDocument::ImageResource, QUrl("https://example.org/a.png"))
                      .isValid());
+}
+
+TEST_F(PageViewTest, SamePageAgainKeepsItsPlaceAndAChangedOneStartsAtTheTop) {
+    std::string longPage = "<html><body>";
+    for (int i = 0; i < 300; ++i)
+        longPage += "<p>wiersz " + std::to_string(i) + "</p>";
+    Write("notes/długa", longPage + "</body></html>");
+    view.resize(300, 200);
+    view.show();
+    view.Navigate(PathText("notes/długa"));
+    QScrollBar* bar = view.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    const int place = bar->value();
+
+    view.Navigate(PathText("notes/długa"));
+    EXPECT_EQ(bar->value(), place);
+
+    Write("notes/długa", longPage + "<p>koniec</p></body></html>");
+    view.Navigate(PathText("notes/długa"));
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(view.toPlainText().endsWith("koniec"));
 }
 
 TEST_F(PageViewTest, MissingFileShowsAPolishNotice) {

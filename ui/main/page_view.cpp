@@ -49,6 +49,7 @@ void PageView::NavigateToText(const QString& path, const QString& html) {
     if (!PassesHook(path))
         return;
     SetCurrentFile(path);
+    shownBytes_.clear();
     setHtml(html);
 }
 
@@ -85,14 +86,22 @@ void PageView::SetCurrentFile(const QString& path) {
 }
 
 void PageView::ShowFile(const QString& path, const QString& fragment) {
-    SetCurrentFile(path);
     const QFileInfo info(path);
+    const bool samePage = info.absoluteFilePath() == currentFile_;
+    SetCurrentFile(path);
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        shownBytes_.clear();
         setHtml(UnreadablePage(path));
         return;
     }
-    setHtml(DecodePage(file.readAll()));
+    QByteArray bytes = file.readAll();
+    // A page rendered again with the same content (the portions box settling on the recipe's
+    // own number) keeps its layout and scroll position instead of being laid out anew.
+    if (!samePage || bytes != shownBytes_) {
+        setHtml(DecodePage(bytes));
+        shownBytes_ = std::move(bytes);
+    }
     if (!fragment.isEmpty())
         scrollToAnchor(fragment);
 }

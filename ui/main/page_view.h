@@ -50,6 +50,7 @@ private:
     ExternalHandler external_;
     QString currentFile_;
     QString currentDir_;
+    QByteArray shownBytes_; // the file's content as last laid out; empty for other pages
 };
 
 } // namespace solvarin
