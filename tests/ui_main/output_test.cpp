@@ -21,7 +21,8 @@ protected:
                           Recipe("Bigos", "4",
                                  Category("Obiady") + Ingredient("kapusta", "1", "szklanka") +
                                      "<opis>Dusić długo.</opis>") +
-                          Recipe("Kompot", "4", Category("Obiady")) + "</przepisy>");
+                          Recipe("Kompot", "4", Category("Obiady")) +
+                          Recipe("Placek", "6", Category("Obiady")) + "</przepisy>");
         Start();
         SelectRecipe("Bigos");
     }
@@ -112,6 +113,9 @@ TEST_F(OutputTest, PageFileThatCannotBeWrittenIsReportedAndNoStalePageIsShown) {
     // A folder in place of the page file: the new page cannot replace it.
     std::filesystem::remove(Path("data/temp.html"));
     std::filesystem::create_directory(Path("data/temp.html"));
+    // The portions box moves from 4 to 6 and renders again: one report, not two.
+    SelectRecipe("Placek");
+    EXPECT_EQ(desktop->Errors().size(), 1);
     SelectRecipe("Kompot");
     EXPECT_EQ(desktop->Errors().size(), 1);
     EXPECT_EQ(window->aktualny()->tytul, "Kompot");

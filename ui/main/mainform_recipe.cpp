@@ -81,11 +81,16 @@ void Tmainform::RenderRecipe(TPrzepis* recipe) {
     } catch (const PageWriteError& e) {
         // The file still holds the page of the recipe before: show the new page from memory,
         // say what went wrong, and keep the stale file away from the notebook and the save.
+        // The same failure again (the portions box settling, the next keystroke) is not
+        // reported a second time while it lasts.
+        const QString message = QString::fromUtf8(e.what());
+        const bool repeated = pageFileError_ == message;
         aktualny_ = recipe;
         ui_->SpinEdit1->setEnabled(e.page().portionsEnabled);
-        pageFileError_ = QString::fromUtf8(e.what());
+        pageFileError_ = message;
         ShowRenderedPage(e.page().text);
-        ShowError(*pageFileError_);
+        if (!repeated)
+            ShowError(message);
         return;
     }
     aktualny_ = recipe;
