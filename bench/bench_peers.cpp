@@ -27,10 +27,17 @@ void Bytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
 }
 
-// Scan, handlers, model and quantities of data/db1..db4.xml. The collection is released
-// outside the timed part: the program never frees it while running. Trimming the heap then
-// merges the freed blocks at once; otherwise the next load's first large request pays for
-// merging millions of them, which a program loading once in a fresh process never does.
+// Every reader starts each iteration as in a fresh process: what it built is released and the
+// heap trimmed outside the timed part, so each pays for first touching its memory, and none
+// pays for merging an earlier iteration's freed blocks (millions, for our collection).
+void FreshHeap(benchmark::State& state) {
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
+// Scan, handlers, model and quantities of data/db1..db4.xml. The program never frees the
+// collection while running, so freeing it is not timed either.
 void BM_OurLoad(benchmark::State& state) {
     const std::filesystem::path dir = bench::BenchFolder(Megabytes(state));
     std::size_t recipes = 0;
@@ -40,8 +47,8 @@ void BM_OurLoad(benchmark::State& state) {
         recipes = k->przepisy.size();
         state.PauseTiming();
         k.reset();
-        malloc_trim(0);
         state.ResumeTiming();
+        FreshHeap(state);
     }
     state.counters["recipes"] = static_cast<double>(recipes);
     Bytes(state);
@@ -54,6 +61,7 @@ template <class Parse> void Peer(benchmark::State& state, Parse parse) {
             state.SkipWithError("the parser failed on the file");
             break;
         }
+        FreshHeap(state);
     }
     Bytes(state);
 }

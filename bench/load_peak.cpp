@@ -1,5 +1,6 @@
-// load_peak [MB...]: the peak memory (maximum resident set) of loading the generated program
-// folder of each size (default 5 and 100), ours and the peers', each in a fresh process.
+// load_peak [MB...]: the peak memory (maximum resident set) and the processor time of loading
+// the generated program folder of each size (default 5 and 100), ours and the peers', each in a
+// fresh process: the way the program loads, once, into memory never touched before.
 //
 // The command starts itself again once per figure and reads the child's peak from wait4, so
 // no figure carries memory of an earlier one. A spawned child's peak starts from its parent's
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,8 +62,14 @@ int Child(std::string_view reader, std::size_t megabytes) {
     return result == 0 ? 1 : 0;
 }
 
-// Runs one child; its peak resident set in KiB, or -1 when it failed.
-long PeakKib(const std::string& self, const char* reader, std::size_t megabytes) {
+// What wait4 says of one child.
+struct Usage {
+    long peakKib = -1;     // -1 when the child failed
+    double cpuSeconds = 0; // user and system
+};
+
+// Runs one child.
+Usage Measure(const std::string& self, const char* reader, std::size_t megabytes) {
     std::string flag(kChildFlag), name = reader, size = std::to_string(megabytes);
     std::string selfArg = self;
     char* argv[] = {selfArg.data(), flag.data(), name.data(), size.data(), nullptr};
@@ -72,12 +80,15 @@ long PeakKib(const std::string& self, const char* reader, std::size_t megabytes)
     const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        return -1;
+        return {};
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+        return {};
+    const auto seconds = [](const timeval& t) {
+        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+    };
+    return {usage.ru_maxrss, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 } // namespace
@@ -97,22 +108,36 @@ int main(int argc, char** argv) {
     if (sizes.empty())
         sizes = {5, 100};
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
-    std::printf("%-6s %-10s %12s %14s\n", "MB", "reader", "peak MiB", "peak / file");
+    std::printf("%-6s %-10s %10s %12s %8s %9s %12s\n", "MB", "reader", "peak MiB", "peak / file",
+                "cpu s", "MiB/s", "ours / this");
     for (std::size_t mb : sizes) {
-        if (PeakKib(self, "generate", mb) < 0) {
+        if (Measure(self, "generate", mb).peakKib < 0) {
             std::fprintf(stderr, "load_peak: cannot generate the %zu MB folder\n", mb);
             return 1;
         }
         const double fileMib =
             double(std::filesystem::file_size(solvarin::bench::BenchDatabase(mb))) / (1 << 20);
-        for (const char* reader : kReaders) {
-            const long kib = PeakKib(self, reader, mb);
-            if (kib < 0) {
-                std::printf("%-6zu %-10s %12s\n", mb, reader, "failed");
+        std::vector<Usage> usages;
+        for (const char* reader : kReaders)
+            usages.push_back(Measure(self, reader, mb));
+        // Throughput over the time beyond a child that only starts and ends.
+        const double floor = usages[0].cpuSeconds;
+        const auto rate = [&](const Usage& u) {
+            return fileMib / std::max(u.cpuSeconds - floor, 1e-6);
+        };
+        for (std::size_t r = 0; r < usages.size(); ++r) {
+            const Usage& u = usages[r];
+            if (u.peakKib < 0) {
+                std::printf("%-6zu %-10s %10s\n", mb, kReaders[r], "failed");
                 continue;
             }
-            const double mib = double(kib) / 1024;
-            std::printf("%-6zu %-10s %12.1f %14.2f\n", mb, reader, mib, mib / fileMib);
+            const double mib = double(u.peakKib) / 1024;
+            std::printf("%-6zu %-10s %10.1f %12.2f %8.3f", mb, kReaders[r], mib, mib / fileMib,
+                        u.cpuSeconds);
+            if (r == 0)
+                std::printf("\n");
+            else
+                std::printf(" %9.1f %12.2f\n", rate(u), rate(usages[1]) / rate(u));
         }
     }
     return 0;
