@@ -3,7 +3,10 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -59,6 +62,11 @@ protected:
         Write(root / "data/db1.xml", std::string("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"
                                                  "<MelvaroExpress>") +
                                          kRecipes + "</MelvaroExpress>\n");
+        // The folder has no music file: the music stays off, as a cook who switched it off.
+        QSettings settings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
+                           QString());
+        settings.setValue("Tmainform/play", "0");
+        settings.sync();
         window_ = std::make_unique<Tmainform>(MainformSetup{root, desktop_});
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

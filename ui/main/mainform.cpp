@@ -224,17 +224,6 @@ void Tmainform::LoadDatabase(const std::filesystem::path& file) {
     solvarin::LoadDatabase(file, kolekcja_, observer);
 }
 
-void Tmainform::ApplyStoredMusic() {
-    if (settings_->ReadPlay(0) > 0) {
-        SetTimer1Interval(100);
-        ui_->Aktywny1->setChecked(true);
-        Guarded([this] { StartMusic(); });
-    } else {
-        SetTimer1Interval(0);
-        ui_->Aktywny1->setChecked(false);
-    }
-}
-
 void Tmainform::FormActivate() {
     ui_->ListView1->viewport()->update();
 }

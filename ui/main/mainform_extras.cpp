@@ -1,27 +1,44 @@
-// The search, the about box, the web link and the music: each filled in as it arrives.
+// The search, the about box, the web link and the music: the main window's share of each.
 
 #include <QObject>
+#include <QUrl>
+#include <memory>
 
+#include "about/about.h"
+#include "about/web_links.h"
+#include "main/desktop.h"
+#include "main/main_settings.h"
 #include "main/mainform.h"
+#include "music/mpeg_player.h"
+#include "music/music_switch.h"
 #include "search/search_command.h"
 #include "ui_mainform.h"
 
 // What the search dialog, the about box and the music player keep for the whole run.
 struct Tmainform::Extras : QObject {
     using QObject::QObject;
+    solvarin::TMPEGPlayer MPEGPlayer1;
+    std::unique_ptr<solvarin::MusicSwitch> music;
+    std::unique_ptr<solvarin::WebLinks> webLinks;
+    Tabout* about = nullptr;
+    solvarin::SearchCommand* search = nullptr;
 };
 
 void Tmainform::CreateExtras() {
     extras_ = new Extras(this);
+    extras_->search = new solvarin::SearchCommand(this);
+    extras_->webLinks = std::make_unique<solvarin::WebLinks>(
+        [desktop = desktop_](const QUrl& url) { desktop->OpenUrl(url); });
+    extras_->about = new Tabout(*extras_->webLinks, this);
+    extras_->music = std::make_unique<solvarin::MusicSwitch>(extras_->MPEGPlayer1, Timer1,
+                                                             ui_->Aktywny1, katalog_.katalog());
+    // A missing sound library is reported once; start-up goes on without music.
+    Guarded([this] { extras_->MPEGPlayer1.LoadLibrary(); });
 }
 
 void Tmainform::SpeedButton1Click() {
     Guarded([this] {
-        // The dialog and its value lists are kept as the window's child for the whole run.
-        auto* search = findChild<solvarin::SearchCommand*>(QString(), Qt::FindDirectChildrenOnly);
-        if (search == nullptr)
-            search = new solvarin::SearchCommand(this);
-        if (!search->Run(kolekcja_, CategoryCaptions()))
+        if (!extras_->search->Run(kolekcja_, CategoryCaptions()))
             return;
         FillRecipeList(1);
         if (ui_->ListView2->model()->rowCount() == 0)
@@ -30,12 +47,26 @@ void Tmainform::SpeedButton1Click() {
     });
 }
 
-void Tmainform::Informacje1Click() {}
+void Tmainform::Informacje1Click() {
+    extras_->about->exec();
+}
 
-void Tmainform::Image10Click() {}
+void Tmainform::Image10Click() {
+    extras_->webLinks->OpenProgramPage();
+}
 
-void Tmainform::Aktywny1Click() {}
+void Tmainform::Aktywny1Click() {
+    Guarded([this] { extras_->music->Aktywny1Click(); });
+}
 
-void Tmainform::Timer1Timer() {}
+void Tmainform::Timer1Timer() {
+    Guarded([this] { extras_->music->Timer1Timer(); });
+}
 
-void Tmainform::StartMusic() {}
+void Tmainform::StartMusic() {
+    extras_->music->StartMusic();
+}
+
+void Tmainform::ApplyStoredMusic() {
+    Guarded([this] { extras_->music->ApplyStoredSetting(settings_->ReadPlay(0)); });
+}
