@@ -34,6 +34,9 @@ bool IsSpace(char c) {
 bool EndsName(char c) {
     return kClasses[static_cast<unsigned char>(c)] & kNameEnd;
 }
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
 bool StopsText(char c) {
     return kClasses[static_cast<unsigned char>(c)] & (kSpace | kAmp);
 }
@@ -56,6 +59,34 @@ constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
 constexpr uint64_t ZeroBytes(uint64_t v) {
     return ~(((v & kLow7) + kLow7) | v | kLow7);
 }
+
+// Eight bytes with the first one lowest, whatever the machine's byte order.
+uint64_t LoadWord(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, kWord);
+    if constexpr (std::endian::native == std::endian::big) {
+        uint64_t r = 0;
+        for (size_t k = 0; k < kWord; ++k, w >>= 8)
+            r = (r << 8) | (w & 0xFF);
+        w = r;
+    }
+    return w;
+}
+
+// The offset of the first byte marked in a mask of high bits from a LoadWord word.
+size_t FirstByte(uint64_t marks) {
+    return static_cast<size_t>(std::countr_zero(marks)) / 8;
+}
+
+// Every byte that ends a name is below 0x40, which lets NameEnd pass over higher bytes a word
+// at a time.
+constexpr bool NameEndsBelow0x40() {
+    for (size_t c = 0x40; c < 256; ++c)
+        if (kClasses[c] & kNameEnd)
+            return false;
+    return true;
+}
+static_assert(NameEndsBelow0x40());
 constexpr uint32_t kMaxCodePoint = 0x10FFFF;
 
 void AppendUtf8(std::string& out, uint32_t cp) {
@@ -147,7 +178,12 @@ public:
         size_t textStart = 0;
         size_t pos = 0;
         while (pos < n_) {
-            const size_t at = FindByte('<', pos);
+            // Most text between markup is indentation: white space straight up to the next "<"
+            // needs neither the search nor Text.
+            size_t at = SkipSpace(pos);
+            const bool blank = pos == textStart && at < n_ && p_[at] == '<';
+            if (!blank)
+                at = FindByte('<', at);
             if (at == kOpen)
                 break;
             if (!final && n_ - at <= 2)
@@ -156,7 +192,8 @@ public:
                 pos = at + 1;
                 continue;
             }
-            Text(textStart, at);
+            if (!blank)
+                Text(textStart, at);
             const size_t next = Markup(at);
             if (next == kOpen)
                 return final ? n_ : at;
@@ -177,13 +214,9 @@ private:
     size_t FindByte(char c, size_t from) const {
         const uint64_t pattern = kOnes * static_cast<unsigned char>(c);
         for (int k = 0; k < 2 && n_ - from >= kWord; ++k, from += kWord) {
-            uint64_t w;
-            std::memcpy(&w, p_ + from, kWord);
-            const uint64_t hits = ZeroBytes(w ^ pattern);
+            const uint64_t hits = ZeroBytes(LoadWord(p_ + from) ^ pattern);
             if (hits)
-                return from + static_cast<size_t>(std::endian::native == std::endian::little
-                                                      ? std::countr_zero(hits) / 8
-                                                      : std::countl_zero(hits) / 8);
+                return from + FirstByte(hits);
         }
         const void* hit = std::memchr(p_ + from, c, n_ - from);
         return hit ? static_cast<size_t>(static_cast<const char*>(hit) - p_) : kOpen;
@@ -255,18 +288,15 @@ private:
         return kOpen;
     }
 
-    // Names are short: four bytes per bound check is the cheap part of the win.
+    // A word at a time: only its bytes below 0x40 (a digit, ".", "-" or an end) are looked up.
     size_t NameEnd(size_t i) const {
-        while (n_ - i >= 4) {
-            if (EndsName(p_[i]))
-                return i;
-            if (EndsName(p_[i + 1]))
-                return i + 1;
-            if (EndsName(p_[i + 2]))
-                return i + 2;
-            if (EndsName(p_[i + 3]))
-                return i + 3;
-            i += 4;
+        for (; n_ - i >= kWord; i += kWord) {
+            const uint64_t w = LoadWord(p_ + i);
+            for (uint64_t low = ZeroBytes(w & (kOnes * 0xC0)); low; low &= low - 1) {
+                const size_t k = i + FirstByte(low);
+                if (EndsName(p_[k]))
+                    return k;
+            }
         }
         while (i < n_ && !EndsName(p_[i]))
             ++i;
@@ -298,6 +328,13 @@ private:
         count_ = 0;
         size_t k = nameEnd;
         for (;;) {
+            // One space and a name: what SkipSpace and the tests below would come to.
+            if (n_ - k >= 2 && p_[k] == ' ' && !EndsName(p_[k + 1])) {
+                k = Attribute(k + 1);
+                if (k == kOpen)
+                    return kOpen;
+                continue;
+            }
             k = SkipSpace(k);
             if (k >= n_)
                 return kOpen;
@@ -335,6 +372,9 @@ private:
     size_t Attribute(size_t k) {
         const size_t nameEnd = NameEnd(k);
         const std::string_view attrName = View(k, nameEnd);
+        // name="value" with nothing between: no space to skip on either side of "=".
+        if (n_ - nameEnd >= 2 && p_[nameEnd] == '=' && IsQuote(p_[nameEnd + 1]))
+            return QuotedValue(attrName, nameEnd + 1);
         size_t v = SkipSpace(nameEnd);
         if (v >= n_ || p_[v] != '=') {
             Add(attrName, {});
@@ -343,14 +383,8 @@ private:
         v = SkipSpace(v + 1);
         if (v >= n_)
             return kOpen;
-        const char q = p_[v];
-        if (q == '"' || q == '\'') {
-            const size_t end = FindByte(q, v + 1);
-            if (end == kOpen)
-                return kOpen;
-            Add(attrName, View(v + 1, end));
-            return end + 1;
-        }
+        if (IsQuote(p_[v]))
+            return QuotedValue(attrName, v);
         // unquoted value: up to white space, ">", "<" or "/>"
         size_t end = v;
         while (end < n_ && !IsSpace(p_[end]) && p_[end] != '>' && p_[end] != '<' &&
@@ -360,6 +394,15 @@ private:
             return kOpen;
         Add(attrName, View(v, end));
         return end;
+    }
+
+    // The value in the quotes starting at `v`; the position after the closing quote.
+    size_t QuotedValue(std::string_view attrName, size_t v) {
+        const size_t end = FindByte(p_[v], v + 1);
+        if (end == kOpen)
+            return kOpen;
+        Add(attrName, View(v + 1, end));
+        return end + 1;
     }
 
     XmlAttributes Attributes() const {
@@ -425,15 +468,13 @@ private:
     // in a row, and a space in the last byte only before an ordinary byte. A byte follows
     // them (the caller keeps one in reserve).
     bool OrdinaryWord(size_t i) const {
-        uint64_t w;
-        std::memcpy(&w, p_ + i, kWord);
+        const uint64_t w = LoadWord(p_ + i);
         const uint64_t controls = (w - kOnes * 0x20) & ~w & kAllHigh; // any byte below 0x20
         const uint64_t amps = ZeroBytes(w ^ (kOnes * '&'));
         const uint64_t spaces = ZeroBytes(w ^ (kOnes * ' '));
         if (controls | amps | (spaces & (spaces >> 8)))
             return false;
-        const uint64_t lastByte =
-            std::endian::native == std::endian::little ? uint64_t{0x80} << 56 : uint64_t{0x80};
+        constexpr uint64_t lastByte = uint64_t{0x80} << 56;
         return !(spaces & lastByte) || !StopsText(p_[i + kWord]);
     }
 
