@@ -15,6 +15,8 @@ namespace solvarin {
 namespace {
 
 constexpr uint32_t kTicksPerClockCheck = 1024;
+// Fewer bytes than a collection's recipes take in the file, to size the recipe list up front.
+constexpr std::uintmax_t kFileBytesPerRecipe = 1024;
 constexpr auto kProgressEvery = std::chrono::milliseconds(16);
 
 struct FileCloser {
@@ -241,6 +243,11 @@ int32_t DatabaseReader::ReadFile(const std::filesystem::path& file,
         f.reset(std::fopen(file.c_str(), "rb"));
     if (!f)
         return Read({}, progress);
+    // Growing the list by doubling would move every record, and touch fresh pages, again and
+    // again; room that stays unused is never touched, so it costs address space only.
+    if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec)
+        kolekcja_.przepisy.reserve(kolekcja_.przepisy.size() +
+                                   static_cast<size_t>(size / kFileBytesPerRecipe));
     return ReadParts(
         [&f](char* into, size_t size) {
             return std::ferror(f.get()) ? 0 : std::fread(into, 1, size, f.get());
