@@ -259,6 +259,34 @@ std::vector<Pass> Prepare(const SearchCriteria& in, const TKolekcja& kolekcja,
     return passes;
 }
 
+// Sets every flag to its recipe's hit; the number set. Plain stores: the count reads the hit,
+// not the record, so the walk never waits for a record to arrive from memory.
+std::size_t ReplaceFlags(TKolekcja& kolekcja, const Mask& hits) {
+    std::size_t flagged = 0, i = 0;
+    for (TPrzepis& r : kolekcja.przepisy) {
+        const bool hit = hits[i++] == Keep::Yes;
+        r.znaleziony = hit;
+        flagged += hit;
+    }
+    return flagged;
+}
+
+// Sets the flags of the hits, keeping the others (adding never narrows); the number set.
+// Every record is read, so the records are asked for ahead to keep several reads in flight.
+std::size_t AddFlags(TKolekcja& kolekcja, const Mask& hits) {
+    std::size_t flagged = 0;
+    const std::size_t n = kolekcja.przepisy.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kFlagDistance < n)
+            PrefetchWrite(&kolekcja.przepisy[i + kFlagDistance].znaleziony);
+        TPrzepis& r = kolekcja.przepisy[i];
+        if (hits[i] == Keep::Yes)
+            r.znaleziony = true;
+        flagged += r.znaleziony;
+    }
+    return flagged;
+}
+
 } // namespace
 
 std::size_t RunSearch(TKolekcja& kolekcja, const SearchCriteria& criteria,
@@ -269,23 +297,7 @@ std::size_t RunSearch(TKolekcja& kolekcja, const SearchCriteria& criteria,
     Mask hits(index.size(), Keep::Yes);
     for (Pass pass : Prepare(criteria, kolekcja, index, c))
         pass(c, index, hits);
-    std::size_t flagged = 0, i = 0;
-    const std::size_t n = kolekcja.przepisy.size();
-    for (TPrzepis& r : kolekcja.przepisy) {
-        // Adding to the previous hits reads every record: asking for it ahead keeps several
-        // reads in flight instead of one at a time.
-        if (i + kFlagDistance < n)
-            PrefetchWrite(&kolekcja.przepisy[i + kFlagDistance].znaleziony);
-        const bool hit = hits[i++] == Keep::Yes;
-        // A plain store is cheapest: the count reads the flag back from the store, so the
-        // walk never waits for a record to arrive from memory.
-        if (criteria.replacePrevious)
-            r.znaleziony = hit;
-        else if (hit)
-            r.znaleziony = true; // adding to the previous hits never narrows them
-        flagged += r.znaleziony;
-    }
-    return flagged;
+    return criteria.replacePrevious ? ReplaceFlags(kolekcja, hits) : AddFlags(kolekcja, hits);
 }
 
 std::size_t RunSearch(TKolekcja& kolekcja, const SearchCriteria& criteria) {
