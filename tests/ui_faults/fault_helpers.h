@@ -1,0 +1,48 @@
+#pragma once
+// What the fault tests need besides the window fixture: where the settings live, a picture of
+// a folder tree to prove that nothing changed, and faults that hold even for root.
+
+#include <QString>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+
+namespace solvarin::test {
+
+// The folder XDG_CONFIG_HOME points at for the whole run.
+void SetConfigFolder(const std::filesystem::path& folder);
+const std::filesystem::path& ConfigFolder();
+// The settings file of the main window (the executable's name, no application name).
+std::filesystem::path SettingsFile();
+
+// Every file and folder below `root`, by relative path: a file maps to its bytes, a folder to
+// "<folder>", anything else to "<other>". A missing root gives an empty tree.
+using Tree = std::map<std::string, std::string>;
+Tree Snapshot(const std::filesystem::path& root);
+// The tree without one relative path (the page file, rewritten at every render).
+Tree Without(Tree tree, const std::string& relative);
+
+// The system's reason for an error number, as the core puts it into its messages.
+QString Reason(int errnum);
+
+// Whether this process can still create a file in `dir`: permission bits do not stop root
+// (CAP_DAC_OVERRIDE), so a read-only folder is no fault for it.
+bool CanCreateFileIn(const std::filesystem::path& dir);
+
+// While alive, no file of this process may grow beyond `bytes`: a write past it fails with
+// EFBIG, as on a full disk. Root is bound by it too. SIGXFSZ is ignored meanwhile, so the
+// write returns the error instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*savedHandler_)(int) = nullptr;
+};
+
+} // namespace solvarin::test
