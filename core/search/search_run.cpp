@@ -87,7 +87,9 @@ void PhotosPass(const Prepared&, const SearchIndex& index, Mask& mask) {
 // The bands' bounds are tested with & rather than &&: both sides are cheap, and a branch on
 // the first would be mispredicted on about every other recipe.
 void TimePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
-    const auto [zero, t45, t90] = c.timeThresholds;
+    // Plain copies, not a structured binding: clang 14 cannot capture bindings in lambdas.
+    const TDateTime zero = c.timeThresholds[0], t45 = c.timeThresholds[1],
+                    t90 = c.timeThresholds[2];
     switch (c.timeBand) {
     case 1:
         return Narrow(mask, [&, zero, t45](std::size_t i) {
