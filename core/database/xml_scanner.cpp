@@ -328,9 +328,14 @@ private:
         count_ = 0;
         size_t k = nameEnd;
         for (;;) {
-            // One space and a name: what SkipSpace and the tests below would come to.
+            // One space and a name: what SkipSpace and the tests below would come to. Its
+            // common shape, name="value", is read right here.
             if (n_ - k >= 2 && p_[k] == ' ' && !EndsName(p_[k + 1])) {
-                k = Attribute(k + 1);
+                const size_t attrEnd = NameEnd(k + 1);
+                if (n_ - attrEnd >= 2 && p_[attrEnd] == '=' && IsQuote(p_[attrEnd + 1]))
+                    k = QuotedValue(View(k + 1, attrEnd), attrEnd + 1);
+                else
+                    k = Attribute(k + 1);
                 if (k == kOpen)
                     return kOpen;
                 continue;
@@ -411,9 +416,15 @@ private:
 
     // The list only grows, so the common tag costs one store per attribute.
     void Add(std::string_view name, std::string_view value) {
-        if (count_ == attributes_.size())
-            attributes_.resize(std::max<size_t>(16, count_ * 2));
-        attributes_[count_++] = {name, value};
+        if (count_ == room_)
+            Grow();
+        slots_[count_++] = {name, value};
+    }
+
+    void Grow() {
+        attributes_.resize(std::max<size_t>(16, count_ * 2));
+        slots_ = attributes_.data();
+        room_ = attributes_.size();
     }
 
     // Decodes, trims and collapses the text between `from` and `to`, then delivers it.
@@ -542,6 +553,9 @@ private:
     std::vector<XmlAttribute>& attributes_;
     std::string scratch_;
     size_t count_ = 0; // attributes of the current tag
+    // attributes_'s storage, kept here so that adding one reads no vector
+    XmlAttribute* slots_ = attributes_.data();
+    size_t room_ = attributes_.size();
     bool pendingSpace_ = false;
 };
 
