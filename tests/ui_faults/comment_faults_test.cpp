@@ -119,6 +119,12 @@ protected:
         EXPECT_EQ(desktop->messages.back().caption, "Solvarin");
     }
 
+    // Whether Gołąbki's comment file holds the text's lines, CR LF each.
+    bool SavedInTheFile(QString text) const {
+        return ReadFile("komentarze/Gołąbki.txt") ==
+               text.replace('\n', "\r\n").toStdString() + "\r\n";
+    }
+
     // The folder as it was once the fault was in place: no file replaced, no temporary left.
     Tree Comments() const { return Snapshot(Path("komentarze")); }
 
@@ -173,8 +179,7 @@ TEST_P(CommentFaultsTest, DISABLED_MovingOnKeepsTheUnsavedTextInTheBox) {
 
     RemoveFault();
     SelectRecipe("Pierogi");
-    EXPECT_EQ(ReadFile("komentarze/Gołąbki.txt"),
-              comment.replace('\n', "\r\n").toStdString() + "\r\n");
+    EXPECT_TRUE(SavedInTheFile(comment));
 }
 
 TEST_P(CommentFaultsTest, ClosingKeepsTheWindowOpenWithTheText) {
@@ -193,8 +198,7 @@ TEST_P(CommentFaultsTest, ClosingKeepsTheWindowOpenWithTheText) {
     // With the fault gone the same close saves the comment.
     RemoveFault();
     EXPECT_TRUE(CloseAnswering(QMessageBox::Yes));
-    EXPECT_EQ(ReadFile("komentarze/Gołąbki.txt"),
-              comment.replace('\n', "\r\n").toStdString() + "\r\n");
+    EXPECT_TRUE(SavedInTheFile(comment));
     EXPECT_EQ(desktop->Errors().size(), 1);
 }
 

@@ -13,6 +13,8 @@
 namespace solvarin::test {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr int kDesignWidth = 996;
 constexpr int kDesignHeight = 611;
 constexpr int kPanel4Width = 185;
@@ -84,16 +86,16 @@ std::string BinaryGarbage() {
 
 const CorruptCase kCorruptCases[] = {
     {"BinaryGarbage", BinaryGarbage(), true},
-    {"BrokenLines", std::string("[Tmainform\nNormPos=\xff\xfe\0,,\n=\n[\n\\\nplay=\x01\x02\n", 42),
-     true},
+    {"BrokenLines", "[Tmainform\nNormPos=\xff\xfe\0,,\n=\n[\n\\\nplay=\x01\x02\n"s, true},
     {"ValuesThatAreNoNumbers",
-     "[Tmainform]\nNormPos=a,b,c,d\nShowCmd=x\nListView2_Height=wysoko\nPanel4_Width=-\n"
+     "[Tmainform]\nNormPos=\"a,b,c,d\"\nShowCmd=x\nListView2_Height=wysoko\nPanel4_Width=-\n"
      "play=g\xc5\x82o\xc5\x9bno\n",
      true},
     {"ValuesOutOfRange",
-     "[Tmainform]\nNormPos=99999999999,-5,3,4\nListView2_Height=-2147483649\n"
+     "[Tmainform]\nNormPos=\"99999999999,-5,3,4\"\nListView2_Height=-2147483649\n"
      "Panel4_Width=2147483647\nplay=99999999999999\n",
      true},
+    {"PlacementInsideOut", "[Tmainform]\nNormPos=\"900,700,100,120\"\nShowCmd=3\n", true},
     {"CutInTheMiddle", "", false},
 };
 
