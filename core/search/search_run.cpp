@@ -86,6 +86,10 @@ void PhotosPass(const Prepared&, const SearchIndex& index, Mask& mask) {
 
 // The bands' bounds are tested with & rather than &&: both sides are cheap, and a branch on
 // the first would be mispredicted on about every other recipe.
+bool Both(bool a, bool b) {
+    return static_cast<unsigned>(a) & static_cast<unsigned>(b);
+}
+
 void TimePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
     // Plain copies, not a structured binding: clang 14 cannot capture bindings in lambdas.
     const TDateTime zero = c.timeThresholds[0], t45 = c.timeThresholds[1],
@@ -93,11 +97,11 @@ void TimePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
     switch (c.timeBand) {
     case 1:
         return Narrow(mask, [&, zero, t45](std::size_t i) {
-            return (zero < index.Czas(i)) & (index.Czas(i) < t45);
+            return Both(zero < index.Czas(i), index.Czas(i) < t45);
         });
     case 2:
         return Narrow(mask, [&, t45, t90](std::size_t i) {
-            return (t45 < index.Czas(i)) & (index.Czas(i) <= t90);
+            return Both(t45 < index.Czas(i), index.Czas(i) <= t90);
         });
     default:
         return Narrow(mask, [&, t90](std::size_t i) { return index.Czas(i) > t90; });
@@ -108,11 +112,11 @@ void CaloriePass(const Prepared& c, const SearchIndex& index, Mask& mask) {
     switch (c.calorieBand) {
     case 1:
         return Narrow(mask, [&](std::size_t i) {
-            return (index.Kalorie(i) != 0) & (index.Kalorie(i) < 350);
+            return Both(index.Kalorie(i) != 0, index.Kalorie(i) < 350);
         });
     case 2:
         return Narrow(mask, [&](std::size_t i) {
-            return (350 <= index.Kalorie(i)) & (index.Kalorie(i) <= 700);
+            return Both(350 <= index.Kalorie(i), index.Kalorie(i) <= 700);
         });
     default:
         return Narrow(mask, [&](std::size_t i) { return index.Kalorie(i) > 700; });
