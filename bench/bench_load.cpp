@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <expat.h>
-#include <pugixml.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -97,33 +95,7 @@ void BM_LoadDatabaseFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDatabaseFile)->Unit(benchmark::kMillisecond);
 
-void BM_ExpatEventsOnly(benchmark::State& state) {
-    for (auto _ : state) {
-        XML_Parser parser = XML_ParserCreate(nullptr);
-        std::size_t events = 0;
-        XML_SetUserData(parser, &events);
-        XML_SetElementHandler(
-            parser,
-            [](void* d, const XML_Char*, const XML_Char**) { ++*static_cast<std::size_t*>(d); },
-            [](void* d, const XML_Char*) { ++*static_cast<std::size_t*>(d); });
-        XML_SetCharacterDataHandler(
-            parser, [](void* d, const XML_Char*, int) { ++*static_cast<std::size_t*>(d); });
-        XML_Parse(parser, Document().data(), static_cast<int>(Document().size()), 1);
-        XML_ParserFree(parser);
-        benchmark::DoNotOptimize(events);
-    }
-    Bytes(state);
-}
-BENCHMARK(BM_ExpatEventsOnly)->Unit(benchmark::kMillisecond);
-
-void BM_PugixmlTree(benchmark::State& state) {
-    for (auto _ : state) {
-        pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer(Document().data(), Document().size()));
-    }
-    Bytes(state);
-}
-BENCHMARK(BM_PugixmlTree)->Unit(benchmark::kMillisecond);
+// The general-purpose parsers are measured on the same files in bench_peers.
 
 } // namespace
 } // namespace solvarin
