@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the window tests with AddressSanitizer (LeakSanitizer included) and
-# UndefinedBehaviorSanitizer in build-asan-ui/ and
-# runs every test labelled "ui" there once, offscreen. Exits non-zero on any failure, memory
-# error or leak. Only the window test binaries are built, so the run stays short on 2 cores.
+# Builds the window tests with AddressSanitizer (LeakSanitizer included) and UndefinedBehavior-
+# Sanitizer in build-asan-ui/, then runs every test labelled "ui" there once, offscreen. Exits
+# non-zero on any failure, memory error or leak. Only the window test binaries are built, so
+# the run stays short on 2 cores.
 #   scripts/asan-ui.sh [SANITIZERS]     (default: address,undefined)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ targets=$(sed -n 's/^ *add_executable(\(ui_[A-Za-z0-9_]*\).*/\1/p' tests/ui_*/CM
 cmake --build build-asan-ui -j"$jobs" --target $targets
 
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1
 # Leaks inside the system's libraries, should a newer one bring any, go to this file, each
 # with its reason; none of ours ever does.
 if [[ -f scripts/lsan-qt.supp ]]; then

@@ -39,7 +39,8 @@ const CommentCase kCommentCases[] = {
     {"DiskFullMidWrite", CommentFault::DiskFullMidWrite, EFBIG},
 };
 
-// Larger than the file size limit below; the page file and the settings stay well under it.
+// The disk is full beyond this size: the long comment does not fit, the page file and the
+// settings do.
 constexpr rlim_t kFileSizeLimit = 4096;
 
 QString LongComment() {
