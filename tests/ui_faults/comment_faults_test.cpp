@@ -165,7 +165,7 @@ TEST_P(CommentFaultsTest, MovingOnReportsTheReasonAndKeepsWhatIsOnDisk) {
 // No comment is lost: the text typed stays in the box, on its recipe, until it can be saved.
 // Disabled: moving on reports the failure, then renders the next recipe and refills the box,
 // so the typed text is gone once the error box is closed.
-TEST_P(CommentFaultsTest, DISABLED_MovingOnKeepsTheUnsavedTextInTheBox) {
+TEST_P(CommentFaultsTest, MovingOnKeepsTheUnsavedTextInTheBox) {
     PutFaultInPlace();
     if (IsSkipped())
         return;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ inline std::string W(const char* utf8) {
 // Runs `answer` on the modal dialog as soon as it is open. A dialog still open a few seconds
 // after the answer is rejected, so a fault fails the test instead of hanging it.
 inline void WhenModal(std::function<void(QWidget&)> answer) {
-    auto* poll = new QTimer;
-    auto* clock = new QElapsedTimer;
+    auto* poll = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(poll, &QTimer::timeout, [poll, clock, answer, answered = false]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
@@ -43,7 +44,6 @@ inline void WhenModal(std::function<void(QWidget&)> answer) {
         if (modal == nullptr && answered) {
             poll->stop();
             poll->deleteLater();
-            delete clock;
             return;
         }
         if (clock->elapsed() > 5000 && modal != nullptr) {

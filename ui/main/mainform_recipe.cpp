@@ -1,5 +1,6 @@
 // Choosing a recipe, its page, its portions and its comment.
 
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <algorithm>
 
@@ -46,7 +47,17 @@ int SpinValueFor(const TIlosc& porcje) {
 
 void Tmainform::ListView2Change() {
     Guarded([this] {
-        SaveCurrentComment();
+        if (!SaveCurrentComment()) {
+            // The error box said why the comment was not written; staying on its recipe keeps
+            // the typed text in the box until it can be saved (or the cook empties it).
+            const QSignalBlocker quiet(ui_->ListView2->selectionModel());
+            ui_->ListView2->clearSelection();
+            for (int row = 0; row < recipes_->rowCount(); ++row)
+                if (recipes_->Recipe(row) == aktualny_)
+                    ui_->ListView2->setCurrentIndex(recipes_->index(row, 0));
+            ui_->ListView2->viewport()->update();
+            return;
+        }
         const QModelIndexList rows = ui_->ListView2->selectionModel()->selectedRows();
         if (rows.isEmpty())
             return;
