@@ -4,12 +4,15 @@
 
 #include "model/date_time.h"
 #include "render/page_rules.h"
+#include "text/errors.h"
 #include "text/text.h"
 #include "text/text_file.h"
 
 namespace solvarin {
 
 namespace {
+
+constexpr std::size_t kMaxPageBytes = std::size_t{256} << 20;
 
 // Fills one placeholder: a present value everywhere, a missing one by removing its first row.
 // The page is filled in place in the fixed order, so a value holding a later placeholder is
@@ -19,8 +22,16 @@ public:
     explicit PageFiller(std::string_view templ) : page_(templ) {}
 
     void Put(std::string_view placeholder, std::string_view value) {
-        if (page_.find(placeholder) != std::string::npos)
-            page_ = ReplaceAll(page_, placeholder, value);
+        const std::size_t count = Occurrences(placeholder);
+        if (count == 0)
+            return;
+        // Values may hold later placeholders, so hand-edited fields can multiply the page at
+        // every step; refuse before the memory runs out rather than after.
+        const std::size_t room = page_.size() < kMaxPageBytes ? kMaxPageBytes - page_.size() : 0;
+        if (value.size() > placeholder.size() && value.size() - placeholder.size() > room / count)
+            throw Error("Strona przepisu przekroczyłaby 256 MB: pola przepisu w bazie danych "
+                        "powtarzają w sobie znaczniki szablonu.");
+        page_ = ReplaceAll(page_, placeholder, value);
     }
     void PutOrRemove(std::string_view placeholder, bool present, std::string_view value) {
         if (present)
@@ -31,6 +42,14 @@ public:
     std::string Take() { return std::move(page_); }
 
 private:
+    std::size_t Occurrences(std::string_view placeholder) const {
+        std::size_t count = 0;
+        for (std::size_t at = page_.find(placeholder); at != std::string::npos;
+             at = page_.find(placeholder, at + placeholder.size()))
+            ++count;
+        return count;
+    }
+
     std::string page_;
 };
 

@@ -19,7 +19,8 @@ struct RenderedPage {
 };
 
 // Fills every placeholder of `templ` (Windows-1250) with the recipe, in the fixed order,
-// removing the rows of missing values. Pure: the recipe is unchanged.
+// removing the rows of missing values. Pure: the recipe is unchanged. Throws Error when the
+// recipe's fields, holding placeholders themselves, would grow the page past 256 MB.
 RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
                               const TKolekcja& dicts);
 

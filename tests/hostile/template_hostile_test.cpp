@@ -10,6 +10,7 @@
 #include "render/page_rules.h"
 #include "render/recipe_page.h"
 #include "render/shopping_list.h"
+#include "text/errors.h"
 #include "text/text.h"
 
 namespace solvarin {
@@ -98,6 +99,30 @@ TEST(HostileTemplate, WorstCaseRowSearch) {
     EXPECT_EQ(RemoveRow(starts + "{autor}</tr>", "{autor}").size(), starts.size() + 12);
     EXPECT_EQ(ReplaceAll(std::string(size, '{'), "{", "").size(), 0u);
     EXPECT_EQ(ReplaceAll(std::string(size, '{'), "{", "{}").size(), 2 * size);
+}
+
+TEST(HostileTemplate, FieldsThatMultiplyThePageAreRefused) {
+    // Each field names the next one 300 times: filling in order would make an 8 GB page.
+    TPrzepis r;
+    auto repeat = [](std::string_view s) {
+        std::string out;
+        for (int i = 0; i < 300; ++i)
+            out += s;
+        return out;
+    };
+    r.tytul = repeat("{autor}");
+    r.autor = repeat("{tervina}");
+    r.tervina = repeat("{ocena}");
+    r.ocena = repeat("x");
+    const TKolekcja dicts;
+    EXPECT_THROW(RenderRecipePage("<h1>{title}</h1>", r, dicts), Error);
+
+    // One level of the same is an ordinary, if odd, page.
+    r.tytul = repeat("{autor}");
+    r.autor = "A";
+    r.tervina.clear();
+    r.ocena.clear();
+    EXPECT_EQ(RenderRecipePage("<h1>{title}</h1>", r, dicts).text, "<h1>" + repeat("A") + "</h1>");
 }
 
 } // namespace
