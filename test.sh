@@ -17,5 +17,8 @@ cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j"$jobs" -L core)
 
+# The window tests once under AddressSanitizer, LeakSanitizer and UBSan, offscreen.
+scripts/asan-ui.sh
+
 # Every fuzz target for a bounded time, under the sanitizers.
 scripts/run-fuzz.sh "${SOLVARIN_FUZZ_SECONDS:-20}"
