@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build, then the core tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test: the normal build with the windows, the core tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the window tests under AddressSanitizer
+# and LeakSanitizer, and every fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
