@@ -102,6 +102,14 @@ const Case kCases[] = {
      "d\xBC/>",
      "E(\xB3\xF3"
      "d\xBC)"},
+    {"long names with dots, dashes and digits", "<abcdefghij.k-9 lmnopqrst.u=\"1\" v.w='2'/>",
+     "E(abcdefghij.k-9 lmnopqrst.u=1 v.w=2)"},
+    {"attributes without space between", "<a b=\"1\"c=\"2\"/>", "E(a b=1 c=2)"},
+    {"long value after a short one", "<a x=\"\" nazwa=\"kasza gryczana drobna\"/>",
+     "E(a x= nazwa=kasza gryczana drobna)"},
+    {"indentation of every kind between tags", "<a>\r\n\t <b/>\n        \n    </a>",
+     "S(a)E(b)/(a)"},
+    {"indentation before a lone less-than", "<a>\n   < b</a>", "S(a)T(< b)/(a)"},
     {"empty document", "", ""},
 };
 
