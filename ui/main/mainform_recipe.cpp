@@ -4,7 +4,7 @@
 #include <QSplitter>
 #include <algorithm>
 
-#include "main/busy_cursor.h"
+#include "common/busy_cursor.h"
 #include "main/mainform.h"
 #include "main/recipe_list_model.h"
 #include "ui_mainform.h"

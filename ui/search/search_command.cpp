@@ -1,7 +1,7 @@
 #include "search/search_command.h"
 
 #include "search/searchfrm.h"
-#include "search/wait_cursor.h"
+#include "common/busy_cursor.h"
 
 namespace solvarin {
 
@@ -20,7 +20,7 @@ SearchCommand::SearchCommand(QWidget* window) : QObject(window), dialog_(new TSe
 bool SearchCommand::Run(TKolekcja& kolekcja, const std::vector<std::string>& categoryCaptions) {
     if (!index_ || indexed_ != &kolekcja || index_->size() != kolekcja.przepisy.size()) {
         // Once per collection, so that each search over it is a few quick passes.
-        const WaitCursor busy;
+        const BusyCursor busy;
         index_.reset();
         index_.emplace(kolekcja);
         indexed_ = &kolekcja;

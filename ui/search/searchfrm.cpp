@@ -1,7 +1,7 @@
 #include "search/searchfrm.h"
 
 #include "search/pick_list.h"
-#include "search/wait_cursor.h"
+#include "common/busy_cursor.h"
 #include "text/text.h"
 #include "ui_searchfrm.h"
 
@@ -101,7 +101,7 @@ void TSearchfrm::Button2Click() {
     if (kolekcja_ == nullptr)
         return;
     {
-        const solvarin::WaitCursor busy;
+        const solvarin::BusyCursor busy;
         if (index_ != nullptr)
             solvarin::RunSearch(*kolekcja_, Criteria(), *index_);
         else
