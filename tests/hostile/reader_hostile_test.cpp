@@ -58,15 +58,17 @@ class Recorder final : public XmlHandler {
 public:
     void StartTag(std::string_view name, const XmlAttributes& a) override { Tag("start", name, a); }
     void EmptyTag(std::string_view name, const XmlAttributes& a) override { Tag("empty", name, a); }
-    void EndTag(std::string_view name) override { events += "end " + std::string(name) + "\n"; }
-    void Content(std::string_view text) override { events += "text " + std::string(text) + "\n"; }
+    void EndTag(std::string_view name) override { events.append("end ").append(name).append("\n"); }
+    void Content(std::string_view text) override {
+        events.append("text ").append(text).append("\n");
+    }
     std::string events;
 
 private:
     void Tag(const char* kind, std::string_view name, const XmlAttributes& a) {
-        events += std::string(kind) + " " + std::string(name);
+        events.append(kind).append(" ").append(name);
         for (const XmlAttribute& at : a.list())
-            events += " " + std::string(at.name) + "=" + std::string(at.value);
+            events.append(" ").append(at.name).append("=").append(at.value);
         events += "\n";
     }
 };
