@@ -1,7 +1,7 @@
 #include "search/search_command.h"
 
-#include "search/searchfrm.h"
 #include "common/busy_cursor.h"
+#include "search/searchfrm.h"
 
 namespace solvarin {
 

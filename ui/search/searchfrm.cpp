@@ -1,7 +1,7 @@
 #include "search/searchfrm.h"
 
-#include "search/pick_list.h"
 #include "common/busy_cursor.h"
+#include "search/pick_list.h"
 #include "text/text.h"
 #include "ui_searchfrm.h"
 
