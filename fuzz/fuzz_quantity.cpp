@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -21,17 +22,8 @@ uint64_t Magnitude(int64_t v) {
     return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
 }
 
-uint64_t Gcd(uint64_t a, uint64_t b) {
-    while (b != 0) {
-        const uint64_t t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
-
 bool IsReduced(const TIlosc& q) {
-    return q.Mianownik == 0 || Gcd(Magnitude(q.Licznik), Magnitude(q.Mianownik)) == 1;
+    return q.Mianownik == 0 || std::gcd(Magnitude(q.Licznik), Magnitude(q.Mianownik)) == 1;
 }
 
 // Whether Parse can read back every number ToText wrote.
