@@ -7,7 +7,6 @@
 #include <iterator>
 #include <memory>
 
-#include "database/quantity_shapes.h"
 #include "text/text.h"
 
 namespace solvarin {
@@ -363,7 +362,7 @@ void DatabaseReader::OpenRecipe(const XmlAttributes& a) {
         r.data = 0;
         Report(ReadIssue::BadData, v[kData]);
     }
-    if (!v[kPorcje].empty() && ReadQuantity(v[kPorcje], r.porcje) != 0)
+    if (!v[kPorcje].empty() && r.porcje.Parse(v[kPorcje]) != 0)
         Report(ReadIssue::BadPorcje, v[kPorcje]);
     if (!v[kCzas].empty() && !TryParseTime(v[kCzas], r.czas)) {
         r.czas = 0;
@@ -378,7 +377,7 @@ void DatabaseReader::OpenIngredient(const XmlAttributes& a) {
     TSkladnik& s = skladniki_.emplace_back();
     s.nazwa.assign(v[kNazwa]);
     s.jednostka.assign(v[kJednostka]);
-    if (ReadQuantity(v[kIlosc], s.ilosc) != 0)
+    if (s.ilosc.Parse(v[kIlosc]) != 0)
         Report(ReadIssue::BadIlosc, v[kIlosc], s.nazwa);
 }
 

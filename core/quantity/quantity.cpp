@@ -1,5 +1,7 @@
 #include "quantity/quantity.h"
 
+#include "quantity/quantity_shapes.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -117,10 +119,8 @@ std::string Int128Text(__int128 v) {
 
 } // namespace
 
-int TIlosc::Parse(std::string_view text) {
-    Licznik = 0;
-    Mianownik = 0;
-    Plus = false;
+int ParseAnyShape(std::string_view text, TIlosc& out) {
+    out = TIlosc{};
     int faults = 0;
     std::string w = WorkingString(text, faults);
     faults += ShapeFaults(w);
@@ -132,8 +132,8 @@ int TIlosc::Parse(std::string_view text) {
         const std::optional<int64_t> v = ReadDecimal(w);
         if (!v)
             return 1;
-        Licznik = *v;
-        Mianownik = kDecimalScale;
+        out.Licznik = *v;
+        out.Mianownik = kDecimalScale;
         return 0;
     }
 
@@ -151,9 +151,17 @@ int TIlosc::Parse(std::string_view text) {
     const std::optional<int64_t> d = ReadPart(rest.substr(at + 1));
     if (!n || !d)
         return 1;
-    Licznik = *n + whole * *d; // parts are 31-bit, so this stays inside 64 bits
-    Mianownik = *d;
+    out.Licznik = *n + whole * *d; // parts are 31-bit, so this stays inside 64 bits
+    out.Mianownik = *d;
     return 0;
+}
+
+int TIlosc::Parse(std::string_view text) {
+    // Nearly every quantity of a collection has one of a few shapes; reading those directly
+    // keeps the working-string pass off the start-up's hot path.
+    if (ReadCommonShape(text, *this))
+        return 0;
+    return ParseAnyShape(text, *this);
 }
 
 void TIlosc::Reduce() {

@@ -1,4 +1,4 @@
-#include "database/quantity_shapes.h"
+#include "quantity/quantity_shapes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -66,6 +66,8 @@ bool ReadMixed(std::string_view text, std::size_t i, int64_t whole, TIlosc& out)
     return ReadDenominator(text, i, numerator, whole, out);
 }
 
+} // namespace
+
 bool ReadCommonShape(std::string_view text, TIlosc& out) {
     std::size_t i = 0;
     int64_t first = 0;
@@ -86,14 +88,6 @@ bool ReadCommonShape(std::string_view text, TIlosc& out) {
     default:
         return false;
     }
-}
-
-} // namespace
-
-int ReadQuantity(std::string_view text, TIlosc& out) {
-    if (ReadCommonShape(text, out))
-        return 0;
-    return out.Parse(text);
 }
 
 } // namespace solvarin

@@ -1,4 +1,4 @@
-#include "database/quantity_shapes.h"
+#include "quantity/quantity_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,18 @@
 namespace solvarin {
 namespace {
 
+// Parse, with its shortcut for the common shapes, against the general rules alone.
 void ExpectAsParse(const std::string& text) {
     TIlosc expected{7, 7, true};
-    const int expectedFaults = expected.Parse(text);
+    const int expectedFaults = ParseAnyShape(text, expected);
     TIlosc got{7, 7, true};
-    const int faults = ReadQuantity(text, got);
+    const int faults = got.Parse(text);
     ASSERT_EQ(faults, expectedFaults) << '"' << text << '"';
     ASSERT_EQ(got, expected) << '"' << text << '"';
 }
 
 // Every text of up to six bytes over the bytes that decide a shape.
-TEST(ReadQuantity, AsParseForEveryShortText) {
+TEST(QuantityShortcut, AsParseForEveryShortText) {
     constexpr std::string_view kBytes = "0159 ,./x";
     std::string text;
     for (std::size_t length = 0; length <= 6; ++length) {
@@ -37,7 +38,7 @@ TEST(ReadQuantity, AsParseForEveryShortText) {
 }
 
 // Digit runs around the lengths where Parse's limits start to matter.
-TEST(ReadQuantity, AsParseForLongDigitRuns) {
+TEST(QuantityShortcut, AsParseForLongDigitRuns) {
     std::mt19937_64 random(8);
     const std::string shapes[] = {"A", "A,B", "A.B", "A/B", "A B/C", "A,", "A/", "A B/"};
     for (int round = 0; round < 20000; ++round) {
@@ -58,22 +59,28 @@ TEST(ReadQuantity, AsParseForLongDigitRuns) {
     }
 }
 
-TEST(ReadQuantity, CommonShapes) {
+int ParseQ(std::string_view text, TIlosc& q) {
+    return q.Parse(text);
+}
+
+TEST(QuantityShortcut, CommonShapes) {
     TIlosc q;
-    EXPECT_EQ(ReadQuantity("250", q), 0);
+    EXPECT_EQ(ParseQ("250", q), 0);
     EXPECT_EQ(q, (TIlosc{25000000, 100000, false}));
-    EXPECT_EQ(ReadQuantity("0,25", q), 0);
+    EXPECT_EQ(ParseQ("0,25", q), 0);
     EXPECT_EQ(q, (TIlosc{25000, 100000, false}));
-    EXPECT_EQ(ReadQuantity("1,234567", q), 0);
+    EXPECT_EQ(ParseQ("1,234567", q), 0);
     EXPECT_EQ(q, (TIlosc{123456, 100000, false}));
-    EXPECT_EQ(ReadQuantity("1/4", q), 0);
+    EXPECT_EQ(ParseQ("1/4", q), 0);
     EXPECT_EQ(q, (TIlosc{1, 4, false}));
-    EXPECT_EQ(ReadQuantity("2 1/2", q), 0);
+    EXPECT_EQ(ParseQ("2 1/2", q), 0);
     EXPECT_EQ(q, (TIlosc{5, 2, false}));
-    EXPECT_EQ(ReadQuantity("1/0", q), 0);
+    EXPECT_EQ(ParseQ("1/0", q), 0);
     EXPECT_EQ(q, (TIlosc{1, 0, false}));
-    EXPECT_EQ(ReadQuantity("2 szt", q), 4);
+    EXPECT_EQ(ParseQ("2 szt", q), 4);
     EXPECT_EQ(q, TIlosc{});
+    EXPECT_FALSE(ReadCommonShape("2 szt", q));
+    EXPECT_FALSE(ReadCommonShape("1234567890", q)); // ten digits go the general way
 }
 
 } // namespace
