@@ -22,15 +22,10 @@ public:
     explicit PageFiller(std::string_view templ) : page_(templ) {}
 
     void Put(std::string_view placeholder, std::string_view value) {
-        const std::size_t count = Occurrences(placeholder);
-        if (count == 0)
+        if (page_.find(placeholder) == std::string::npos)
             return;
-        // Values may hold later placeholders, so hand-edited fields can multiply the page at
-        // every step; refuse before the memory runs out rather than after.
-        const std::size_t room = page_.size() < kMaxPageBytes ? kMaxPageBytes - page_.size() : 0;
-        if (value.size() > placeholder.size() && value.size() - placeholder.size() > room / count)
-            throw Error("Strona przepisu przekroczyłaby 256 MB: pola przepisu w bazie danych "
-                        "powtarzają w sobie znaczniki szablonu.");
+        if (value.size() > placeholder.size())
+            RefuseGrowthPastLimit(placeholder, value.size() - placeholder.size());
         page_ = ReplaceAll(page_, placeholder, value);
     }
     void PutOrRemove(std::string_view placeholder, bool present, std::string_view value) {
@@ -42,12 +37,20 @@ public:
     std::string Take() { return std::move(page_); }
 
 private:
-    std::size_t Occurrences(std::string_view placeholder) const {
+    // Values may hold later placeholders, so hand-edited fields can multiply the page at every
+    // step; refuse before the memory runs out rather than after. Occurrences are counted only
+    // when even a page made of nothing but the placeholder could pass the limit.
+    void RefuseGrowthPastLimit(std::string_view placeholder, std::size_t growth) const {
+        const std::size_t room = page_.size() < kMaxPageBytes ? kMaxPageBytes - page_.size() : 0;
+        if (page_.size() / placeholder.size() <= room / growth)
+            return;
         std::size_t count = 0;
         for (std::size_t at = page_.find(placeholder); at != std::string::npos;
              at = page_.find(placeholder, at + placeholder.size()))
             ++count;
-        return count;
+        if (count > room / growth)
+            throw Error("Strona przepisu przekroczyłaby 256 MB: pola przepisu w bazie danych "
+                        "powtarzają w sobie znaczniki szablonu.");
     }
 
     std::string page_;
