@@ -10,6 +10,7 @@
 
 #include "database/database_loader.h"
 #include "model/collection.h"
+#include "render/page_rules.h"
 #include "render/portions.h"
 #include "render/recipe_page.h"
 #include "render/word_forms.h"
@@ -38,18 +39,6 @@ std::vector<std::vector<std::string>> TableRows(const std::string& page) {
         pos = end + 5;
     }
     return rows;
-}
-
-// Scaling factor exactly as the page computes it.
-TIlosc Factor(const TPrzepis& r) {
-    if (r.porcje.ToFloat() != 0.0 && r.docelowa.ToFloat() != 0.0) {
-        TIlosc inv = r.porcje;
-        inv.Invert();
-        TIlosc f = r.docelowa;
-        f.Multiply(inv);
-        return f;
-    }
-    return ParseIlosc("1");
 }
 
 class DeliveredCollection : public testing::Test {
@@ -132,7 +121,7 @@ TEST_F(DeliveredCollection, EveryRecipeRendersWithDictionaryWordsAtThreePortions
             }
             EXPECT_TRUE(page.portionsEnabled);
             ASSERT_EQ(rows.size(), r.skladniki.size());
-            const TIlosc factor = Factor(r);
+            const TIlosc factor = ScalingFactor(r);
             for (std::size_t i = 0; i < r.skladniki.size(); ++i) {
                 const TSkladnik& line = r.skladniki[i];
                 const std::string what = Cp1250ToUtf8(line.nazwa);
