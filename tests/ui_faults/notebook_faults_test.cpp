@@ -28,18 +28,6 @@ protected:
         list = Find<QListWidget>("ListBox1");
     }
 
-    void OpenNotebookTab() {
-        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet2"));
-    }
-
-    QStringList Listed() const {
-        QStringList names;
-        for (int row = 0; row < list->count(); ++row)
-            names << list->item(row)->text();
-        names.sort();
-        return names;
-    }
-
     void SelectEntry(const QString& name) {
         const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
@@ -135,7 +123,7 @@ TEST_P(FolderEntryTest, DeleteIsReportedTheFolderStaysListedAndOnDisk) {
     WriteFile("notes/Przepisy babci/sernik", "<html><body>Sernik babci</body></html>\r\n");
     ClickLink("$dodaj_przepis$");
     OpenNotebookTab();
-    ASSERT_EQ(Listed(), QStringList({"Bigos", "Przepisy babci"}));
+    ASSERT_EQ(NotebookEntries(), QStringList({"Bigos", "Przepisy babci"}));
     const Tree before = Snapshot(Path("notes"));
 
     SelectEntry("Przepisy babci");
@@ -144,13 +132,13 @@ TEST_P(FolderEntryTest, DeleteIsReportedTheFolderStaysListedAndOnDisk) {
     const QString error = desktop->Errors()[0];
     EXPECT_TRUE(error.contains("Przepisy babci")) << error.toStdString();
     EXPECT_TRUE(error.contains(Reason(EISDIR))) << error.toStdString();
-    EXPECT_EQ(Listed(), QStringList({"Bigos", "Przepisy babci"}));
+    EXPECT_EQ(NotebookEntries(), QStringList({"Bigos", "Przepisy babci"}));
     EXPECT_EQ(Snapshot(Path("notes")), before);
 
     // The window goes on: the file entry beside it deletes as ever.
     SelectEntry("Bigos");
     Delete();
-    EXPECT_EQ(Listed(), QStringList({"Przepisy babci"}));
+    EXPECT_EQ(NotebookEntries(), QStringList({"Przepisy babci"}));
     EXPECT_FALSE(Exists("notes/Bigos"));
     EXPECT_TRUE(Exists("notes/Przepisy babci/sernik"));
     EXPECT_EQ(desktop->Errors().size(), 1);

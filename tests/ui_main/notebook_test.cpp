@@ -24,18 +24,6 @@ protected:
         list = Find<QListWidget>("ListBox1");
     }
 
-    void OpenNotebookTab() {
-        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet2"));
-    }
-
-    QStringList Listed() const {
-        QStringList names;
-        for (int row = 0; row < list->count(); ++row)
-            names << list->item(row)->text();
-        names.sort();
-        return names;
-    }
-
     QListWidget* list = nullptr;
 };
 
@@ -65,12 +53,12 @@ TEST_F(NotebookTest, TabListsOpensAndDeletesEntries) {
     WriteFile("notes/Style.css", "p {}");
     ClickLink("$dodaj_przepis$");
     OpenNotebookTab();
-    EXPECT_EQ(Listed(), QStringList({"Bigos", "Style.css"}));
+    EXPECT_EQ(NotebookEntries(), QStringList({"Bigos", "Style.css"}));
     EXPECT_FALSE(Find<QSpinBox>("SpinEdit1")->isEnabled());
 
     // An add while the tab is open refreshes the list.
     ClickLink("$dodaj_skladniki$");
-    EXPECT_EQ(Listed(), QStringList({"Bigos", "Bigos składniki", "Style.css"}));
+    EXPECT_EQ(NotebookEntries(), QStringList({"Bigos", "Bigos składniki", "Style.css"}));
 
     const QList<QListWidgetItem*> found = list->findItems("Bigos składniki", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
@@ -86,7 +74,7 @@ TEST_F(NotebookTest, TabListsOpensAndDeletesEntries) {
     // The view keeps what it showed; nothing else gets opened.
     EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
               Path("notes/Bigos składniki").string());
-    EXPECT_EQ(Listed(), QStringList({"Bigos", "Style.css"}));
+    EXPECT_EQ(NotebookEntries(), QStringList({"Bigos", "Style.css"}));
     EXPECT_TRUE(desktop->messages.empty());
 }
 
@@ -98,7 +86,7 @@ TEST_F(NotebookTest, EntryThatCannotBeDeletedIsReportedAndStaysListed) {
     list->setCurrentItem(found[0]);
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(desktop->Errors().size(), 1);
-    EXPECT_EQ(Listed(), QStringList({"Przepisy babci"}));
+    EXPECT_EQ(NotebookEntries(), QStringList({"Przepisy babci"}));
     EXPECT_TRUE(Exists("notes/Przepisy babci"));
 }
 
@@ -106,14 +94,14 @@ TEST_F(NotebookTest, DeleteWithNothingSelectedDoesNothing) {
     OpenNotebookTab();
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_TRUE(desktop->messages.empty());
-    EXPECT_TRUE(Listed().isEmpty());
+    EXPECT_TRUE(NotebookEntries().isEmpty());
 }
 
 TEST_F(NotebookTest, MenuCommandOpensTheNotebookTab) {
     ClickLink("$dodaj_przepis$");
     Find<QAction>("Otwrznotes1")->trigger();
     EXPECT_EQ(Find<QTabWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet2"));
-    EXPECT_EQ(Listed(), QStringList({"Bigos"}));
+    EXPECT_EQ(NotebookEntries(), QStringList({"Bigos"}));
 }
 
 TEST_F(NotebookTest, MissingNotebookFolderIsReported) {

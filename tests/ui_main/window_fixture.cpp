@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QLocale>
 #include <QSettings>
+#include <QTabWidget>
 #include <fstream>
 #include <sstream>
 
@@ -168,6 +170,19 @@ QString WindowTest::PageText() const {
 
 void WindowTest::ClickLink(const QString& href) {
     emit Find<PageView>("WebBrowser1")->anchorClicked(QUrl(href));
+}
+
+void WindowTest::OpenNotebookTab() {
+    Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet2"));
+}
+
+QStringList WindowTest::NotebookEntries() const {
+    const auto* list = Find<QListWidget>("ListBox1");
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->text();
+    names.sort();
+    return names;
 }
 
 } // namespace solvarin::test

@@ -74,6 +74,10 @@ protected:
     QString PageText() const;
     // Follows a link of the shown page as a click would.
     void ClickLink(const QString& href);
+    // Makes the notebook tab the current one, as the cook's click does.
+    void OpenNotebookTab();
+    // The notebook list's entries, sorted (the folder gives them in no fixed order).
+    QStringList NotebookEntries() const;
 
     QTemporaryDir dir;
     std::filesystem::path root;
