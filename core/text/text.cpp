@@ -34,14 +34,24 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Reverse lookup for the high half; a linear scan of 128 entries is cheap next to decoding.
+// Every character of the code page lies below U+2200, so the reverse lookup is one table.
+constexpr char32_t kReverseLimit = 0x2200;
+
+struct ReverseTable {
+    std::array<uint8_t, kReverseLimit> bytes{}; // 0 = not in the code page (U+0000 is ASCII)
+    ReverseTable() {
+        for (std::size_t i = 0; i < kHighHalf.size(); ++i)
+            if (kHighHalf[i] != 0)
+                bytes[kHighHalf[i]] = static_cast<uint8_t>(0x80 + i);
+    }
+};
+
 int Cp1250ByteOf(char32_t cp) {
     if (cp < 0x80)
         return static_cast<int>(cp);
-    for (std::size_t i = 0; i < kHighHalf.size(); ++i)
-        if (kHighHalf[i] != 0 && kHighHalf[i] == cp)
-            return static_cast<int>(0x80 + i);
-    return -1;
+    static const ReverseTable table;
+    const uint8_t b = cp < kReverseLimit ? table.bytes[cp] : 0;
+    return b != 0 ? b : -1;
 }
 
 // Decodes one UTF-8 sequence at text[i]; returns its length, or 0 for an invalid one.
