@@ -29,11 +29,10 @@ bool ReadNumber(std::string_view text, std::size_t& i, int maxDigits, int& out) 
 
 // Days from 1 January of year 1 to the given date (proleptic Gregorian).
 long DaysFromCivil(int y, int m, int d) {
-    long days = 0;
+    static constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     const int py = y - 1;
-    days += 365L * py + py / 4 - py / 100 + py / 400;
-    for (int k = 1; k < m; ++k)
-        days += DaysInMonth(y, k);
+    const long days = 365L * py + py / 4 - py / 100 + py / 400 + kDaysBefore[m - 1] +
+                      (m > 2 && IsLeap(y) ? 1 : 0);
     return days + d - 1;
 }
 
