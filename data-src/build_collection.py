@@ -17,6 +17,7 @@ are listed, each with its file and line).
 import calendar
 import os
 import xml.etree.ElementTree as ElementTree
+import glob
 import re
 import sys
 from fractions import Fraction
@@ -25,8 +26,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
 UNITS_FILE = os.path.join(HERE, "jednostki.txt")
-INGREDIENT_FILES = [os.path.join(HERE, "skladniki-a.txt"),
-                    os.path.join(HERE, "skladniki-b.txt")]
+# Every skladniki-*.txt, merged in name order, so a new chapter can bring a file of its own.
+INGREDIENT_FILES = sorted(glob.glob(os.path.join(HERE, "skladniki-*.txt")))
 RECIPES_DIR = os.path.join(HERE, "recipes")
 
 DATABASES = {1: "db1.xml", 2: "db2.xml", 3: "db3g.xml", 4: "db4.xml"}
