@@ -6,9 +6,9 @@ writes the four database files in Windows-1250.  Standard library only.
 
     python3 data-src/build_collection.py            validate and write
     python3 data-src/build_collection.py --check    validate only
-    python3 data-src/build_collection.py --preview "Żurek na zakwasie" [PORCJE]
-                                                    print a recipe's ingredient
-                                                    table the way the page shows it
+
+The page itself is previewed with the program's own tool on a built folder
+(solvarin-db render FOLDER TITLE PORTIONS), so the word rules live once.
 
 Exit status 0 when everything is fine, 1 on any problem (all problems found
 are listed, each with its file and line).
@@ -25,9 +25,12 @@ from fractions import Fraction
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
+# jednostki.txt first, then every jednostki-*.txt in name order; likewise every
+# skladniki-*.txt and energia-*.txt, so a new chapter can bring files of its own.
 UNITS_FILE = os.path.join(HERE, "jednostki.txt")
-# Every skladniki-*.txt, merged in name order, so a new chapter can bring a file of its own.
+UNIT_FILES = [UNITS_FILE] + sorted(glob.glob(os.path.join(HERE, "jednostki-*.txt")))
 INGREDIENT_FILES = sorted(glob.glob(os.path.join(HERE, "skladniki-*.txt")))
+ENERGY_FILES = sorted(glob.glob(os.path.join(HERE, "energia-*.txt")))
 RECIPES_DIR = os.path.join(HERE, "recipes")
 
 DATABASES = {1: "db1.xml", 2: "db2.xml", 3: "db3g.xml", 4: "db4.xml"}
@@ -37,20 +40,26 @@ CATEGORIES = [
     "Dania jarskie", "Sałatki i surówki", "Przystawki", "Sosy", "Ciasta",
     "Desery", "Przetwory", "Napoje", "Śniadania", "Kuchnia świąteczna",
     "Dania z ziemniaków", "Kasze i ryż", "Kuchnia świata",
+    "Dla dzieci", "Z grilla", "Na przyjęcie",
 ]
 
-REQUIRED = ["tytul", "autor", "tervina", "ocena", "kalorie", "data",
+REQUIRED = ["tytul", "autor", "tervina", "ocena", "data",
             "porcje", "czas", "kategorie"]
-SINGLE_KEYS = set(REQUIRED)
+# kalorie is written only in a recipe without ingredient lines (a $$ block); for all
+# others the builder computes it from the lines and the energy table.
+SINGLE_KEYS = set(REQUIRED) | {"kalorie"}
+MIN_KCAL, MAX_KCAL = 10, 2500
 REPEATED_KEYS = {"skladnik", "opis"}
 
 MIN_DESCRIPTION_PIECES = 2
+MIN_DESCRIPTION_WORDS = 0  # raised to 40 once every description is mended
 MAX_CATEGORIES = 3
 
 QUANTITY_RE = re.compile(r"^(?:[1-9][0-9]*|[1-9][0-9]* [1-9][0-9]*/[1-9][0-9]*|"
                          r"[1-9][0-9]*/[1-9][0-9]*|[0-9]+,[0-9]+)$")
 DATE_RE = re.compile(r"^([0-9]{2})-([0-9]{2})-([0-9]{4})$")
 TIME_RE = re.compile(r"^([0-9]{1,2}):([0-9]{2})$")
+SHARE_RE = re.compile(r"^([0-9]{1,3})%$")
 FILE_RE = re.compile(r"^([1-4])-[a-z0-9_-]+\.txt$")
 
 # Characters a recipe title may not hold: it becomes a Windows file name.
@@ -165,6 +174,132 @@ def merge_dictionary(sources, problems):
     return merged
 
 
+# ---------------------------------------------------------------- energy table
+
+# Grams in the metric units, whatever the ingredient.
+METRIC_GRAMS = {"g": Fraction(1), "dag": Fraction(10), "kg": Fraction(1000)}
+METRIC_ML = {"ml": Fraction(1), "l": Fraction(1000)}
+NUMBER_RE = re.compile(r"^[0-9]+(?:,[0-9]+)?$")
+
+
+def number_value(text):
+    whole, _, frac = text.partition(",")
+    return Fraction(int(whole)) + (Fraction(int(frac), 10 ** len(frac)) if frac else 0)
+
+
+class EnergyTable:
+    """kcal per 100 g and grams per unit of every ingredient weighed on a line.
+
+    Entry:   nazwa | kcal w 100 g | jednostka=gramy; jednostka=gramy ...
+    `ml=` gives grams per millilitre (the density); volume units then follow from
+    the `@ml` line (millilitres in a szklanka, łyżka, ...).  `@g` gives grams for a
+    unit whatever the ingredient (a szczypta), used where an entry gives none."""
+
+    def __init__(self):
+        self.kcal = {}       # name -> Fraction kcal per 100 g
+        self.grams = {}      # name -> {unit: Fraction grams}
+        self.where = {}
+        self.ml_per_unit = dict(METRIC_ML)
+        self.default_grams = {}
+
+    def read(self, path, problems, units):
+        for number, line in enumerate(read_lines(path, problems), 1):
+            where = "%s:%d" % (rel(path), number)
+            stripped = line.strip()
+            if not stripped or stripped.startswith("#"):
+                continue
+            fields = [f.strip() for f in stripped.split("|")]
+            if fields[0] in ("@ml", "@g"):
+                if len(fields) != 2:
+                    problems.add(where, "expected '%s | jednostka=liczba; ...'" % fields[0])
+                    continue
+                target = self.ml_per_unit if fields[0] == "@ml" else self.default_grams
+                for unit, value in self.pairs(fields[1], where, problems, units):
+                    if unit in target:
+                        problems.add(where, "'%s' given twice for %s" % (unit, fields[0]))
+                    target[unit] = value
+                continue
+            if len(fields) not in (2, 3):
+                problems.add(where, "expected 'nazwa | kcal w 100 g | jednostka=gramy; ...'")
+                continue
+            name = fields[0]
+            if name in self.kcal:
+                problems.add(where, "'%s' already has an entry at %s" % (name, self.where[name]))
+                continue
+            if not NUMBER_RE.match(fields[1]):
+                problems.add(where, "kcal in 100 g must be a number (0, 343 or 0,5), got '%s'"
+                             % fields[1])
+                continue
+            self.kcal[name] = number_value(fields[1])
+            self.where[name] = where
+            self.grams[name] = {}
+            if len(fields) == 3 and fields[2]:
+                for unit, value in self.pairs(fields[2], where, problems, units, allow_ml=True):
+                    if unit in self.grams[name]:
+                        problems.add(where, "'%s' given twice" % unit)
+                    self.grams[name][unit] = value
+
+    @staticmethod
+    def pairs(text, where, problems, units, allow_ml=False):
+        result = []
+        for item in [i.strip() for i in text.split(";")]:
+            unit, sep, value = [x.strip() for x in item.partition("=")]
+            if not sep or not NUMBER_RE.match(value) or number_value(value) <= 0:
+                problems.add(where, "'%s' should read 'jednostka=liczba' (łyżka=15)" % item)
+                continue
+            if unit not in units and not (allow_ml and unit == "ml"):
+                problems.add(where, "unit '%s' is not in jednostki*.txt" % unit)
+                continue
+            if unit in METRIC_GRAMS or (unit in METRIC_ML and not allow_ml) or unit == "l":
+                problems.add(where, "'%s' converts by itself; give 'ml=' for a density" % unit)
+                continue
+            result.append((unit, number_value(value)))
+        return result
+
+    def line_grams(self, quantity, unit, name):
+        """Grams of one ingredient line, or None with the reason."""
+        if name not in self.kcal:
+            return None, "no entry for '%s' in energia-*.txt" % name
+        own = self.grams[name]
+        if unit in METRIC_GRAMS:
+            return quantity * METRIC_GRAMS[unit], None
+        if unit in own:
+            return quantity * own[unit], None
+        if "ml" in own and unit in self.ml_per_unit:
+            return quantity * self.ml_per_unit[unit] * own["ml"], None
+        if unit in self.default_grams:
+            return quantity * self.default_grams[unit], None
+        return None, ("cannot turn '%s' of '%s' into grams: give '%s=gramy'%s in its energy entry"
+                      % (unit, name, unit, " or 'ml=gęstość'" if unit in self.ml_per_unit else ""))
+
+
+def compute_kalorie(r, energy, problems):
+    """kcal per portion from the lines: every line with an amount counts in full or
+    by its eaten share (fat for deep frying, a pickle's brine), lines without one
+    (do smaku) count nothing; rounded to the nearest 10."""
+    total = Fraction(0)
+    ok = True
+    for (ilosc, jednostka, nazwa, _, where), share in zip(r.lines, r.shares):
+        if not jednostka or not valid_quantity(ilosc):
+            continue
+        grams, why = energy.line_grams(quantity_value(ilosc), jednostka, nazwa)
+        if grams is None:
+            problems.add(where, why)
+            ok = False
+            continue
+        total += grams * energy.kcal[nazwa] / 100 * share
+    porcje = r.fields.get("porcje", ("", ""))[0]
+    if not ok or not re.match(r"^[1-9][0-9]*$", porcje):
+        return None
+    per_portion = total / int(porcje)
+    rounded = max(MIN_KCAL, int((per_portion + 5) // 10) * 10)
+    if rounded > MAX_KCAL:
+        problems.add(r.where, "%d kcal a portion: more than %d; give more portions"
+                     % (rounded, MAX_KCAL))
+        return None
+    return rounded
+
+
 # ---------------------------------------------------------------- recipes
 
 class Recipe:
@@ -174,6 +309,7 @@ class Recipe:
         self.source = source
         self.fields = {}
         self.lines = []        # (ilosc, jednostka, nazwa, uwagi, where)
+        self.shares = []       # per line: the part that is eaten, for the kalorie
         self.opis = []
         self.categories = []
 
@@ -206,10 +342,20 @@ def parse_recipe_file(path, database, problems):
             parts = [p.strip() for p in value.split("|")]
             if len(parts) == 3:
                 parts.append("")
+            share = Fraction(1)
+            if len(parts) == 5:
+                m = SHARE_RE.match(parts[4])
+                if not m or not 0 <= int(m.group(1)) <= 100:
+                    problems.add(where, "the fifth field is the eaten share, 0%% to 100%%, got '%s'"
+                                 % parts[4])
+                    continue
+                share = Fraction(int(m.group(1)), 100)
+                parts.pop()
             if len(parts) != 4:
-                problems.add(where, "skladnik needs 'ILOSC | JEDNOSTKA | NAZWA [| UWAGI]'")
+                problems.add(where, "skladnik needs 'ILOSC | JEDNOSTKA | NAZWA [| UWAGI [| N%]]'")
                 continue
             current.lines.append((parts[0], parts[1], parts[2], parts[3], where))
+            current.shares.append(share)
         elif key == "opis":
             current.opis.append((value, where))
         else:
@@ -257,10 +403,16 @@ def validate_recipe(r, units, ingredients, problems):
     if title and (set(title) & TITLE_FORBIDDEN or title != title.strip() or title.endswith(".")):
         problems.add(f["tytul"][1], "title '%s' cannot serve as a file name" % title)
 
-    if "kalorie" in f:
+    if r.lines and "kalorie" in f:
+        problems.add(f["kalorie"][1], "kalorie is computed from the ingredient lines: "
+                     "remove it (only a recipe with a $$ block states it)")
+    elif not r.lines and "kalorie" not in f:
+        problems.add(r.where, "a recipe with a $$ block states its kalorie")
+    elif "kalorie" in f:
         value, where = f["kalorie"]
-        if not re.match(r"^[1-9][0-9]*$", value) or not 10 <= int(value) <= 2500:
-            problems.add(where, "kalorie must be a whole number of kcal per portion (10-2500)")
+        if not re.match(r"^[1-9][0-9]*$", value) or not MIN_KCAL <= int(value) <= MAX_KCAL:
+            problems.add(where, "kalorie must be a whole number of kcal per portion (%d-%d)"
+                         % (MIN_KCAL, MAX_KCAL))
     if "data" in f:
         value, where = f["data"]
         m = DATE_RE.match(value)
@@ -308,7 +460,7 @@ def validate_recipe(r, units, ingredients, problems):
         if jednostka and not ilosc:
             problems.add(where, "a unit needs a quantity")
         if jednostka and jednostka not in units:
-            problems.add(where, "unit '%s' is not in jednostki.txt" % jednostka)
+            problems.add(where, "unit '%s' is not in jednostki*.txt" % jednostka)
         if jednostka and nazwa and nazwa not in ingredients:
             problems.add(where, "ingredient '%s' is not in the ingredient dictionaries" % nazwa)
 
@@ -320,6 +472,10 @@ def validate_recipe(r, units, ingredients, problems):
     if len(pieces) < MIN_DESCRIPTION_PIECES:
         problems.add(r.where, "description needs at least %d opis pieces" % MIN_DESCRIPTION_PIECES)
     joined = "\r\n".join(pieces)
+    words = len(re.sub(r"\$\$:.*?\$\$", " ", joined, flags=re.S).split())
+    if words < MIN_DESCRIPTION_WORDS:
+        problems.add(r.where, "description of %d words: a cook needs at least %d"
+                     % (words, MIN_DESCRIPTION_WORDS))
     if r.lines:
         if "$$" in joined:
             problems.add(r.where, "a recipe with ingredient lines must not carry a $$ block")
@@ -397,77 +553,20 @@ def verify_output(filename, content, recipes):
                              % (filename, r.fields["tytul"][0]))
 
 
-# ---------------------------------------------------------------- preview
-
-def to_text(q):
-    if q == 0:
-        return ""
-    if q.numerator > q.denominator and q.denominator != 1:
-        return "%d %d/%d" % (q.numerator // q.denominator, q.numerator % q.denominator, q.denominator)
-    return str(q.numerator) if q.denominator == 1 else "%d/%d" % (q.numerator, q.denominator)
-
-
-def unit_word(q, jednostka, units):
-    if to_text(q) == "" or jednostka not in units:
-        return jednostka
-    nazwa, m_lp, m_lm, d_lm, d_lp = units[jednostka]
-    v = q
-    result = ""
-    if v == 0 or v >= 5:
-        result = d_lm
-    if v == 1:
-        result = m_lp
-    if 1 < v < 5:
-        result = m_lm
-    if v > 20 and v.denominator == 1 and (v.numerator % 10) in (2, 3, 4):
-        result = m_lm
-    if v.denominator != 1:
-        result = d_lp
-    if nazwa != m_lp:
-        result = nazwa
-    return result
-
-
-def ingredient_word(q, jednostka, nazwa, ingredients):
-    if not jednostka or to_text(q) == "" or nazwa not in ingredients:
-        return nazwa
-    _, _, _, d_lm, d_lp = ingredients[nazwa]
-    if d_lm and d_lp:
-        return d_lp if q == 1 else d_lm
-    return d_lm or d_lp or nazwa
-
-
-def preview(recipe, target, units, ingredients):
-    porcje = quantity_value(recipe.fields["porcje"][0])
-    factor = Fraction(target) / porcje if target else Fraction(1)
-    rows = []
-    if not recipe.lines:
-        joined = "\r\n".join(p for p, _ in recipe.opis)
-        start = joined.find("$$:")
-        end = joined.find("$$", start + 3)
-        return [joined[start + 3:end].split(", ")]
-    for ilosc, jednostka, nazwa, uwagi, _ in recipe.lines:
-        q = quantity_value(ilosc) * factor
-        rows.append([to_text(q), unit_word(q, jednostka, units),
-                     ingredient_word(q, jednostka, nazwa, ingredients)] + ([uwagi] if uwagi else []))
-    return rows
-
-
 # ---------------------------------------------------------------- main
 
 def main(argv):
     check_only = "--check" in argv
-    preview_args = None
-    if "--preview" in argv:
-        i = argv.index("--preview")
-        preview_args = argv[i + 1:i + 3]
-        if not preview_args:
-            print("--preview needs a recipe title", file=sys.stderr)
-            return 2
+    unknown = [a for a in argv if a != "--check"]
+    if unknown:
+        print("usage: build_collection.py [--check]  (preview a page with "
+              "solvarin-db render FOLDER TITLE PORTIONS)", file=sys.stderr)
+        return 2
 
     problems = Problems()
-    unit_entries = read_dictionary(UNITS_FILE, problems)
-    units = merge_dictionary([unit_entries], problems)
+    unit_sources = [read_dictionary(p, problems, required=(i == 0))
+                    for i, p in enumerate(UNIT_FILES)]
+    units = merge_dictionary(unit_sources, problems)
     ingredient_sources = [read_dictionary(p, problems, required=(i == 0))
                           for i, p in enumerate(INGREDIENT_FILES)]
     ingredients = merge_dictionary(ingredient_sources, problems)
@@ -486,9 +585,21 @@ def main(argv):
                 continue
             recipes.extend(parse_recipe_file(path, int(m.group(1)), problems))
 
+    energy = EnergyTable()
+    if not ENERGY_FILES:
+        problems.add(rel(HERE), "no energia-*.txt energy table")
+    for path in ENERGY_FILES:
+        energy.read(path, problems, unit_map)
+    for name in sorted(set(energy.kcal) - set(ingredient_map)):
+        problems.add(energy.where[name], "'%s' is not in the ingredient dictionaries" % name)
+
     titles = {}
     for r in recipes:
         validate_recipe(r, unit_map, ingredient_map, problems)
+        if r.lines:
+            computed = compute_kalorie(r, energy, problems)
+            if computed is not None:
+                r.fields["kalorie"] = (str(computed), r.where)
         title = r.fields.get("tytul", ("", ""))[0]
         if title:
             folded = title.casefold()
@@ -502,20 +613,6 @@ def main(argv):
             print(p, file=sys.stderr)
         print("%d problem(s) found; nothing written." % len(problems.items), file=sys.stderr)
         return 1
-
-    if preview_args:
-        wanted = preview_args[0]
-        found = [r for r in recipes if r.fields["tytul"][0] == wanted]
-        if not found:
-            print("no recipe titled '%s'" % wanted, file=sys.stderr)
-            return 1
-        r = found[0]
-        target = int(preview_args[1]) if len(preview_args) > 1 else 0
-        print("%s (porcje %s%s)" % (wanted, r.fields["porcje"][0],
-                                   ", docelowa %d" % target if target else ""))
-        for row in preview(r, target, unit_map, ingredient_map):
-            print("  | " + " | ".join(row) + " |")
-        return 0
 
     used_units = {j for r in recipes for _, j, _, _, _ in r.lines if j}
     used_ingredients = {n for r in recipes for _, j, n, _, _ in r.lines if j}
