@@ -1,4 +1,5 @@
 #include "main/mainform.h"
+#include "main/mainform_extras.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -60,7 +61,9 @@ Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
     RestorePlacement();
 }
 
-Tmainform::~Tmainform() = default;
+Tmainform::~Tmainform() {
+    extras_.reset();
+}
 
 void Tmainform::SetUpLists() {
     categories_ = new CategoryListModel(this);
@@ -138,15 +141,6 @@ QMessageBox::StandardButton Tmainform::ShowMessage(const QString& text, const QS
 
 void Tmainform::ShowError(const QString& text) {
     ShowMessage(ErrorBoxText(text), kErrorCaption, QMessageBox::Critical, QMessageBox::Ok);
-}
-
-void Tmainform::SetTimer1Interval(int ms) {
-    Timer1->setInterval(ms);
-    // A zero interval means off; a running QTimer would fire on every pass of the loop.
-    if (ms > 0)
-        Timer1->start();
-    else
-        Timer1->stop();
 }
 
 // --- Placement and sizes ---------------------------------------------------------------------
@@ -244,7 +238,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 }
 
 void Tmainform::FormCloseQuery(bool& canClose) {
-    settings_->WritePlay(Timer1->interval());
+    settings_->WritePlay(extras_->music->SettingToStore());
     canClose =
         ShowMessage(QStringLiteral("Koniec pracy?"), QStringLiteral("Pytanie:"),
                     QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

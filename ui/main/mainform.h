@@ -68,7 +68,7 @@ public:
     void RenderRecipe(solvarin::TPrzepis* recipe);
     // Shows a local file in the page view, through the navigation hook.
     void ShowPage(const std::filesystem::path& path);
-    // Sets Timer1's interval; 0 stops it, as the music switch expects.
+    // Sets Timer1's interval through the music switch; 0 stops it.
     void SetTimer1Interval(int ms);
     // Shows the standard error box ("Solvarin", error icon, OK, the full-stop rule).
     void ShowError(const QString& text);
@@ -133,8 +133,6 @@ public:
     void Aktywny1Click();
     // Timer1's tick: the music track restarted when it has ended.
     void Timer1Timer();
-    // The music file started from its beginning; the music switched on.
-    void StartMusic();
 
 protected:
     // The first showing restores the two sizes, then runs FormShow.
@@ -178,7 +176,9 @@ private:
     solvarin::RecipeListModel* recipes_ = nullptr;
     TOdczytFrm* odczytFrm_ = nullptr;
     QTimer* Timer1 = nullptr;
-    Extras* extras_ = nullptr;
+    // A plain member, reset first on destruction: the music switch refers to Timer1 and the
+    // menu's check item, which Qt deletes with the window's children.
+    std::unique_ptr<Extras> extras_;
     QString saveName_;
     // Set when the page file could not be written for the current recipe: the file then holds
     // another recipe's page, so nothing may copy or save it.

@@ -1,31 +1,15 @@
 // The search, the about box, the web link and the music: the main window's share of each.
 
-#include <QObject>
 #include <QUrl>
-#include <memory>
 
-#include "about/about.h"
-#include "about/web_links.h"
 #include "main/desktop.h"
 #include "main/main_settings.h"
 #include "main/mainform.h"
-#include "music/mpeg_player.h"
-#include "music/music_switch.h"
-#include "search/search_command.h"
+#include "main/mainform_extras.h"
 #include "ui_mainform.h"
 
-// What the search dialog, the about box and the music player keep for the whole run.
-struct Tmainform::Extras : QObject {
-    using QObject::QObject;
-    solvarin::TMPEGPlayer MPEGPlayer1;
-    std::unique_ptr<solvarin::MusicSwitch> music;
-    std::unique_ptr<solvarin::WebLinks> webLinks;
-    Tabout* about = nullptr;
-    solvarin::SearchCommand* search = nullptr;
-};
-
 void Tmainform::CreateExtras() {
-    extras_ = new Extras(this);
+    extras_ = std::make_unique<Extras>();
     extras_->search = new solvarin::SearchCommand(this);
     extras_->webLinks = std::make_unique<solvarin::WebLinks>(
         [desktop = desktop_](const QUrl& url) { desktop->OpenUrl(url); });
@@ -63,8 +47,8 @@ void Tmainform::Timer1Timer() {
     Guarded([this] { extras_->music->Timer1Timer(); });
 }
 
-void Tmainform::StartMusic() {
-    extras_->music->StartMusic();
+void Tmainform::SetTimer1Interval(int ms) {
+    extras_->music->SetInterval(ms);
 }
 
 void Tmainform::ApplyStoredMusic() {

@@ -22,7 +22,7 @@ public:
     // The interval of the timer while the music is on.
     static constexpr int kOnInterval = 100;
 
-    // Drives player with timer and check (both owned by the main window, which outlives this);
+    // Drives player with timer and check (owned by the main window, which destroys this first);
     // the music file is katalog/muzyka/snd.mp3.
     MusicSwitch(TMPEGPlayer& player, QTimer* timer, QAction* check, std::filesystem::path katalog);
 
@@ -38,9 +38,10 @@ public:
     void ApplyStoredSetting(int play);
     // The value "play" to store: the current interval (0 or 100).
     int SettingToStore() const;
+    // Sets the timer's interval; 0 stops it, any other value starts it.
+    void SetInterval(int ms);
 
 private:
-    void SetInterval(int ms);
     void SetMark(bool on);
 
     TMPEGPlayer& player_;
