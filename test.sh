@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build with the windows, the core tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the window tests under AddressSanitizer
-# and LeakSanitizer, and every fuzz target for a bounded time.
+# Sets up, checks the formatting, builds and runs every test: the normal build with the windows,
+# the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the window tests
+# under AddressSanitizer and LeakSanitizer, and every fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=$(nproc)
+
+# Every C++ file in the repository's clang-format style.
+scripts/check-format.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
