@@ -12,12 +12,11 @@
 namespace solvarin {
 namespace {
 
-using test::FakeSettings;
 using test::RecordingOpener;
 
 class AboutTest : public ::testing::Test {
 protected:
-    AboutTest() : links(fake.settings, browser.opener()), box(links) {}
+    AboutTest() : links(QString(), QString(), browser.opener()), box(links) {}
 
     // Clicks where the user would: on whichever part lies on top at point.
     void ClickAt(QPoint point) {
@@ -26,7 +25,6 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&box, point));
     }
 
-    FakeSettings fake;
     RecordingOpener browser;
     WebLinks links;
     Tabout box;

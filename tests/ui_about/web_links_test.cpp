@@ -1,4 +1,4 @@
-// The two web addresses: read once from the settings with their defaults, opened through the seam.
+// The two web addresses: the stored ones or their defaults, opened through the seam.
 
 #include "about/web_links.h"
 #include "recording_opener.h"
@@ -9,13 +9,12 @@
 namespace solvarin {
 namespace {
 
-using test::FakeSettings;
 using test::RecordingOpener;
 
 const QUrl kWikibooks(QStringLiteral("https://pl.wikibooks.org/wiki/Książka_kucharska"));
 const QUrl kWikipedia(QStringLiteral("https://pl.wikipedia.org/wiki/Kuchnia_polska"));
 
-TEST(WebLinksTest, AddressesComeFromTheSettingsOrTheirDefaults) {
+TEST(WebLinksTest, AddressesAreTheStoredOnesOrTheirDefaults) {
     const struct {
         const char* programPage; // nullptr: no value
         const char* secondPage;
@@ -32,15 +31,9 @@ TEST(WebLinksTest, AddressesComeFromTheSettingsOrTheirDefaults) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.programPage ? c.programPage : "no program page");
         SCOPED_TRACE(c.secondPage ? c.secondPage : "no second page");
-        FakeSettings fake;
-        if (c.programPage != nullptr) {
-            fake.settings.setValue("Tmainform/ProgramPage", QString::fromUtf8(c.programPage));
-        }
-        if (c.secondPage != nullptr) {
-            fake.settings.setValue("Tmainform/SecondPage", QString::fromUtf8(c.secondPage));
-        }
         RecordingOpener browser;
-        const WebLinks links(fake.settings, browser.opener());
+        const WebLinks links(QString::fromUtf8(c.programPage), QString::fromUtf8(c.secondPage),
+                             browser.opener());
 
         links.OpenProgramPage();
         links.OpenSecondPage();
@@ -50,25 +43,12 @@ TEST(WebLinksTest, AddressesComeFromTheSettingsOrTheirDefaults) {
 }
 
 TEST(WebLinksTest, TheDefaultProgramPageKeepsItsPolishLetters) {
-    FakeSettings fake;
     RecordingOpener browser;
-    WebLinks(fake.settings, browser.opener()).OpenProgramPage();
+    WebLinks(QString(), QString(), browser.opener()).OpenProgramPage();
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened[0].toString(), "https://pl.wikibooks.org/wiki/Książka_kucharska");
     EXPECT_EQ(browser.opened[0].toEncoded(),
               "https://pl.wikibooks.org/wiki/Ksi%C4%85%C5%BCka_kucharska");
-}
-
-TEST(WebLinksTest, AddressesAreReadOnce) {
-    FakeSettings fake;
-    fake.settings.setValue("Tmainform/ProgramPage", "https://example.org/first");
-    RecordingOpener browser;
-    const WebLinks links(fake.settings, browser.opener());
-    fake.settings.setValue("Tmainform/ProgramPage", "https://example.org/later");
-
-    links.OpenProgramPage();
-
-    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl("https://example.org/first")}));
 }
 
 } // namespace

@@ -6,16 +6,20 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QTimer>
+#include <QToolButton>
 
 #include "window_fixture.h"
 
 namespace solvarin::test {
 namespace {
 
+QSettings StoredSettings() {
+    return QSettings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
+                     QString());
+}
+
 QString Stored(const char* key) {
-    QSettings settings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                       QString());
-    return settings.value(QStringLiteral("Tmainform/") + key).toString();
+    return StoredSettings().value(QStringLiteral("Tmainform/") + key).toString();
 }
 
 class LifecycleTest : public WindowTest {};
@@ -94,6 +98,16 @@ TEST_F(LifecycleTest, FirstStartUsesTheDesignSizes) {
     EXPECT_EQ(Find<QWidget>("Panel4")->width(), 185);
     EXPECT_EQ(Find<QSplitter>("Splitter3")->sizes().at(1), 0);
     EXPECT_EQ(window->windowTitle(), "Solvarin");
+}
+
+TEST_F(LifecycleTest, TheLogoOpensTheStoredProgramPageAsReadAtStart) {
+    ForgetStoredSettings();
+    StoredSettings().setValue("Tmainform/ProgramPage", "https://example.org/first");
+    Start();
+    StoredSettings().setValue("Tmainform/ProgramPage", "https://example.org/later");
+    Find<QToolButton>("Image10")->click();
+    ASSERT_EQ(desktop->urls.size(), 1u);
+    EXPECT_EQ(desktop->urls[0].toString(), "https://example.org/first");
 }
 
 } // namespace

@@ -1,22 +1,14 @@
 #include "about/web_links.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
-#include <QSettings>
 
 namespace solvarin {
 
 namespace {
 
-QUrl ReadAddress(const QSettings& settings, const QString& key, const QString& fallback) {
-    const QString stored = settings.value(QStringLiteral("Tmainform/") + key).toString().trimmed();
-    return QUrl(stored.isEmpty() ? fallback : stored);
-}
-
-// The main window keeps its settings under the executable's name.
-QString ExecutableName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+QUrl AddressOrDefault(const QString& stored, const QString& fallback) {
+    const QString address = stored.trimmed();
+    return QUrl(address.isEmpty() ? fallback : address);
 }
 
 } // namespace
@@ -31,13 +23,9 @@ void OpenWithDesktop(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
 
-WebLinks::WebLinks(UrlOpener open)
-    : WebLinks(QSettings(ExecutableName(), QString()), std::move(open)) {}
-
-WebLinks::WebLinks(const QSettings& settings, UrlOpener open)
-    : open_(std::move(open)),
-      programPage_(ReadAddress(settings, QStringLiteral("ProgramPage"), kDefaultProgramPage)),
-      secondPage_(ReadAddress(settings, QStringLiteral("SecondPage"), kDefaultSecondPage)) {}
+WebLinks::WebLinks(const QString& programPage, const QString& secondPage, UrlOpener open)
+    : open_(std::move(open)), programPage_(AddressOrDefault(programPage, kDefaultProgramPage)),
+      secondPage_(AddressOrDefault(secondPage, kDefaultSecondPage)) {}
 
 void WebLinks::OpenProgramPage() const {
     open_(programPage_);

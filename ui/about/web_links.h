@@ -5,8 +5,6 @@
 
 #include <functional>
 
-class QSettings;
-
 namespace solvarin {
 
 // Hands an address to whatever opens it; waits for nothing, reports nothing.
@@ -15,8 +13,8 @@ using UrlOpener = std::function<void(const QUrl&)>;
 // Opens url in the user's web browser (QDesktopServices), ignoring whether that worked.
 void OpenWithDesktop(const QUrl& url);
 
-// The program's web page and the second web page. The addresses are read once, from the values
-// "ProgramPage" and "SecondPage" of group "Tmainform"; a missing or empty value gives its default.
+// The program's web page and the second web page, as stored in the settings ("ProgramPage" and
+// "SecondPage"); an address that is empty or only spaces gives its default.
 class WebLinks {
 public:
     // The program page's address when none is stored.
@@ -24,10 +22,9 @@ public:
     // The second page's address when none is stored.
     static const QString kDefaultSecondPage;
 
-    // Reads the main window's settings (named after the executable) and opens through open.
-    explicit WebLinks(UrlOpener open = OpenWithDesktop);
-    // Reads settings at their root and opens through open.
-    explicit WebLinks(const QSettings& settings, UrlOpener open = OpenWithDesktop);
+    // Keeps the two stored addresses (empty when none is stored) and opens through open.
+    WebLinks(const QString& programPage, const QString& secondPage,
+             UrlOpener open = OpenWithDesktop);
 
     // Opens the program's web page.
     void OpenProgramPage() const;

@@ -74,6 +74,14 @@ std::optional<WindowPlacement> MainSettings::ReadPlacement() {
     return placement;
 }
 
+QString MainSettings::ReadProgramPage() {
+    return settings_.value(QStringLiteral("ProgramPage")).toString();
+}
+
+QString MainSettings::ReadSecondPage() {
+    return settings_.value(QStringLiteral("SecondPage")).toString();
+}
+
 void MainSettings::WritePlacement(const WindowPlacement& placement, int pixelsPerInch) {
     const QRect& r = placement.normal;
     WriteInt(QStringLiteral("FormVersion"), 0);

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's stored settings: placement, the two panel sizes and the music switch.
+// The main window's stored settings: placement, the two panel sizes, the music switch and the
+// two web addresses.
 // Stored under the executable's name, group "Tmainform"; every value is decimal text.
 
 #include <QRect>
@@ -37,6 +38,11 @@ public:
     std::optional<WindowPlacement> ReadPlacement();
     // Writes the placement values ("NormPos", "ShowCmd", ...).
     void WritePlacement(const WindowPlacement& placement, int pixelsPerInch);
+
+    // "ProgramPage": the program's web address as stored; empty when absent.
+    QString ReadProgramPage();
+    // "SecondPage": the second web address as stored; empty when absent.
+    QString ReadSecondPage();
 
 private:
     int ReadInt(const QString& key, int defaultValue);
