@@ -1,34 +1,78 @@
 #pragma once
-// The program folder `katalog` and every fixed path built from it.
+// Where every kind of file the program reads or writes lives, in either of its two modes.
 
 #include <filesystem>
 #include <string_view>
 
 namespace solvarin {
 
-// Invariant: `katalog` is an absolute or relative folder path; files are katalog/<fixed path>.
+// How the program was found at start.
+enum class FolderMode {
+    // Everything in one folder the program writes into: the executable's folder with data/.
+    Portable,
+    // Delivered files read-only under <prefix>/share/solvarin, the cook's files in the user's
+    // own folders.
+    Installed,
+};
+
+// The user's folders of an installed program (already ending in "solvarin").
+struct UserFolders {
+    // $XDG_DATA_HOME/solvarin: the notebook, the comments and the cook's other files.
+    std::filesystem::path data;
+    // $XDG_CACHE_HOME/solvarin: the page file with its style sheet and picture.
+    std::filesystem::path cache;
+};
+
+// Invariant: portable, every path is under `katalog`; installed, delivered files are under
+// `katalog` (<prefix>/share/solvarin, laid out like a portable folder) and every file the
+// program writes is under one of the user's folders. No other code builds a path of its own.
 class ProgramFolder {
 public:
-    explicit ProgramFolder(std::filesystem::path katalog) : katalog_(std::move(katalog)) {}
+    // A portable folder.
+    explicit ProgramFolder(std::filesystem::path katalog);
+    // An installed program: delivered files under `shared`, written files under `user`.
+    ProgramFolder(std::filesystem::path shared, UserFolders user);
 
+    FolderMode mode() const { return mode_; }
+    // The folder the delivered files are laid out in (data/, notes/, muzyka/): portable the
+    // program folder, installed <prefix>/share/solvarin. A folder `solvarin-db` can read.
     const std::filesystem::path& katalog() const { return katalog_; }
-    // katalog/data/<name>
+
+    // --- Delivered, read-only ---
+    // katalog/data/<name>: the database files and templates.
     std::filesystem::path Data(std::string_view name) const { return katalog_ / "data" / name; }
     // katalog/data/szablon.html
     std::filesystem::path PageTemplate() const { return Data("szablon.html"); }
-    // katalog/data/temp.html
-    std::filesystem::path PageFile() const { return Data("temp.html"); }
     // katalog/data/szablon_produkty.html
     std::filesystem::path ShoppingTemplate() const { return Data("szablon_produkty.html"); }
-    // katalog/notes
-    std::filesystem::path NotesDir() const { return katalog_ / "notes"; }
-    // katalog/komentarze
-    std::filesystem::path CommentsDir() const { return katalog_ / "komentarze"; }
     // katalog/muzyka/snd.mp3
     std::filesystem::path MusicFile() const { return katalog_ / "muzyka" / "snd.mp3"; }
+    // katalog/notes/<name>: the notebook's delivered support files (style.css, ks.gif).
+    std::filesystem::path DeliveredNotes(std::string_view name) const;
+
+    // --- Written by the program ---
+    // Portable katalog/data/temp.html; installed cache/temp.html.
+    std::filesystem::path PageFile() const;
+    // Portable katalog/notes; installed data/notes.
+    std::filesystem::path NotesDir() const;
+    // Portable katalog/komentarze; installed data/komentarze.
+    std::filesystem::path CommentsDir() const;
+    // Portable katalog/<name>; installed data/<name>: one of the cook's own files.
+    std::filesystem::path UserFile(std::string_view name) const;
+    // The cook's own database: UserFile("moje/przepisy.xml").
+    std::filesystem::path OwnRecipesFile() const;
+    // The meal plan: UserFile("plan.txt").
+    std::filesystem::path PlanFile() const;
+    // The favourites: UserFile("ulubione.txt").
+    std::filesystem::path FavouritesFile() const;
+    // The single-instance lock, beside what it protects: portable katalog/solvarin.lock,
+    // installed cache/solvarin.lock (the page file two instances would share).
+    std::filesystem::path LockFile() const;
 
 private:
+    FolderMode mode_;
     std::filesystem::path katalog_;
+    UserFolders user_;
 };
 
 } // namespace solvarin

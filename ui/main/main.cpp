@@ -3,9 +3,21 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTranslator>
 
+#include "main/error_text.h"
 #include "main/mainform.h"
+#include "model/folder_choice.h"
+#include "text/errors.h"
+
+namespace {
+
+std::filesystem::path ExecutableFolder() {
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -16,7 +28,16 @@ int main(int argc, char** argv) {
     if (qtTexts.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
-    Tmainform mainform;
+    MainformSetup setup;
+    try {
+        setup.folder =
+            solvarin::ChooseProgramFolder(ExecutableFolder(), solvarin::ProcessEnvironment());
+    } catch (const solvarin::Error& e) {
+        QMessageBox::critical(nullptr, solvarin::kErrorCaption,
+                              solvarin::ErrorBoxText(QString::fromUtf8(e.what())));
+        return 1;
+    }
+    Tmainform mainform(std::move(setup));
     mainform.show();
     return QApplication::exec();
 }

@@ -2,7 +2,6 @@
 #include "main/mainform_extras.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "ui_mainform.h"
 
 #include "database/database_loader.h"
+#include "model/folder_setup.h"
 #include "text/errors.h"
 
 // The pictures live in a static library; the executable has to pull them in by name.
@@ -36,17 +36,13 @@ constexpr int kListView2Height = 217;
 constexpr int kPanel4Width = 185;
 constexpr int kTimer1DesignInterval = 1000;
 
-std::filesystem::path ExecutableFolder() {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
-}
-
 } // namespace
 
 Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
     : QMainWindow(parent), ui_((InitImages(), std::make_unique<Ui::mainform>())),
       desktop_(setup.desktop ? std::move(setup.desktop) : std::make_shared<Desktop>()),
       settings_(std::make_unique<MainSettings>()),
-      katalog_(setup.katalog.empty() ? ExecutableFolder() : std::move(setup.katalog)) {
+      katalog_(setup.folder ? std::move(*setup.folder) : ProgramFolder(std::move(setup.katalog))) {
     ui_->setupUi(this);
     setWindowTitle(QStringLiteral("Solvarin"));
     Timer1 = new QTimer(this);
@@ -202,6 +198,7 @@ void Tmainform::FormShow() {
     if (settings_->ReadPlay(-1) == -1)
         settings_->WritePlay(100);
     DisableOutputCommands();
+    Guarded([this] { PrepareFolders(katalog_); });
     for (const char* file : kDatabaseFiles)
         LoadDatabase(katalog_.Data(file));
     BuildCategoryList();

@@ -30,10 +30,12 @@ class RecipeListModel;
 
 // What a main window is built with; the defaults are the running program's.
 struct MainformSetup {
-    // The program folder; empty: the executable's folder.
+    // A portable program folder; used when `folder` is empty.
     std::filesystem::path katalog;
     // Message boxes, dialogs and address handlers; null: the real desktop.
     std::shared_ptr<solvarin::Desktop> desktop;
+    // The folders chosen at start (either mode); empty: `katalog` as a portable folder.
+    std::optional<solvarin::ProgramFolder> folder = std::nullopt;
 };
 
 // Owns the collection and every shared object for the whole run. Handlers keep the form's
@@ -50,7 +52,7 @@ public:
     solvarin::TKolekcja& przepisy() { return kolekcja_; }
     // The recipe rendered last, or null.
     solvarin::TPrzepis* aktualny() const { return aktualny_; }
-    // The program folder.
+    // Where every file of the run lives.
     const solvarin::ProgramFolder& katalog() const { return katalog_; }
     // The loading window.
     TOdczytFrm* OdczytFrm() const { return odczytFrm_; }

@@ -1,0 +1,59 @@
+#include "model/folder_choice.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "text/errors.h"
+
+namespace solvarin {
+
+namespace {
+
+constexpr std::string_view kProgramName = "solvarin";
+
+std::optional<std::filesystem::path> AbsoluteVariable(const Environment& env,
+                                                      std::string_view name) {
+    const std::optional<std::string> value = env(name);
+    if (!value || value->empty() || value->front() != '/')
+        return std::nullopt;
+    return std::filesystem::path(*value);
+}
+
+std::filesystem::path XdgBase(const Environment& env, std::string_view variable,
+                              std::string_view underHome) {
+    if (std::optional<std::filesystem::path> base = AbsoluteVariable(env, variable))
+        return *base;
+    if (std::optional<std::filesystem::path> home = AbsoluteVariable(env, "HOME"))
+        return *home / underHome;
+    throw Error("Nie można ustalić folderu użytkownika: zmienne " + std::string(variable) +
+                " i HOME nie wskazują folderu.");
+}
+
+} // namespace
+
+Environment ProcessEnvironment() {
+    return [](std::string_view name) -> std::optional<std::string> {
+        const char* value = std::getenv(std::string(name).c_str());
+        if (!value)
+            return std::nullopt;
+        return std::string(value);
+    };
+}
+
+UserFolders XdgUserFolders(const Environment& env) {
+    return UserFolders{XdgBase(env, "XDG_DATA_HOME", ".local/share") / kProgramName,
+                       XdgBase(env, "XDG_CACHE_HOME", ".cache") / kProgramName};
+}
+
+ProgramFolder ChooseProgramFolder(const std::filesystem::path& executableFolder,
+                                  const Environment& env) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(executableFolder / "data", ec))
+        return ProgramFolder(executableFolder);
+    const std::filesystem::path shared =
+        (executableFolder / ".." / "share" / kProgramName).lexically_normal();
+    return ProgramFolder(shared, XdgUserFolders(env));
+}
+
+} // namespace solvarin

@@ -1,0 +1,32 @@
+#pragma once
+// Which mode the program runs in and where the user's folders are, decided once at start.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/program_folder.h"
+
+namespace solvarin {
+
+// An environment variable's value, or nothing when it is not set.
+using Environment = std::function<std::optional<std::string>(std::string_view name)>;
+
+// The process's own environment (std::getenv).
+Environment ProcessEnvironment();
+
+// The user's folders by the XDG base-directory rules: $XDG_DATA_HOME and $XDG_CACHE_HOME when
+// set to an absolute path (a relative or empty one is ignored, as the rules say), otherwise
+// $HOME/.local/share and $HOME/.cache; each with "solvarin" appended. Throws Error when a
+// folder is left without an absolute base (HOME unset or relative).
+UserFolders XdgUserFolders(const Environment& env);
+
+// Portable when `executableFolder` has a data/ folder beside the executable; otherwise
+// installed, with delivered files in executableFolder/../share/solvarin (so a relocated prefix
+// works) and the user's folders from XdgUserFolders. Throws Error as XdgUserFolders does.
+ProgramFolder ChooseProgramFolder(const std::filesystem::path& executableFolder,
+                                  const Environment& env);
+
+} // namespace solvarin

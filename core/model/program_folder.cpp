@@ -1,0 +1,49 @@
+#include "model/program_folder.h"
+
+namespace solvarin {
+
+ProgramFolder::ProgramFolder(std::filesystem::path katalog)
+    : mode_(FolderMode::Portable), katalog_(std::move(katalog)) {}
+
+ProgramFolder::ProgramFolder(std::filesystem::path shared, UserFolders user)
+    : mode_(FolderMode::Installed), katalog_(std::move(shared)), user_(std::move(user)) {}
+
+std::filesystem::path ProgramFolder::DeliveredNotes(std::string_view name) const {
+    return katalog_ / "notes" / name;
+}
+
+std::filesystem::path ProgramFolder::PageFile() const {
+    if (mode_ == FolderMode::Portable)
+        return Data("temp.html");
+    return user_.cache / "temp.html";
+}
+
+std::filesystem::path ProgramFolder::NotesDir() const {
+    return UserFile("notes");
+}
+
+std::filesystem::path ProgramFolder::CommentsDir() const {
+    return UserFile("komentarze");
+}
+
+std::filesystem::path ProgramFolder::UserFile(std::string_view name) const {
+    return (mode_ == FolderMode::Portable ? katalog_ : user_.data) / name;
+}
+
+std::filesystem::path ProgramFolder::OwnRecipesFile() const {
+    return UserFile("moje") / "przepisy.xml";
+}
+
+std::filesystem::path ProgramFolder::PlanFile() const {
+    return UserFile("plan.txt");
+}
+
+std::filesystem::path ProgramFolder::FavouritesFile() const {
+    return UserFile("ulubione.txt");
+}
+
+std::filesystem::path ProgramFolder::LockFile() const {
+    return (mode_ == FolderMode::Portable ? katalog_ : user_.cache) / "solvarin.lock";
+}
+
+} // namespace solvarin
