@@ -10,10 +10,8 @@ sanitizers=${1:-address,undefined}
 jobs=$(nproc)
 
 cmake -S . -B build-asan-ui -DCMAKE_BUILD_TYPE=Debug -DSOLVARIN_SANITIZE="$sanitizers" >/dev/null
-# Every executable whose tests carry the label: the folders tests/ui_*/ define them.
-targets=$(sed -n 's/^ *add_executable(\(ui_[A-Za-z0-9_]*\).*/\1/p' tests/ui_*/CMakeLists.txt)
-# shellcheck disable=SC2086
-cmake --build build-asan-ui -j"$jobs" --target $targets
+# ui_tests lists every window-test binary (tests/CMakeLists.txt).
+cmake --build build-asan-ui -j"$jobs" --target ui_tests
 
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1

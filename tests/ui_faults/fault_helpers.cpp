@@ -12,23 +12,6 @@
 
 namespace solvarin::test {
 
-namespace {
-
-std::filesystem::path& ConfigFolderRef() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-} // namespace
-
-void SetConfigFolder(const std::filesystem::path& folder) {
-    ConfigFolderRef() = folder;
-}
-
-const std::filesystem::path& ConfigFolder() {
-    return ConfigFolderRef();
-}
-
 std::filesystem::path SettingsFile() {
     const QSettings settings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
                              QString());

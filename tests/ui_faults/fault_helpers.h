@@ -8,11 +8,10 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "test_environment.h"
+
 namespace solvarin::test {
 
-// The folder XDG_CONFIG_HOME points at for the whole run.
-void SetConfigFolder(const std::filesystem::path& folder);
-const std::filesystem::path& ConfigFolder();
 // The settings file of the main window (the executable's name, no application name).
 std::filesystem::path SettingsFile();
 

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "test_environment.h"
 #include "window_fixture.h"
 
 namespace solvarin::test {
@@ -26,8 +27,7 @@ protected:
     void Press(int key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(window.get(), Qt::Key(key), modifiers);
         // A button's accelerator clicks it after its short press animation.
-        if (modifiers == Qt::AltModifier)
-            QTest::qWait(200);
+        EXPECT_TRUE(WaitForButtonAnimations(*window));
     }
 };
 

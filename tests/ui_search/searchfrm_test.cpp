@@ -20,10 +20,12 @@
 #include "dialog_driver.h"
 #include "search/date_field.h"
 #include "search/searchfrm.h"
+#include "test_environment.h"
 
 namespace {
 
 using namespace solvarin::testing;
+using solvarin::test::WaitForButtonAnimations;
 
 template <typename T = QWidget> T* Find(QWidget& dialog, const char* name) {
     T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
@@ -294,7 +296,7 @@ protected:
         });
         const int result = dialog_.exec();
         // Let any late click of a shortcut's animation show itself.
-        QTest::qWait(150);
+        EXPECT_TRUE(WaitForButtonAnimations(dialog_));
         accepts_ = accepted.count();
         return result;
     }
