@@ -10,7 +10,7 @@
 namespace solvarin {
 namespace {
 
-using testing_support::TempFolder;
+using test::TempFolder;
 
 std::vector<std::string> Lines(const CheckReport& report) {
     std::vector<std::string> out;
@@ -21,17 +21,18 @@ std::vector<std::string> Lines(const CheckReport& report) {
 
 TEST(CheckProgramFolder, CleanCollectionHasNoFindings) {
     TempFolder dir;
-    dir.Write("db1.xml",
-              "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\" m.lp=\"kg\" "
-              "m.lm=\"kg\" d.lm=\"kg\" d.lp=\"kg\"/></jednostki><skladniki><skladnik "
-              "nazwa=\"cukier\" m.lp=\"cukier\" m.lm=\"cukry\" d.lm=\"cukr\xF3w\" d.lp=\"cukru\"/>"
-              "</skladniki></slowniki><przepisy><przepis tytul=\"A\" porcje=\"2\" czas=\"0:30\" "
-              "data=\"01-02-2003\" kalorie=\"100\"><skladnik nazwa=\"cukier\" ilosc=\"1\" "
-              "jednostka=\"kg\"></skladnik><skladnik nazwa=\"s\xF3l\"></skladnik>"
-              "<skladnik nazwa=\"pieprz\" jednostka=\"szczypta\"></skladnik>"
-              "<kategoria nazwa=\"K\"/></przepis></przepisy></MelvaroExpress>");
+    dir.WriteData(
+        "db1.xml",
+        "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\" m.lp=\"kg\" "
+        "m.lm=\"kg\" d.lm=\"kg\" d.lp=\"kg\"/></jednostki><skladniki><skladnik "
+        "nazwa=\"cukier\" m.lp=\"cukier\" m.lm=\"cukry\" d.lm=\"cukr\xF3w\" d.lp=\"cukru\"/>"
+        "</skladniki></slowniki><przepisy><przepis tytul=\"A\" porcje=\"2\" czas=\"0:30\" "
+        "data=\"01-02-2003\" kalorie=\"100\"><skladnik nazwa=\"cukier\" ilosc=\"1\" "
+        "jednostka=\"kg\"></skladnik><skladnik nazwa=\"s\xF3l\"></skladnik>"
+        "<skladnik nazwa=\"pieprz\" jednostka=\"szczypta\"></skladnik>"
+        "<kategoria nazwa=\"K\"/></przepis></przepisy></MelvaroExpress>");
     TKolekcja k;
-    const CheckReport report = CheckProgramFolder(dir.path(), k);
+    const CheckReport report = CheckProgramFolder(dir.root(), k);
     EXPECT_EQ(report.counters, (std::array<int32_t, 4>{2, 0, 0, 0}));
     EXPECT_EQ(Lines(report), std::vector<std::string>{});
     EXPECT_EQ(k.przepisy.size(), 1u);
@@ -39,7 +40,7 @@ TEST(CheckProgramFolder, CleanCollectionHasNoFindings) {
 
 TEST(CheckProgramFolder, ReportsEveryKindOfFinding) {
     TempFolder dir;
-    dir.Write(
+    dir.WriteData(
         "db1.xml",
         "<MelvaroExpress><slowniki><jednostki>"
         "<jednostka nazwa=\"kg\" m.lp=\"kg\" m.lm=\"kg\" d.lm=\"kg\" d.lp=\"kg\"/>"
@@ -64,10 +65,10 @@ TEST(CheckProgramFolder, ReportsEveryKindOfFinding) {
         "<przepis tytul=\"Otwarty\"><opis>x</przepis>"
         "<przepis tytul=\"Zagubiony\"></przepis>"
         "</przepisy></MelvaroExpress>");
-    dir.Write("db3g.xml", "<MelvaroExpress><przepisy><przepis tytul=\"Nie zamkni\xEAty\">"
-                          "<kategoria nazwa=\"K\"/>");
+    dir.WriteData("db3g.xml", "<MelvaroExpress><przepisy><przepis tytul=\"Nie zamkni\xEAty\">"
+                              "<kategoria nazwa=\"K\"/>");
     TKolekcja k;
-    const CheckReport report = CheckProgramFolder(dir.path(), k);
+    const CheckReport report = CheckProgramFolder(dir.root(), k);
     EXPECT_EQ(report.counters, (std::array<int32_t, 4>{5, 0, 0, 0}));
     EXPECT_EQ(Lines(report),
               (std::vector<std::string>{
@@ -104,9 +105,9 @@ TEST(CheckProgramFolder, LongPathsAreQuotedByTheirEnd) {
     std::string doc = "<MelvaroExpress>";
     for (int i = 0; i < 2000; ++i)
         doc += "<opis>";
-    dir.Write("db1.xml", doc);
+    dir.WriteData("db1.xml", doc);
     TKolekcja k;
-    const CheckReport report = CheckProgramFolder(dir.path(), k);
+    const CheckReport report = CheckProgramFolder(dir.root(), k);
     ASSERT_EQ(report.findings.size(), 2000u);
     EXPECT_EQ(report.findings[0].what, "\"opis\" skipped at path \"MelvaroExpress\"");
     const std::string& last = report.findings.back().what;

@@ -10,7 +10,7 @@
 namespace solvarin {
 namespace {
 
-using testing_support::TempFolder;
+using test::TempFolder;
 
 struct Events {
     std::vector<std::string> log;
@@ -29,7 +29,7 @@ TEST(LoadProgramFolder, FourMissingFilesLeaveEverythingEmpty) {
     TempFolder dir;
     TKolekcja k;
     Events e;
-    EXPECT_EQ(LoadProgramFolder(dir.path(), k, e.observer()), (std::array<int32_t, 4>{}));
+    EXPECT_EQ(LoadProgramFolder(dir.root(), k, e.observer()), (std::array<int32_t, 4>{}));
     EXPECT_TRUE(k.przepisy.empty());
     EXPECT_EQ(k.slwJednostki.size(), 0u);
     EXPECT_EQ(k.slwSkladniki.size(), 0u);
@@ -45,13 +45,13 @@ TEST(LoadProgramFolder, ReadsTheFourFilesInOrder) {
         return std::string("<MelvaroExpress><przepisy><przepis tytul=\"") + t +
                "\"></przepis></przepisy></MelvaroExpress>";
     };
-    dir.Write("db4.xml", recipe("four"));
-    dir.Write("db1.xml", recipe("one"));
-    dir.Write("db3g.xml", recipe("three"));
-    dir.Write("db2.xml", "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\"/>"
-                         "<jednostka nazwa=\"g\"/></jednostki></slowniki></MelvaroExpress>");
+    dir.WriteData("db4.xml", recipe("four"));
+    dir.WriteData("db1.xml", recipe("one"));
+    dir.WriteData("db3g.xml", recipe("three"));
+    dir.WriteData("db2.xml", "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\"/>"
+                             "<jednostka nazwa=\"g\"/></jednostki></slowniki></MelvaroExpress>");
     TKolekcja k;
-    EXPECT_EQ(LoadProgramFolder(dir.path(), k), (std::array<int32_t, 4>{1, 2, 1, 1}));
+    EXPECT_EQ(LoadProgramFolder(dir.root(), k), (std::array<int32_t, 4>{1, 2, 1, 1}));
     ASSERT_EQ(k.przepisy.size(), 3u);
     EXPECT_EQ(k.przepisy[0].tytul, "one");
     EXPECT_EQ(k.przepisy[1].tytul, "three");
@@ -60,9 +60,9 @@ TEST(LoadProgramFolder, ReadsTheFourFilesInOrder) {
 
 TEST(LoadDatabase, AFolderInPlaceOfTheFileReadsAsEmpty) {
     TempFolder dir;
-    std::filesystem::create_directories(dir.path() / "data" / "db1.xml");
+    std::filesystem::create_directories(dir.root() / "data" / "db1.xml");
     TKolekcja k;
-    EXPECT_EQ(LoadDatabase(dir.path() / "data" / "db1.xml", k), 0);
+    EXPECT_EQ(LoadDatabase(dir.root() / "data" / "db1.xml", k), 0);
     EXPECT_TRUE(k.przepisy.empty());
 }
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "../notebook/temp_folder.h"
+#include "temp_folder.h"
 #include "text/errors.h"
 
 namespace solvarin {

@@ -12,7 +12,6 @@
 #include <set>
 #include <string>
 
-#include "../notebook/temp_folder.h"
 #include "model/collection.h"
 #include "notebook/comments.h"
 #include "notebook/notebook.h"
@@ -20,6 +19,7 @@
 #include "render/recipe_page.h"
 #include "render/saved_page.h"
 #include "render/shopping_list.h"
+#include "temp_folder.h"
 #include "text/errors.h"
 #include "text/text_file.h"
 

@@ -10,18 +10,18 @@
 #include <string_view>
 #include <vector>
 
-#include "../database/temp_folder.h"
 #include "database/collection_check.h"
 #include "database/database_loader.h"
 #include "database/database_reader.h"
 #include "database/xml_scanner.h"
 #include "model/collection.h"
+#include "temp_folder.h"
 #include "text/text_file.h"
 
 namespace solvarin {
 namespace {
 
-using testing_support::TempFolder;
+using test::TempFolder;
 
 struct Outcome {
     int32_t counter = 0;
@@ -90,10 +90,10 @@ TEST(HostileReader, EmptyDocumentReadsNothing) {
 
 TEST(HostileReader, EmptyAndMissingFilesLoadAsNothing) {
     TempFolder folder;
-    folder.Write("db1.xml", "");
+    folder.WriteData("db1.xml", "");
     TKolekcja kolekcja;
-    EXPECT_EQ(LoadDatabase(folder.path() / "data" / "db1.xml", kolekcja), 0);
-    EXPECT_EQ(LoadDatabase(folder.path() / "data" / "none.xml", kolekcja), 0);
+    EXPECT_EQ(LoadDatabase(folder.root() / "data" / "db1.xml", kolekcja), 0);
+    EXPECT_EQ(LoadDatabase(folder.root() / "data" / "none.xml", kolekcja), 0);
     EXPECT_TRUE(kolekcja.przepisy.empty());
 }
 
@@ -153,11 +153,11 @@ TEST(HostileReader, FileCutAtEveryByteOffset) {
 TEST(HostileReader, FileCutAtEveryByteOffsetLoadsFromDisk) {
     const std::string full = SmallDatabase();
     TempFolder folder;
-    const auto file = folder.path() / "data" / "db1.xml";
+    const auto file = folder.root() / "data" / "db1.xml";
     for (std::size_t cut = 0; cut <= full.size(); cut += cut + 7 > full.size() ? 1 : 7) {
         SCOPED_TRACE("cut at " + std::to_string(cut));
         const std::string_view prefix = std::string_view(full).substr(0, cut);
-        folder.Write("db1.xml", prefix);
+        folder.WriteData("db1.xml", prefix);
         const Outcome read = ReadDocument(prefix);
         TKolekcja loaded;
         ASSERT_EQ(LoadDatabase(file, loaded), read.counter);
@@ -375,9 +375,9 @@ namespace {
 TEST(HostileReader, NestedSkippedElementsGiveLinearFindings) {
     TempFolder folder;
     const std::size_t depth = 5000;
-    folder.Write("db1.xml", Nested("opis", depth, "</MelvaroExpress>"));
+    folder.WriteData("db1.xml", Nested("opis", depth, "</MelvaroExpress>"));
     TKolekcja kolekcja;
-    const CheckReport report = CheckProgramFolder(folder.path(), kolekcja);
+    const CheckReport report = CheckProgramFolder(folder.root(), kolekcja);
     std::size_t bytes = 0;
     for (const CheckFinding& f : report.findings)
         bytes += f.what.size();

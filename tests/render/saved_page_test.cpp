@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../notebook/temp_folder.h"
+#include "temp_folder.h"
 #include "text/errors.h"
 
 namespace solvarin {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../notebook/temp_folder.h"
 #include "fixtures.h"
+#include "temp_folder.h"
 #include "text/errors.h"
 
 namespace solvarin {

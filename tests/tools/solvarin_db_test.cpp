@@ -12,7 +12,7 @@
 namespace solvarin {
 namespace {
 
-using testing_support::TempFolder;
+using test::TempFolder;
 
 struct Result {
     std::string out;
@@ -52,7 +52,7 @@ TEST(SolvarinDb, QuantityCountsAPolishLetterAsOneFault) {
 
 TEST(SolvarinDb, StatsOfAnEmptyFolderIsAllZero) {
     TempFolder dir;
-    const Result r = Db("stats '" + dir.path().string() + "'");
+    const Result r = Db("stats '" + dir.root().string() + "'");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "db1.xml\t0\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\n"
                      "recipes\t0\nunits\t0\ningredients\t0\ncategories\t0\n");
@@ -60,14 +60,14 @@ TEST(SolvarinDb, StatsOfAnEmptyFolderIsAllZero) {
 
 TEST(SolvarinDb, StatsCountsCategoriesUnderTheAsciiRule) {
     TempFolder dir;
-    dir.Write("db2.xml",
-              "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\"/>"
-              "<jednostka nazwa=\"Kg\"/></jednostki><skladniki><skladnik nazwa=\"a\"/>"
-              "<skladnik nazwa=\"b\"/></skladniki></slowniki><przepisy>"
-              "<przepis><kategoria nazwa=\"Zupy\"/><kategoria nazwa=\"zupy\"/></przepis>"
-              "<przepis><kategoria nazwa=\"\xA3zy\"/><kategoria nazwa=\"\xB3zy\"/></przepis>"
-              "</przepisy></MelvaroExpress>");
-    const Result r = Db("stats '" + dir.path().string() + "'");
+    dir.WriteData("db2.xml",
+                  "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\"/>"
+                  "<jednostka nazwa=\"Kg\"/></jednostki><skladniki><skladnik nazwa=\"a\"/>"
+                  "<skladnik nazwa=\"b\"/></skladniki></slowniki><przepisy>"
+                  "<przepis><kategoria nazwa=\"Zupy\"/><kategoria nazwa=\"zupy\"/></przepis>"
+                  "<przepis><kategoria nazwa=\"\xA3zy\"/><kategoria nazwa=\"\xB3zy\"/></przepis>"
+                  "</przepisy></MelvaroExpress>");
+    const Result r = Db("stats '" + dir.root().string() + "'");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "db1.xml\t0\ndb2.xml\t4\ndb3g.xml\t0\ndb4.xml\t0\n"
                      "recipes\t2\nunits\t1\ningredients\t2\ncategories\t3\n");
@@ -75,24 +75,24 @@ TEST(SolvarinDb, StatsCountsCategoriesUnderTheAsciiRule) {
 
 TEST(SolvarinDb, CheckExitStatusTellsFindings) {
     TempFolder dir;
-    dir.Write("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"Bez kategorii\">"
-                         "</przepis></przepisy></MelvaroExpress>");
-    const Result bad = Db("check '" + dir.path().string() + "'");
+    dir.WriteData("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"Bez kategorii\">"
+                             "</przepis></przepisy></MelvaroExpress>");
+    const Result bad = Db("check '" + dir.root().string() + "'");
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.out, "db1.xml\t1\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\n"
                        "db1.xml\tBez kategorii\tno category\n");
-    dir.Write("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"Zupa\">"
-                         "<kategoria nazwa=\"Zupy\"/></przepis></przepisy></MelvaroExpress>");
-    const Result good = Db("check '" + dir.path().string() + "'");
+    dir.WriteData("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"Zupa\">"
+                             "<kategoria nazwa=\"Zupy\"/></przepis></przepisy></MelvaroExpress>");
+    const Result good = Db("check '" + dir.root().string() + "'");
     EXPECT_EQ(good.status, 0);
     EXPECT_EQ(good.out, "db1.xml\t1\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\n");
 }
 
 TEST(SolvarinDb, CheckWritesFindingsInUtf8) {
     TempFolder dir;
-    dir.Write("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"\xAF\xF3\xB3w\">"
-                         "</przepis></przepisy></MelvaroExpress>");
-    const Result r = Db("check '" + dir.path().string() + "'");
+    dir.WriteData("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"\xAF\xF3\xB3w\">"
+                             "</przepis></przepisy></MelvaroExpress>");
+    const Result r = Db("check '" + dir.root().string() + "'");
     EXPECT_NE(r.out.find("db1.xml\t\xC5\xBB\xC3\xB3\xC5\x82w\tno category\n"), std::string::npos);
 }
 
