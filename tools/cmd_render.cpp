@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "database/database_loader.h"
+#include "kitchen/have_scaling.h"
 #include "model/program_folder.h"
 #include "render/mail_text.h"
 #include "render/page_rules.h"
@@ -22,7 +23,76 @@ struct Chosen {
     ProgramFolder folder;
     TKolekcja kolekcja;
     TPrzepis* recipe = nullptr;
+    PageOptions options;
 };
+
+// The words after DIR and TITLE: [PORTIONS] and the flags, in any order.
+struct Flags {
+    Args positional; // DIR, TITLE [, PORTIONS]
+    bool kitchen = false;
+    bool haveGiven = false;
+    std::string have; // "INGREDIENT=AMOUNT UNIT", UTF-8
+};
+
+// False on a flag it does not know or --have without its value.
+bool ReadFlags(const Args& args, bool haveAllowed, Flags& flags) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--kitchen") {
+            flags.kitchen = true;
+        } else if (args[i] == "--have" && haveAllowed && i + 1 < args.size()) {
+            flags.haveGiven = true;
+            flags.have = args[++i];
+        } else if (args[i].rfind("--", 0) == 0) {
+            return false;
+        } else {
+            flags.positional.push_back(args[i]);
+        }
+    }
+    return true;
+}
+
+// The first line of that name with a quantity, or the first of that name; npos without one.
+std::size_t LineNamed(const TPrzepis& recipe, const std::string& nazwa) {
+    std::size_t found = std::string::npos;
+    for (std::size_t i = 0; i < recipe.skladniki.size(); ++i) {
+        if (recipe.skladniki[i].nazwa != nazwa)
+            continue;
+        if (!recipe.skladniki[i].ilosc.IsZero())
+            return i;
+        if (found == std::string::npos)
+            found = i;
+    }
+    return found;
+}
+
+// Scales by "INGREDIENT=AMOUNT UNIT" as the window's scale-by-ingredient does; false (message
+// printed) when it cannot.
+bool ApplyHave(const std::string& have, Chosen& chosen) {
+    const std::size_t eq = have.find('=');
+    if (eq == std::string::npos) {
+        std::fputs(
+            "solvarin-db: --have oczekuje \u201ESK\u0141ADNIK=ILO\u015A\u0106 JEDNOSTKA\u201D\n",
+            stderr);
+        return false;
+    }
+    TPrzepis& recipe = *chosen.recipe;
+    const std::size_t line = LineNamed(recipe, Utf8ToCp1250(have.substr(0, eq)));
+    if (line == std::string::npos) {
+        std::fprintf(stderr, "solvarin-db: przepis nie ma sk\u0142adnika \u201E%s\u201D\n",
+                     have.substr(0, eq).c_str());
+        return false;
+    }
+    try {
+        const HaveAmount amount = ParseHaveAmount(Utf8ToCp1250(have.substr(eq + 1)),
+                                                  recipe.skladniki[line], chosen.kolekcja);
+        ScaleByHave(recipe, line, amount);
+        chosen.options.scaledByNote = ScaledByNote(recipe.skladniki[line], amount, chosen.kolekcja);
+    } catch (const Error& e) {
+        std::fprintf(stderr, "solvarin-db: %s\n", e.what());
+        return false;
+    }
+    return true;
+}
 
 TPrzepis* FindByTitle(TKolekcja& kolekcja, const std::string& tytul) {
     for (TPrzepis& p : kolekcja.przepisy)
@@ -52,11 +122,19 @@ void Print(const std::string& bytes) {
 
 using Produce = std::string (*)(const Chosen&);
 
-int Run(const Args& args, Produce produce) {
+int Run(const Args& words, Produce produce, bool haveAllowed) {
+    Flags flags;
+    if (!ReadFlags(words, haveAllowed, flags))
+        return Usage();
+    const Args& args = flags.positional;
     if (args.size() != 2 && args.size() != 3)
         return Usage();
-    Chosen chosen{ProgramFolder(args[0]), {}, nullptr};
+    Chosen chosen{ProgramFolder(args[0]), {}, nullptr, {}};
     if (!Choose(args, chosen))
+        return 1;
+    if (flags.kitchen)
+        chosen.options.measures = Measures::Kitchen;
+    if (flags.haveGiven && !ApplyHave(flags.have, chosen))
         return 1;
     Print(produce(chosen));
     return std::fflush(stdout) == 0 ? 0 : 1;
@@ -64,30 +142,31 @@ int Run(const Args& args, Produce produce) {
 
 std::string PageText(const Chosen& c) {
     const std::string templ = ReadTextFile(c.folder.PageTemplate());
-    return NormalizeLines(RenderRecipePage(templ, *c.recipe, c.kolekcja).text);
+    return NormalizeLines(RenderRecipePage(templ, *c.recipe, c.kolekcja, c.options).text);
 }
 
 std::string ShoppingText(const Chosen& c) {
     const std::string templ = ReadTextFile(c.folder.ShoppingTemplate());
     const TIlosc factor = ScalingFactor(*c.recipe);
-    return NormalizeLines(ShoppingListPage(templ, *c.recipe, factor, c.kolekcja));
+    return NormalizeLines(
+        ShoppingListPage(templ, *c.recipe, factor, c.kolekcja, c.options.measures));
 }
 
 std::string MailBytes(const Chosen& c) {
-    const MailText mail = ComposeMail(*c.recipe, c.kolekcja);
+    const MailText mail = ComposeMail(*c.recipe, c.kolekcja, c.options.measures);
     return mail.subject + "\r\n" + mail.body;
 }
 
 } // namespace
 
 int Render(const Args& args) {
-    return Run(args, PageText);
+    return Run(args, PageText, true);
 }
 int Shopping(const Args& args) {
-    return Run(args, ShoppingText);
+    return Run(args, ShoppingText, false);
 }
 int Mail(const Args& args) {
-    return Run(args, MailBytes);
+    return Run(args, MailBytes, false);
 }
 
 } // namespace solvarin::tool

@@ -12,9 +12,9 @@ using Args = std::vector<std::string>;
 int Stats(const Args& args);    // stats DIR
 int Check(const Args& args);    // check DIR
 int Quantity(const Args& args); // quantity TEXT...
-int Render(const Args& args);   // render DIR TITLE [PORTIONS]
-int Shopping(const Args& args); // shopping DIR TITLE [PORTIONS]
-int Mail(const Args& args);     // mail DIR TITLE [PORTIONS]
+int Render(const Args& args);   // render DIR TITLE [PORTIONS] [--kitchen] [--have ING=AMOUNT]
+int Shopping(const Args& args); // shopping DIR TITLE [PORTIONS] [--kitchen]
+int Mail(const Args& args);     // mail DIR TITLE [PORTIONS] [--kitchen]
 int Search(const Args& args);   // search DIR [options]
 
 // Prints the full usage text to stderr and returns 2.

@@ -13,9 +13,10 @@ int Usage() {
                "  solvarin-db stats DIR\n"
                "  solvarin-db check DIR\n"
                "  solvarin-db quantity TEXT...\n"
-               "  solvarin-db render DIR TITLE [PORTIONS]\n"
-               "  solvarin-db shopping DIR TITLE [PORTIONS]\n"
-               "  solvarin-db mail DIR TITLE [PORTIONS]\n"
+               "  solvarin-db render DIR TITLE [PORTIONS] [--kitchen]\n"
+               "                     [--have \"INGREDIENT=AMOUNT UNIT\"]\n"
+               "  solvarin-db shopping DIR TITLE [PORTIONS] [--kitchen]\n"
+               "  solvarin-db mail DIR TITLE [PORTIONS] [--kitchen]\n"
                "  solvarin-db search DIR [--name TEXT] [--ingredient NAME]... [--all-ingredients]\n"
                "                         [--category NAME]... [--all-categories] [--cuisine TEXT]\n"
                "                         [--time 1|2|3] [--calories 1|2|3]\n",

@@ -9,8 +9,6 @@
 namespace solvarin {
 namespace {
 
-constexpr int64_t kDecimalScale = 100000;
-constexpr int kDecimalPlaces = 5;
 constexpr int64_t kPartMax = std::numeric_limits<int32_t>::max();
 
 // Quantity text keeps only spaces, digits, "." (for "," and ".") and "/"; anything else is a fault.
@@ -226,6 +224,11 @@ std::string TIlosc::ToText() {
     if (Plus)
         text += "+";
     return text;
+}
+
+std::string TIlosc::Written() const {
+    TIlosc copy = *this;
+    return copy.ToText();
 }
 
 TIlosc ParseIlosc(std::string_view text) {

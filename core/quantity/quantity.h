@@ -1,11 +1,17 @@
 #pragma once
 // TIlosc: an exact quantity, a fraction of two signed 64-bit integers with an or-more mark.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace solvarin {
+
+// Parse's scale for decimals (a decimal arrives over 100000) and the digits after the point it
+// keeps; the one place these are stated.
+inline constexpr int64_t kDecimalScale = 100000;
+inline constexpr std::size_t kDecimalPlaces = 5;
 
 // Invariant: none beyond the fields themselves. Mianownik == 0 or Licznik == 0 means
 // "no quantity"; every operation is defined (no overflow, no division by zero) for any value.
@@ -32,6 +38,12 @@ struct TIlosc {
 
     // Reduces in place, then writes "2 1/4", "3/4", "250" (empty for zero, "+" appended when Plus).
     std::string ToText();
+
+    // The text ToText would give, leaving this value as it is (reduced or not).
+    std::string Written() const;
+
+    // True for "no quantity" (Licznik or Mianownik 0), decided on the integers themselves.
+    bool IsZero() const { return Licznik == 0 || Mianownik == 0; }
 
     friend bool operator==(const TIlosc&, const TIlosc&) = default;
 };

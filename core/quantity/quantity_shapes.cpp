@@ -7,10 +7,6 @@ namespace solvarin {
 
 namespace {
 
-// Parse's scale for decimals, and the digits after the point it keeps.
-constexpr int64_t kDecimalScale = 100000;
-constexpr std::size_t kDecimalPlaces = 5;
-
 // Nine digits stay below both of Parse's limits (2147483647 for a fraction's part, the 64-bit
 // range for a decimal), so no shape read here can differ from Parse by overflowing.
 constexpr std::size_t kMaxDigits = 9;

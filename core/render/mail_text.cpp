@@ -1,7 +1,6 @@
 #include "render/mail_text.h"
 
 #include "render/page_rules.h"
-#include "render/word_forms.h"
 #include "text/text.h"
 
 namespace solvarin {
@@ -12,15 +11,17 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kGap = "  ";
 
 void AppendIngredientLine(std::string& body, const TSkladnik& line, const TIlosc& factor,
-                          const TKolekcja& dicts) {
-    TIlosc q = line.ilosc;
-    q.Multiply(factor);
+                          const TKolekcja& dicts, Measures measures) {
+    const IngredientCells cells = LineCells(line, factor, dicts, measures);
     body += "- ";
-    body += TIlosc(q).ToText();
+    body += cells.quantity;
     body += kGap;
-    body += UnitWord(q, &line, dicts);
-    body += kGap;
-    body += IngredientWord(q, line, dicts);
+    // A counted line has no unit word; as written an empty unit keeps both gaps.
+    if (measures == Measures::AsWritten || !cells.unit.empty() || line.jednostka.empty()) {
+        body += cells.unit;
+        body += kGap;
+    }
+    body += cells.name;
     if (!line.uwagi.empty()) {
         body += kGap;
         body += line.uwagi;
@@ -32,18 +33,19 @@ void AppendIngredientLine(std::string& body, const TSkladnik& line, const TIlosc
 // Without ingredient lines the embedded items become lines of their own; the last one has no
 // line break, so one empty line less follows the block.
 void AppendIngredientBlock(std::string& body, const TPrzepis& recipe, const TIlosc& factor,
-                           const TKolekcja& dicts, std::string_view description) {
+                           const TKolekcja& dicts, std::string_view description,
+                           Measures measures) {
     if (recipe.skladniki.empty()) {
         body += ReplaceAll(EmbeddedIngredientText(description), ", ", kCrLf);
         return;
     }
     for (const TSkladnik& line : recipe.skladniki)
-        AppendIngredientLine(body, line, factor, dicts);
+        AppendIngredientLine(body, line, factor, dicts, measures);
 }
 
 } // namespace
 
-MailText ComposeMail(const TPrzepis& recipe, const TKolekcja& dicts) {
+MailText ComposeMail(const TPrzepis& recipe, const TKolekcja& dicts, Measures measures) {
     const TIlosc factor = ScalingFactor(recipe);
     const std::string description = DescriptionOf(recipe);
     MailText mail;
@@ -53,7 +55,7 @@ MailText ComposeMail(const TPrzepis& recipe, const TKolekcja& dicts) {
     body += "\r\n\r\n";
     body += "Sk\xB3"
             "adniki:\r\n"; // "Składniki:", ł is B3 in Windows-1250
-    AppendIngredientBlock(body, recipe, factor, dicts, description);
+    AppendIngredientBlock(body, recipe, factor, dicts, description, measures);
     body += "\r\n\r\n";
     body += "Przygotowanie:\r\n";
     body += DescriptionText(description);

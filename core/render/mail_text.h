@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/collection.h"
+#include "render/ingredient_cells.h"
 
 namespace solvarin {
 
@@ -12,7 +13,9 @@ struct MailText {
     std::string body; // title, "Składniki:", ingredient block, "Przygotowanie:", description, CR LF
 };
 
-// Composes the mail for the recipe at its chosen portions.
-MailText ComposeMail(const TPrzepis& recipe, const TKolekcja& dicts);
+// Composes the mail for the recipe at its chosen portions. In kitchen amounts a counted line
+// without a unit word has one gap, not two ("- 2  jajka").
+MailText ComposeMail(const TPrzepis& recipe, const TKolekcja& dicts,
+                     Measures measures = Measures::AsWritten);
 
 } // namespace solvarin

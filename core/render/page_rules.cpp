@@ -1,6 +1,5 @@
 #include "render/page_rules.h"
 
-#include "render/word_forms.h"
 #include "text/text.h"
 
 namespace solvarin {
@@ -32,15 +31,15 @@ std::size_t FindRowEnd(std::string_view text, std::size_t from) {
     return std::string_view::npos;
 }
 
-std::string FormARow(const TSkladnik& line, const TIlosc& factor, const TKolekcja& dicts) {
-    TIlosc q = line.ilosc;
-    q.Multiply(factor);
+std::string FormARow(const TSkladnik& line, const TIlosc& factor, const TKolekcja& dicts,
+                     Measures measures) {
+    const IngredientCells cells = LineCells(line, factor, dicts, measures);
     std::string row = "<tr><td>";
-    row += TIlosc(q).ToText();
+    row += cells.quantity;
     row += "</td><td>";
-    row += UnitWord(q, &line, dicts);
+    row += cells.unit;
     row += "</td><td>";
-    row += IngredientWord(q, line, dicts);
+    row += cells.name;
     row += "</td>";
     if (!line.uwagi.empty()) {
         row += "<td>";
@@ -116,7 +115,8 @@ std::string DescriptionText(std::string_view description) {
     return out;
 }
 
-std::string IngredientTable(const TPrzepis& recipe, const TIlosc& factor, const TKolekcja& dicts) {
+std::string IngredientTable(const TPrzepis& recipe, const TIlosc& factor, const TKolekcja& dicts,
+                            Measures measures) {
     if (recipe.skladniki.empty()) {
         const std::string items = EmbeddedIngredientText(DescriptionOf(recipe));
         return "<table><tr><td>" + ReplaceAll(items, ", ", "</td></tr><tr><td>") +
@@ -124,7 +124,7 @@ std::string IngredientTable(const TPrzepis& recipe, const TIlosc& factor, const 
     }
     std::string table = "<table>";
     for (const TSkladnik& line : recipe.skladniki)
-        table += FormARow(line, factor, dicts);
+        table += FormARow(line, factor, dicts, measures);
     table += "</table>";
     return table;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/collection.h"
+#include "render/ingredient_cells.h"
 
 namespace solvarin {
 
@@ -26,8 +27,9 @@ std::string EmbeddedIngredientText(std::string_view description);
 std::string DescriptionText(std::string_view description);
 
 // The ingredient table, form A (one row per line, scaled) or form B (the embedded text),
-// one text without line breaks.
-std::string IngredientTable(const TPrzepis& recipe, const TIlosc& factor, const TKolekcja& dicts);
+// one text without line breaks; form A's amounts written as `measures` says.
+std::string IngredientTable(const TPrzepis& recipe, const TIlosc& factor, const TKolekcja& dicts,
+                            Measures measures = Measures::AsWritten);
 
 // "A, B. " for categories A and B; empty without categories.
 std::string CategoriesText(const TPrzepis& recipe);

@@ -56,15 +56,10 @@ private:
     std::string page_;
 };
 
-// ToText reduces, and rendering must leave the recipe as it was.
-std::string Written(TIlosc q) {
-    return q.ToText();
-}
-
 } // namespace
 
 RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
-                              const TKolekcja& dicts) {
+                              const TKolekcja& dicts, const PageOptions& options) {
     const TIlosc factor = ScalingFactor(recipe);
     const bool hasPortions = recipe.porcje.ToFloat() != 0.0;
     const bool hasChoice = recipe.docelowa.ToFloat() != 0.0;
@@ -76,20 +71,21 @@ RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
     page.PutOrRemove("{czas}", recipe.czas != 0, recipe.czas != 0 ? FormatTime(recipe.czas) : "");
     page.PutOrRemove("{tervina}", !recipe.tervina.empty(), recipe.tervina);
     page.Put("{kategorie}", CategoriesText(recipe));
-    page.PutOrRemove("{porcje}", hasPortions, hasPortions ? Written(recipe.porcje) : "");
-    page.PutOrRemove("{docelowa}", hasChoice, hasChoice ? Written(recipe.docelowa) : "");
+    page.PutOrRemove("{porcje}", hasPortions, hasPortions ? recipe.porcje.Written() : "");
+    page.PutOrRemove("{docelowa}", hasChoice, hasChoice ? recipe.docelowa.Written() : "");
     page.PutOrRemove("{kalorie}", recipe.kalorie != 0, std::to_string(recipe.kalorie) + " kcal");
     page.PutOrRemove("{ocena}", !recipe.ocena.empty(), recipe.ocena);
-    page.Put("{skladniki}", IngredientTable(recipe, factor, dicts));
+    page.Put("{skladniki}",
+             IngredientTable(recipe, factor, dicts, options.measures) + options.scaledByNote);
     page.Put("{opis}", DescriptionText(DescriptionOf(recipe)));
 
     return {page.Take(), hasPortions && !recipe.skladniki.empty()};
 }
 
 RenderedPage RenderToPageFile(const ProgramFolder& folder, const TPrzepis& recipe,
-                              const TKolekcja& dicts) {
+                              const TKolekcja& dicts, const PageOptions& options) {
     const std::string templ = ReadTextFile(folder.PageTemplate());
-    RenderedPage page = RenderRecipePage(templ, recipe, dicts);
+    RenderedPage page = RenderRecipePage(templ, recipe, dicts, options);
     // The file holds the normalised text; hand back exactly that.
     page.text = NormalizeLines(page.text);
     try {

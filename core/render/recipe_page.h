@@ -7,6 +7,7 @@
 
 #include "model/collection.h"
 #include "model/program_folder.h"
+#include "render/ingredient_cells.h"
 #include "text/errors.h"
 
 namespace solvarin {
@@ -18,17 +19,25 @@ struct RenderedPage {
     bool portionsEnabled = false;
 };
 
+// What a page may add to the recipe: kitchen amounts, and a note (HTML, Windows-1250) put
+// after the ingredient table, saying which ingredient the portions were scaled by. The
+// defaults give the page as written.
+struct PageOptions {
+    Measures measures = Measures::AsWritten;
+    std::string scaledByNote;
+};
+
 // Fills every placeholder of `templ` (Windows-1250) with the recipe, in the fixed order,
 // removing the rows of missing values. Pure: the recipe is unchanged. Throws Error when the
 // recipe's fields, holding placeholders themselves, would grow the page past 256 MB.
 RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
-                              const TKolekcja& dicts);
+                              const TKolekcja& dicts, const PageOptions& options = {});
 
 // Reads data/szablon.html (throws FileError), renders, and writes data/temp.html atomically
 // (throws PageWriteError, which still carries the page, when that fails). The page returned is
 // the file's text (CR LF line ends).
 RenderedPage RenderToPageFile(const ProgramFolder& folder, const TPrzepis& recipe,
-                              const TKolekcja& dicts);
+                              const TKolekcja& dicts, const PageOptions& options = {});
 
 // The page file could not be written; the rendered page is kept for the caller.
 class PageWriteError : public FileError {

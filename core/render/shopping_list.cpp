@@ -16,15 +16,15 @@ constexpr std::string_view kListSuffix = " sk\xB3"
 } // namespace
 
 std::string ShoppingListPage(std::string_view templ, const TPrzepis& recipe, const TIlosc& factor,
-                             const TKolekcja& dicts) {
+                             const TKolekcja& dicts, Measures measures) {
     const std::string titled = ReplaceAll(templ, "{title}", recipe.tytul);
-    return ReplaceAll(titled, "{skladniki}", IngredientTable(recipe, factor, dicts));
+    return ReplaceAll(titled, "{skladniki}", IngredientTable(recipe, factor, dicts, measures));
 }
 
 void StoreShoppingList(const ProgramFolder& folder, const TPrzepis& recipe, const TIlosc& factor,
-                       const TKolekcja& dicts) {
+                       const TKolekcja& dicts, Measures measures) {
     const std::string page =
-        ShoppingListPage(ReadTextFile(folder.ShoppingTemplate()), recipe, factor, dicts);
+        ShoppingListPage(ReadTextFile(folder.ShoppingTemplate()), recipe, factor, dicts, measures);
     // The title alone must name a file: ". składniki" would be a legal name, but a title that
     // is no file name never names a notebook entry.
     std::filesystem::path name = RequireTitleFileName(recipe.tytul);

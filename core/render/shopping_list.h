@@ -6,16 +6,17 @@
 
 #include "model/collection.h"
 #include "model/program_folder.h"
+#include "render/ingredient_cells.h"
 
 namespace solvarin {
 
 // `templ` with every "{title}" and "{skladniki}" filled (form A scaled by `factor`, or form B).
 std::string ShoppingListPage(std::string_view templ, const TPrzepis& recipe, const TIlosc& factor,
-                             const TKolekcja& dicts);
+                             const TKolekcja& dicts, Measures measures = Measures::AsWritten);
 
 // Reads data/szablon_produkty.html and writes notes/<title> składniki, replacing an earlier list.
 // Throws FileError (template, write) or InvalidTitleError.
 void StoreShoppingList(const ProgramFolder& folder, const TPrzepis& recipe, const TIlosc& factor,
-                       const TKolekcja& dicts);
+                       const TKolekcja& dicts, Measures measures = Measures::AsWritten);
 
 } // namespace solvarin

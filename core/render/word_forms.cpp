@@ -6,12 +6,6 @@ namespace solvarin {
 
 namespace {
 
-// ToText reduces in place, so the caller's quantity is only ever looked at through a copy.
-bool WrittenEmpty(const TIlosc& q) {
-    TIlosc copy = q;
-    return copy.ToText().empty();
-}
-
 bool IsWhole(double v) {
     return v == std::floor(v);
 }
@@ -28,37 +22,70 @@ bool TakesNominativePlural(double v) {
     return last >= 2 && last <= 4 && !teen;
 }
 
+// Unit and ingredient entries have the same four forms.
+template <class Entry> const std::string& FormOf(const Entry& e, NumeralForm form) {
+    switch (form) {
+    case NumeralForm::m_lp:
+        return e.m_lp;
+    case NumeralForm::m_lm:
+        return e.m_lm;
+    case NumeralForm::d_lm:
+        return e.d_lm;
+    case NumeralForm::d_lp:
+        return e.d_lp;
+    }
+    return e.nazwa;
+}
+
+// One genitive for both numbers is a mass genitive: sure only for the key's own number.
+bool Trustworthy(const TSlwSkladnik& e, NumeralForm form) {
+    if (e.d_lm != e.d_lp)
+        return true;
+    const bool pluralKey = e.nazwa == e.m_lm && e.nazwa != e.m_lp;
+    if (form == NumeralForm::d_lm)
+        return pluralKey;
+    if (form == NumeralForm::d_lp)
+        return !pluralKey;
+    return true;
+}
+
 } // namespace
+
+std::optional<NumeralForm> NumeralFormFor(double v) {
+    // Each rule that holds overrides the ones before it.
+    std::optional<NumeralForm> form;
+    if (v == 0 || v >= 5)
+        form = NumeralForm::d_lm;
+    if (v == 1)
+        form = NumeralForm::m_lp;
+    if (v > 1 && v < 5)
+        form = NumeralForm::m_lm;
+    if (TakesNominativePlural(v))
+        form = NumeralForm::m_lm;
+    if (!IsWhole(v))
+        form = NumeralForm::d_lp;
+    return form;
+}
 
 std::string UnitWord(const TIlosc& q, const TSkladnik* line, const TKolekcja& dicts) {
     if (line == nullptr)
         return {};
-    if (WrittenEmpty(q))
+    if (q.Written().empty())
         return line->jednostka;
     const TSlwJednostka* e = dicts.slwJednostki.FindExact(line->jednostka);
     if (e == nullptr)
         return line->jednostka;
 
-    // Each rule that holds overrides the ones before it.
-    const double v = q.ToFloat();
     const std::string* result = &line->jednostka;
-    if (v == 0 || v >= 5)
-        result = &e->d_lm;
-    if (v == 1)
-        result = &e->m_lp;
-    if (v > 1 && v < 5)
-        result = &e->m_lm;
-    if (TakesNominativePlural(v))
-        result = &e->m_lm;
-    if (!IsWhole(v))
-        result = &e->d_lp;
+    if (const std::optional<NumeralForm> form = NumeralFormFor(q.ToFloat()))
+        result = &FormOf(*e, *form);
     if (e->nazwa != e->m_lp)
         result = &e->nazwa;
     return *result;
 }
 
 std::string IngredientWord(const TIlosc& q, const TSkladnik& line, const TKolekcja& dicts) {
-    if (line.jednostka.empty() || WrittenEmpty(q))
+    if (line.jednostka.empty() || q.Written().empty())
         return line.nazwa;
     const TSlwSkladnik* e = dicts.slwSkladniki.FindExact(line.nazwa);
     if (e == nullptr)
@@ -72,6 +99,18 @@ std::string IngredientWord(const TIlosc& q, const TSkladnik& line, const TKolekc
     if (haveOne)
         return e->d_lp;
     return line.nazwa;
+}
+
+std::string CountedWord(const TIlosc& q, const TSkladnik& line, const TKolekcja& dicts) {
+    if (q.IsZero())
+        return {};
+    const TSlwSkladnik* e = dicts.slwSkladniki.FindExact(line.nazwa);
+    if (e == nullptr)
+        return {};
+    const std::optional<NumeralForm> form = NumeralFormFor(q.ToFloat());
+    if (!form || !Trustworthy(*e, *form))
+        return {};
+    return FormOf(*e, *form);
 }
 
 } // namespace solvarin

@@ -1,12 +1,21 @@
 #pragma once
 // Grammatical word forms for a quantity, from the dictionaries.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/collection.h"
 
 namespace solvarin {
+
+// The four grammatical forms of a dictionary entry.
+enum class NumeralForm { m_lp, m_lm, d_lm, d_lp };
+
+// The form Polish takes after the number v: m_lp after 1; m_lm after 1 < v < 5 and after
+// 22-24, 32-34, ... (not 112-114); d_lm after 0, 5 and more; d_lp after any fraction.
+// nullopt where no rule speaks (a negative whole number).
+std::optional<NumeralForm> NumeralFormFor(double v);
 
 // The unit word for the scaled quantity q: empty without a line; the stored unit when q is
 // zero or the dictionary lacks it; else the form that Polish numerals need
@@ -16,5 +25,12 @@ std::string UnitWord(const TIlosc& q, const TSkladnik* line, const TKolekcja& di
 // The ingredient name after a unit: as stored without a unit, for zero q or a name missing
 // from the dictionary; else d_lp for exactly 1 and d_lm otherwise (or whichever is non-empty).
 std::string IngredientWord(const TIlosc& q, const TSkladnik& line, const TKolekcja& dicts);
+
+// A counted ingredient (the line's unit dropped) inflected by the number q from its own entry:
+// 1 jajko, 2 jajka, 5 jajek, 22 jajka, 112 jajek, 1/2 jajka. Empty when q is zero, the entry is
+// missing or its form for q is empty or untrustworthy: an entry giving one genitive for both
+// numbers tells only the genitive of its key's own number (d_lp of "cytryna" and d_lm of
+// "ziemniaki" are sure; d_lm of "cytryna" and d_lp of "ziemniaki" are not).
+std::string CountedWord(const TIlosc& q, const TSkladnik& line, const TKolekcja& dicts);
 
 } // namespace solvarin

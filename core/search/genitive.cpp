@@ -23,8 +23,9 @@ std::string IngredientGenitive(const TIlosc& q, std::string_view name, const TKo
     if (name.empty())
         return {};
     try {
-        TIlosc reduced = q; // ToText reduces in place; the caller's value stays as given
-        if (reduced.ToText().empty())
+        TIlosc reduced = q;
+        reduced.Reduce();
+        if (reduced.Written().empty())
             return std::string(name);
         const TSlwSkladnik* entry = dicts.slwSkladniki.FindExact(name);
         if (entry == nullptr)

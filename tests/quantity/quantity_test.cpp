@@ -177,5 +177,21 @@ TEST(Quantity, ExtremeValuesAreDefined) {
     EXPECT_EQ(m.ToText(), "-9223372036854775808/-1");
 }
 
+// Written is ToText without touching the value; IsZero agrees with "ToFloat gives 0.0".
+TEST(Quantity, WrittenLeavesTheValueAndIsZeroReadsTheIntegers) {
+    const TIlosc cases[] = {{500000, 100000}, {3, 2},       {0, 5},       {1, 0},
+                            {0, 0},           {9, 4, true}, {0, 0, true}, {-6, -4}};
+    for (const TIlosc& v : cases) {
+        TIlosc copy = v;
+        const std::string expected = copy.ToText();
+        const TIlosc before = v;
+        EXPECT_EQ(v.Written(), expected);
+        EXPECT_EQ(v, before);
+        EXPECT_EQ(v.IsZero(), v.ToFloat() == 0.0);
+    }
+    EXPECT_EQ(ParseIlosc("0,5").Written(), "1/2");
+    EXPECT_EQ(ParseIlosc("0,5").Mianownik, kDecimalScale);
+}
+
 } // namespace
 } // namespace solvarin

@@ -83,6 +83,38 @@ TEST(Tool, WrongArgumentsAreStatusTwo) {
     }
 }
 
+TEST(Tool, KitchenFlagMeasuresTheScaledAmountsAnywhereAfterTheCommand) {
+    ExpectPage(Tool("render " + Dir() + " 'Zupa łatwa' 7 --kitchen"), "render_7_kitchen.html");
+    ExpectPage(Tool("render --kitchen " + Dir() + " 'Zupa łatwa' 7"), "render_7_kitchen.html");
+}
+
+TEST(Tool, HaveScalesByTheIngredientAndSaysSo) {
+    ExpectPage(Tool("render " + Dir() + " 'Zupa łatwa' --have 'groch=3 szklanki'"),
+               "render_have_3.html");
+    // The amount on hand wins over typed portions.
+    ExpectPage(Tool("render " + Dir() + " 'Zupa łatwa' 2 --have 'groch=3'"), "render_have_3.html");
+}
+
+TEST(Tool, HaveThatCannotScaleIsStatusOneWithNothingPrinted) {
+    for (const char* have : {"groch=dużo", "groch=0", "groch=3 kg", "fasola=1", "groch"}) {
+        const ToolRun run = Tool("render " + Dir() + " 'Zupa łatwa' --have '" + have + "'");
+        EXPECT_EQ(run.status, 1) << have;
+        EXPECT_EQ(run.out, "") << have;
+    }
+}
+
+TEST(Tool, KitchenFlagOnTheListAndTheMailAndHaveOnlyOnThePage) {
+    const ToolRun list = Tool("shopping " + Dir() + " 'Zupa łatwa' 7 --kitchen");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find("<td>2 3/4</td>"), std::string::npos);
+    const ToolRun mail = Tool("mail " + Dir() + " 'Zupa łatwa' 7 --kitchen");
+    EXPECT_EQ(mail.status, 0);
+    EXPECT_NE(mail.out.find("- 2 3/4  szklanki"), std::string::npos);
+    EXPECT_EQ(Tool("shopping " + Dir() + " 'Zupa łatwa' --have 'groch=3'").status, 2);
+    EXPECT_EQ(Tool("render " + Dir() + " 'Zupa łatwa' --have").status, 2);
+    EXPECT_EQ(Tool("render " + Dir() + " 'Zupa łatwa' --kuchnia").status, 2);
+}
+
 TEST(Tool, NeverWritesIntoTheFolder) {
     Tool("render " + Dir() + " 'Zupa łatwa' 6");
     Tool("shopping " + Dir() + " 'Zupa łatwa' 6");

@@ -1,0 +1,192 @@
+#include "kitchen/kitchen_amount.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "kitchen/unit_families.h"
+
+namespace solvarin {
+
+namespace {
+
+// Units that come whole: half a clove or a third of a pinch is not something a cook measures.
+constexpr std::string_view kWholeUnits[] = {
+    "szczypta",
+    "z\xB9"
+    "bek",
+    "li\x9C\xE6",
+    "plaster",
+    "kromka",
+    "ga\xB3\xB9zka",
+    "p\xB3"
+    "at",
+    "kawa\xB3"
+    "ek",
+};
+constexpr std::string_view kPieces = "szt.";
+
+// Values past this bound are left as they are; below it every product here fits in 128 bits.
+constexpr int64_t kLargest = int64_t{1} << 32;
+
+// A positive exact fraction for the arithmetic of this file. Invariant: n >= 0, d > 0.
+struct Frac {
+    __int128 n;
+    __int128 d;
+};
+
+Frac Times(Frac a, int64_t k) {
+    return {a.n * k, a.d};
+}
+Frac Over(Frac a, int64_t k) {
+    return {a.n, a.d * k};
+}
+bool Less(Frac a, Frac b) {
+    return a.n * b.d < b.n * a.d;
+}
+// |a - b| as a fraction over a.d * b.d.
+Frac Distance(Frac a, Frac b) {
+    const __int128 x = a.n * b.d, y = b.n * a.d;
+    return {x > y ? x - y : y - x, a.d * b.d};
+}
+// Shown within an eighth of the exact value: 8 |s - e| <= e, over the common denominator.
+bool Honest(Frac shown, Frac exact) {
+    const Frac gap = Distance(shown, exact);
+    return 8 * gap.n <= exact.n * shown.d;
+}
+
+// The nearest multiple of 1/m, halves rounded up.
+Frac NearestPart(Frac v, int64_t m) {
+    const __int128 k = (2 * v.n * m + v.d) / (2 * v.d);
+    return {k, m};
+}
+// The nearest multiple of `step` (whole), halves rounded up.
+Frac NearestMultiple(Frac v, int64_t step) {
+    const __int128 k = (2 * v.n + step * v.d) / (2 * step * v.d);
+    return {k * step, 1};
+}
+
+int64_t MetricStep(Frac v) {
+    if (Less(v, {100, 1}))
+        return 1;
+    if (Less(v, {500, 1}))
+        return 5;
+    return 10;
+}
+
+Frac Round(Frac v, Grid grid) {
+    switch (grid) {
+    case Grid::Metric:
+        return NearestMultiple(v, MetricStep(v));
+    case Grid::Whole:
+        return NearestPart(v, 1);
+    case Grid::Halves:
+        return NearestPart(v, 2);
+    case Grid::Quarters:
+        return NearestPart(v, 4);
+    }
+    return v;
+}
+
+// The finest step of a grid, used as the floor of a family's smallest unit.
+Frac FinestStep(Grid grid) {
+    switch (grid) {
+    case Grid::Metric:
+    case Grid::Whole:
+        return {1, 1};
+    case Grid::Halves:
+        return {1, 2};
+    case Grid::Quarters:
+        return {1, 4};
+    }
+    return {1, 1};
+}
+
+Frac AtLeast(Frac v, Frac floor) {
+    return Less(v, floor) ? floor : v;
+}
+
+struct Shown {
+    Frac amount;
+    std::string_view unit;
+};
+
+// The largest unit of the family that shows the amount honestly; a larger unit than the
+// recipe's own only from its promotion point. The smallest unit takes what is left.
+Shown FamilyAmount(Frac exact, const FamilyUnit& own) {
+    const std::span<const FamilyUnit> units = UnitsOf(own.family);
+    const Frac base = Times(exact, own.size);
+    bool larger = true;
+    for (const FamilyUnit& u : units) {
+        if (&u == &own)
+            larger = false;
+        if (larger && (u.promoteAt == 0 || Less(base, {u.promoteAt, 1})))
+            continue;
+        const Frac value = Over(base, u.size);
+        for (Grid grid : u.grids) {
+            const Frac r = Round(value, grid);
+            if (r.n > 0 && Honest(r, value))
+                return {r, u.key};
+        }
+    }
+    const FamilyUnit& smallest = units.back();
+    const Grid finest = smallest.grids[1];
+    const Frac value = Over(base, smallest.size);
+    return {AtLeast(Round(value, finest), FinestStep(finest)), smallest.key};
+}
+
+Frac PiecesAmount(Frac exact) {
+    for (Grid grid : {Grid::Whole, Grid::Halves, Grid::Quarters}) {
+        const Frac r = Round(exact, grid);
+        if (r.n > 0 && Honest(r, exact))
+            return r;
+    }
+    return AtLeast(Round(exact, Grid::Quarters), {1, 4});
+}
+
+// The nearest of the halves, thirds and quarters; a quarter when nearer to nothing.
+Frac UnknownUnitAmount(Frac exact) {
+    const Frac quarters = NearestPart(exact, 4);
+    const Frac thirds = NearestPart(exact, 3);
+    const Frac nearer =
+        Less(Distance(thirds, exact), Distance(quarters, exact)) ? thirds : quarters;
+    return AtLeast(nearer, {1, 4});
+}
+
+TIlosc ToIlosc(Frac f, bool plus) {
+    TIlosc q{static_cast<int64_t>(f.n), static_cast<int64_t>(f.d), plus};
+    q.Reduce();
+    return q;
+}
+
+} // namespace
+
+KitchenMeasure KitchenAmount(const TIlosc& exact, std::string_view unit) {
+    KitchenMeasure out{exact, std::string(unit)};
+    TIlosc q = exact;
+    q.Reduce();
+    if (q.IsZero() || (q.Licznik < 0) != (q.Mianownik < 0))
+        return out;
+    const int64_t n = q.Licznik < 0 ? -q.Licznik : q.Licznik;
+    const int64_t d = q.Mianownik < 0 ? -q.Mianownik : q.Mianownik;
+    if (n > kLargest || d > kLargest)
+        return out;
+    const Frac v{n, d};
+
+    if (const FamilyUnit* own = FindFamilyUnit(unit)) {
+        const Shown shown = FamilyAmount(v, *own);
+        out.amount = ToIlosc(shown.amount, exact.Plus);
+        out.unit = std::string(shown.unit);
+        return out;
+    }
+    Frac shown;
+    if (std::find(std::begin(kWholeUnits), std::end(kWholeUnits), unit) != std::end(kWholeUnits))
+        shown = AtLeast(Round(v, Grid::Whole), {1, 1});
+    else if (unit == kPieces)
+        shown = PiecesAmount(v);
+    else
+        shown = UnknownUnitAmount(v);
+    out.amount = ToIlosc(shown, exact.Plus);
+    return out;
+}
+
+} // namespace solvarin

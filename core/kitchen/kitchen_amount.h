@@ -1,0 +1,30 @@
+#pragma once
+// Kitchen amounts: an exact scaled quantity turned into the amount a cook measures.
+
+#include <string>
+#include <string_view>
+
+#include "quantity/quantity.h"
+
+namespace solvarin {
+
+// An amount and the unit dictionary key it is measured in.
+struct KitchenMeasure {
+    TIlosc amount;
+    std::string unit;
+};
+
+// The amount a cook measures for `exact` of `unit` (a unit dictionary key, Windows-1250):
+// - g, dag, kg / ml, l / łyżeczka, łyżka, szklanka convert only within their family, to the
+//   largest unit that reads well: whole g and ml (steps of 5 from 100, of 10 from 500), whole
+//   dag, quarters of kg, l and szklanka, halves of łyżka, halves or quarters of łyżeczka;
+// - szczypta, ząbek, liść, plaster, kromka, gałązka, płat, kawałek: whole numbers, at least 1;
+// - szt.: whole, halves or quarters, at least 1/4;
+// - any other unit (also none): the nearest half, third or quarter, at least 1/4.
+// Within a family the shown amount is within 1/8 of the exact one unless the smallest unit's
+// finest step or floor forces more. Zero (or a negative value) comes back unchanged, so does a
+// value beyond 2^32 in numerator or denominator; the or-more mark is kept. Only denominators
+// 1, 2, 3 and 4 come out.
+KitchenMeasure KitchenAmount(const TIlosc& exact, std::string_view unit);
+
+} // namespace solvarin

@@ -1,0 +1,184 @@
+// The delivered collection in kitchen amounts: every recipe at 1 to 24 portions gives lines a
+// cook can measure and that read as Polish.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "database/database_loader.h"
+#include "kitchen/kitchen_amount.h"
+#include "kitchen/unit_families.h"
+#include "model/collection.h"
+#include "render/page_rules.h"
+#include "render/portions.h"
+#include "render/recipe_page.h"
+#include "text/text.h"
+
+namespace solvarin {
+namespace {
+
+// Each "<tr>...</tr>" of the table as its cells.
+std::vector<std::vector<std::string>> Rows(const std::string& table) {
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t pos = 0; (pos = table.find("<tr>", pos)) != std::string::npos;) {
+        const std::size_t end = table.find("</tr>", pos);
+        std::vector<std::string> cells;
+        for (std::size_t c = table.find("<td>", pos); c != std::string::npos && c < end;
+             c = table.find("<td>", c + 4)) {
+            const std::size_t ce = table.find("</td>", c);
+            cells.push_back(table.substr(c + 4, ce - c - 4));
+        }
+        rows.push_back(std::move(cells));
+        pos = end + 5;
+    }
+    return rows;
+}
+
+// The dictionary key whose forms hold the shown unit word.
+std::string UnitKeyOf(const std::string& word, const TKolekcja& k) {
+    for (const TSlwJednostka& e : k.slwJednostki.entries())
+        if (word == e.nazwa || word == e.m_lp || word == e.m_lm || word == e.d_lm || word == e.d_lp)
+            return e.nazwa;
+    return word;
+}
+
+// Units a cook only counts whole.
+bool WholeUnit(const std::string& key) {
+    for (const char* u :
+         {"szczypta", "ząbek", "liść", "plaster", "kromka", "gałązka", "płat", "kawałek"})
+        if (key == Utf8ToCp1250(u))
+            return true;
+    return false;
+}
+
+// The finest amount of the shown unit a cook measures: 1 g, 1 ml, a whole clove, a quarter.
+double Resolution(const std::string& key) {
+    if (key == "g" || key == "ml" || key == "dag" || WholeUnit(key))
+        return 1.0;
+    return 0.25;
+}
+
+struct Tally {
+    long lines = 0;
+    long broken = 0;           // lines breaking a property
+    long countedAsWritten = 0; // "szt." kept: the entry has no sure counted form
+};
+
+// Checks one written line against the properties; false when it breaks one. `exact` is the
+// scaled quantity in the line's own unit.
+bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, const TIlosc& exact,
+                const TKolekcja& k, Tally& tally, std::string& why) {
+    const std::string& quantity = cells[0];
+    if (quantity.empty()) {
+        why = "empty quantity";
+        return false;
+    }
+    const TIlosc shown = ParseIlosc(quantity);
+    TIlosc reduced = shown;
+    reduced.Reduce();
+    if (shown.IsZero() || reduced.Mianownik < 1 || reduced.Mianownik > 4) {
+        why = "denominator";
+        return false;
+    }
+    if (cells[2].empty()) {
+        why = "empty name";
+        return false;
+    }
+    std::string key = cells[1].empty() ? std::string("szt.") : UnitKeyOf(cells[1], k);
+    if (cells[1].empty() && line.jednostka != "szt.") {
+        why = "empty unit word";
+        return false;
+    }
+    if (key == "szt.")
+        tally.countedAsWritten += !cells[1].empty();
+    if ((key == "g" || key == "ml") && reduced.Mianownik != 1) {
+        why = "not whole g/ml";
+        return false;
+    }
+    if (WholeUnit(key) && (reduced.Mianownik != 1 || reduced.Licznik < 1)) {
+        why = "not a whole count";
+        return false;
+    }
+    const std::optional<TIlosc> back = ConvertUnit(reduced, key, line.jednostka);
+    if (!back) {
+        why = "other family";
+        return false;
+    }
+    const double e = exact.ToFloat(), s = back->ToFloat();
+    const std::optional<TIlosc> res = ConvertUnit(TIlosc{1, 1, false}, key, line.jednostka);
+    const double step = Resolution(key) * (res ? res->ToFloat() : 1.0);
+    const bool floor = s <= step + 1e-9;
+    if (!floor && std::abs(s - e) > std::max(e / 8, step / 2) + 1e-9) {
+        why = "dishonest";
+        return false;
+    }
+    return true;
+}
+
+class KitchenCollection : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        kolekcja_ = new TKolekcja;
+        LoadProgramFolder(SOLVARIN_SOURCE_DIR, *kolekcja_);
+    }
+    static void TearDownTestSuite() {
+        delete kolekcja_;
+        kolekcja_ = nullptr;
+    }
+    static TKolekcja* kolekcja_;
+};
+TKolekcja* KitchenCollection::kolekcja_ = nullptr;
+
+// Runs every recipe at 1 to 24 portions through the page's ingredient table.
+Tally Survey(TKolekcja& k, Measures measures, bool expectMeasurable) {
+    Tally tally;
+    PageOptions options;
+    options.measures = measures;
+    for (TPrzepis& r : k.przepisy) {
+        if (r.skladniki.empty())
+            continue;
+        const TIlosc saved = r.docelowa;
+        for (long long portions = 1; portions <= 24; ++portions) {
+            ApplyChosenPortions(r, portions);
+            const auto rows = Rows(RenderRecipePage("{skladniki}", r, k, options).text);
+            const TIlosc factor = ScalingFactor(r);
+            for (std::size_t i = 0; i < r.skladniki.size(); ++i) {
+                const TSkladnik& line = r.skladniki[i];
+                if (line.ilosc.IsZero() || line.jednostka.empty())
+                    continue;
+                TIlosc exact = line.ilosc;
+                exact.Multiply(factor);
+                ++tally.lines;
+                std::string why;
+                if (!Measurable(rows[i], line, exact, k, tally, why)) {
+                    ++tally.broken;
+                    if (expectMeasurable)
+                        ADD_FAILURE()
+                            << Cp1250ToUtf8(r.tytul) << " at " << portions << ": "
+                            << Cp1250ToUtf8(rows[i][0] + " " + rows[i][1] + " " + rows[i][2])
+                            << " (" << why << ")";
+                }
+            }
+        }
+        r.docelowa = saved;
+    }
+    return tally;
+}
+
+TEST_F(KitchenCollection, EveryLineAtOneToTwentyFourPortionsCanBeMeasured) {
+    const Tally kitchen = Survey(*kolekcja_, Measures::Kitchen, true);
+    const Tally written = Survey(*kolekcja_, Measures::AsWritten, false);
+    EXPECT_EQ(kitchen.broken, 0);
+    EXPECT_GT(kitchen.lines, 10000);
+    std::printf("kitchen amounts: %ld lines, %ld break a property, %ld counted lines keep "
+                "\"szt.\" (no sure counted form)\nas written: %ld lines, %ld break a property\n",
+                kitchen.lines, kitchen.broken, kitchen.countedAsWritten, written.lines,
+                written.broken);
+}
+
+} // namespace
+} // namespace solvarin
