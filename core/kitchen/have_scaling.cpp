@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "kitchen/unit_families.h"
+#include "quantity/unit_family.h"
 #include "render/word_forms.h"
 #include "text/errors.h"
 #include "text/text.h"
@@ -34,7 +34,7 @@ std::size_t UnitStart(std::string_view text) {
 // The key of the unit entry that has `word` as its key or one of its forms.
 std::optional<std::string> UnitKey(std::string_view word, const TSkladnik& line,
                                    const TKolekcja& dicts) {
-    if (word == line.jednostka || FindFamilyUnit(word) != nullptr)
+    if (word == line.jednostka || FamilyOf(word) != nullptr)
         return std::string(word);
     for (const TSlwJednostka& e : dicts.slwJednostki.entries())
         if (e.nazwa == word || e.m_lp == word || e.m_lm == word || e.d_lm == word || e.d_lp == word)

@@ -3,11 +3,57 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "kitchen/unit_families.h"
+#include "quantity/unit_family.h"
 
 namespace solvarin {
 
 namespace {
+
+// How a shown amount of a unit is stepped.
+enum class Grid {
+    Metric,   // whole units, 5 from 100 and 10 from 500 (grams, millilitres)
+    Whole,    // whole numbers
+    Halves,   // multiples of 1/2
+    Quarters, // multiples of 1/4
+};
+
+// How each unit of a family is shown. promoteAt: the amount in the family's counting unit
+// from which a smaller unit's amount is shown in this one (0: never). The promotion points
+// keep a recipe's own unit until a larger one is plainly better: a kilogram from 1000 g, a
+// litre from 1000 ml, a glass from half a glass of spoons, a spoon from three teaspoons; a
+// recipe in grams never turns into dekagrams. grids: tried in order.
+struct FamilySteps {
+    std::string_view key;
+    int64_t promoteAt;
+    Grid grids[2];
+};
+
+constexpr FamilySteps kFamilySteps[] = {
+    {"kg", 1000, {Grid::Quarters, Grid::Quarters}},
+    {"dag", 0, {Grid::Whole, Grid::Whole}},
+    {"g", 0, {Grid::Metric, Grid::Metric}},
+    {"l", 1000, {Grid::Quarters, Grid::Quarters}},
+    {"ml", 0, {Grid::Metric, Grid::Metric}},
+    {"szklanka", 125, {Grid::Quarters, Grid::Quarters}},
+    {"\xB3y\xBF"
+     "ka",
+     15,
+     {Grid::Halves, Grid::Halves}},
+    {"\xB3y\xBF"
+     "eczka",
+     0,
+     {Grid::Halves, Grid::Quarters}},
+};
+
+// A family unit without steps of its own is shown in quarters and never promoted to.
+constexpr FamilySteps kOtherFamilyUnit = {"", 0, {Grid::Quarters, Grid::Quarters}};
+
+const FamilySteps& StepsOf(std::string_view key) {
+    for (const FamilySteps& s : kFamilySteps)
+        if (s.key == key)
+            return s;
+    return kOtherFamilyUnit;
+}
 
 // Units that come whole: half a clove or a third of a pinch is not something a cook measures.
 constexpr std::string_view kWholeUnits[] = {
@@ -112,26 +158,25 @@ struct Shown {
 
 // The largest unit of the family that shows the amount honestly; a larger unit than the
 // recipe's own only from its promotion point. The smallest unit takes what is left.
-Shown FamilyAmount(Frac exact, const FamilyUnit& own) {
-    const std::span<const FamilyUnit> units = UnitsOf(own.family);
-    const Frac base = Times(exact, own.size);
-    bool larger = true;
-    for (const FamilyUnit& u : units) {
-        if (&u == &own)
-            larger = false;
-        if (larger && (u.promoteAt == 0 || Less(base, {u.promoteAt, 1})))
+Shown FamilyAmount(Frac exact, const UnitFamily& family, int64_t ownSize) {
+    const Frac base = Times(exact, ownSize);
+    // The family lists its units smallest first; look from the largest down.
+    for (auto u = family.units.rbegin(); u != family.units.rend(); ++u) {
+        const FamilySteps& steps = StepsOf(u->nazwa);
+        const bool larger = u->size > ownSize;
+        if (larger && (steps.promoteAt == 0 || Less(base, {steps.promoteAt, 1})))
             continue;
-        const Frac value = Over(base, u.size);
-        for (Grid grid : u.grids) {
+        const Frac value = Over(base, u->size);
+        for (Grid grid : steps.grids) {
             const Frac r = Round(value, grid);
             if (r.n > 0 && Honest(r, value))
-                return {r, u.key};
+                return {r, u->nazwa};
         }
     }
-    const FamilyUnit& smallest = units.back();
-    const Grid finest = smallest.grids[1];
+    const FamilyUnit& smallest = family.units.front();
+    const Grid finest = StepsOf(smallest.nazwa).grids[1];
     const Frac value = Over(base, smallest.size);
-    return {AtLeast(Round(value, finest), FinestStep(finest)), smallest.key};
+    return {AtLeast(Round(value, finest), FinestStep(finest)), smallest.nazwa};
 }
 
 Frac PiecesAmount(Frac exact) {
@@ -172,8 +217,8 @@ KitchenMeasure KitchenAmount(const TIlosc& exact, std::string_view unit) {
         return out;
     const Frac v{n, d};
 
-    if (const FamilyUnit* own = FindFamilyUnit(unit)) {
-        const Shown shown = FamilyAmount(v, *own);
+    if (const UnitFamily* family = FamilyOf(unit)) {
+        const Shown shown = FamilyAmount(v, *family, *UnitSize(unit));
         out.amount = ToIlosc(shown.amount, exact.Plus);
         out.unit = std::string(shown.unit);
         return out;

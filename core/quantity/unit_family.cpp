@@ -70,6 +70,15 @@ std::optional<int64_t> UnitSize(std::string_view jednostka) {
     return std::nullopt;
 }
 
+std::optional<TIlosc> ConvertUnit(const TIlosc& q, std::string_view from, std::string_view to) {
+    if (from == to)
+        return q;
+    const UnitFamily* family = FamilyOf(from);
+    if (family == nullptr || family != FamilyOf(to))
+        return std::nullopt;
+    return ScaleExact(q, *UnitSize(from), *UnitSize(to));
+}
+
 std::optional<TIlosc> AddExact(const TIlosc& a, const TIlosc& b) {
     const bool plus = a.Plus || b.Plus;
     if (IsZero(a) && IsZero(b))

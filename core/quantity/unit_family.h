@@ -32,6 +32,10 @@ const UnitFamily* FamilyOf(std::string_view jednostka);
 // The size of a unit within its family, or nullopt when it is in none.
 std::optional<int64_t> UnitSize(std::string_view jednostka);
 
+// q of unit `from` in unit `to`, exactly: q itself for equal keys, converted by the sizes
+// within one family; nullopt for units of no common family or beyond 64 bits.
+std::optional<TIlosc> ConvertUnit(const TIlosc& q, std::string_view from, std::string_view to);
+
 // a + b reduced, exactly; nullopt when the exact sum or a step towards it leaves 64 bits.
 // A zero operand (either field 0) counts as 0; Plus is kept when either operand has it.
 std::optional<TIlosc> AddExact(const TIlosc& a, const TIlosc& b);

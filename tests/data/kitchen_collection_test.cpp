@@ -11,8 +11,8 @@
 
 #include "database/database_loader.h"
 #include "kitchen/kitchen_amount.h"
-#include "kitchen/unit_families.h"
 #include "model/collection.h"
+#include "quantity/unit_family.h"
 #include "render/page_rules.h"
 #include "render/portions.h"
 #include "render/recipe_page.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "kitchen/unit_families.h"
+#include "quantity/unit_family.h"
 #include "text/text.h"
 
 namespace solvarin {
@@ -104,7 +104,7 @@ TEST(KitchenAmount, PropertiesHoldOverAGridOfValues) {
                            "łyżka", "łyżeczka", "szczypta", "szt.", "ząbek", "puszka"};
     for (const char* u : units) {
         const std::string unit = Utf8ToCp1250(u);
-        const FamilyUnit* family = FindFamilyUnit(unit);
+        const UnitFamily* family = FamilyOf(unit);
         for (int64_t d = 1; d <= 48; ++d) {
             for (int64_t n = 1; n <= 40 * d; n += 1 + n / 16) {
                 const TIlosc exact{n, d, false};
@@ -115,21 +115,20 @@ TEST(KitchenAmount, PropertiesHoldOverAGridOfValues) {
                 if (m.unit == "g" || m.unit == "ml") {
                     ASSERT_EQ(m.amount.Mianownik, 1);
                 }
-                const FamilyUnit* shown = FindFamilyUnit(m.unit);
                 if (family == nullptr) {
                     ASSERT_EQ(m.unit, unit);
                     continue;
                 }
-                ASSERT_NE(shown, nullptr);
-                ASSERT_EQ(shown->family, family->family);
+                ASSERT_EQ(FamilyOf(m.unit), family);
                 // In the exact value's unit: |shown - exact| <= exact / 8, or at most half the
                 // finest step of the family's smallest unit (1 g, 1 ml, 1/4 łyżeczki).
                 const TIlosc back = *ConvertUnit(m.amount, m.unit, unit);
                 const long double e = exact.ToFloat(), s = back.ToFloat();
-                const long double smallestStep =
-                    family->family == UnitFamily::KitchenMeasure ? 1.25L : 1.0L; // base units
-                const long double slack = smallestStep / 2 / static_cast<long double>(family->size);
-                const bool floor = s * family->size <= smallestStep + 1e-9L;
+                const bool spoons = family->units.front().size == 5;
+                const long double smallestStep = spoons ? 1.25L : 1.0L; // counting units
+                const long double size = static_cast<long double>(*UnitSize(unit));
+                const long double slack = smallestStep / 2 / size;
+                const bool floor = s * size <= smallestStep + 1e-9L;
                 if (!floor) {
                     ASSERT_LE(std::abs(static_cast<double>(s - e)),
                               static_cast<double>(std::max(e / 8, slack)) + 1e-12);
