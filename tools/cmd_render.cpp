@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "database/database_loader.h"
+#include "folder_load.h"
 #include "kitchen/have_scaling.h"
 #include "model/program_folder.h"
 #include "render/mail_text.h"
@@ -24,6 +25,7 @@ struct Chosen {
     TKolekcja kolekcja;
     TPrzepis* recipe = nullptr;
     PageOptions options;
+    bool whole = true; // every database file read whole
 };
 
 // The words after DIR and TITLE: [PORTIONS] and the flags, in any order.
@@ -103,7 +105,7 @@ TPrzepis* FindByTitle(TKolekcja& kolekcja, const std::string& tytul) {
 
 // Loads DIR and picks TITLE; false (message printed) when no recipe has that title.
 bool Choose(const Args& args, Chosen& chosen) {
-    LoadProgramFolder(chosen.folder.katalog(), chosen.kolekcja);
+    LoadFolder(chosen.folder.katalog(), chosen.kolekcja, chosen.whole);
     chosen.recipe = FindByTitle(chosen.kolekcja, Utf8ToCp1250(args[1]));
     if (chosen.recipe == nullptr) {
         std::fprintf(stderr, "solvarin-db: brak przepisu o tytule \u201E%s\u201D\n",
@@ -129,7 +131,7 @@ int Run(const Args& words, Produce produce, bool haveAllowed) {
     const Args& args = flags.positional;
     if (args.size() != 2 && args.size() != 3)
         return Usage();
-    Chosen chosen{ProgramFolder(args[0]), {}, nullptr, {}};
+    Chosen chosen{ProgramFolder(args[0]), {}, nullptr, {}, true};
     if (!Choose(args, chosen))
         return 1;
     if (flags.kitchen)
@@ -137,7 +139,7 @@ int Run(const Args& words, Produce produce, bool haveAllowed) {
     if (flags.haveGiven && !ApplyHave(flags.have, chosen))
         return 1;
     Print(produce(chosen));
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return std::fflush(stdout) == 0 && chosen.whole ? 0 : 1;
 }
 
 std::string PageText(const Chosen& c) {

@@ -6,6 +6,7 @@
 
 #include "commands.h"
 #include "database/database_loader.h"
+#include "folder_load.h"
 #include "search/search.h"
 #include "text/text.h"
 
@@ -95,7 +96,8 @@ int Search(const Args& args) {
     if (!ParseArgs(args, dir, criteria))
         return Usage();
     TKolekcja kolekcja;
-    LoadProgramFolder(dir, kolekcja);
+    bool whole = true;
+    LoadFolder(dir, kolekcja, whole);
     RunSearch(kolekcja, criteria);
     std::string out;
     for (const TPrzepis& r : kolekcja.przepisy) {
@@ -105,7 +107,7 @@ int Search(const Args& args) {
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    return whole ? 0 : 1;
 }
 
 } // namespace solvarin::tool

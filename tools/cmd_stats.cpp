@@ -6,6 +6,7 @@
 
 #include "commands.h"
 #include "database/database_loader.h"
+#include "folder_load.h"
 #include "text/text.h"
 
 namespace solvarin::tool {
@@ -28,7 +29,8 @@ int Stats(const Args& args) {
     if (args.size() != 1)
         return Usage();
     TKolekcja kolekcja;
-    const auto counters = LoadProgramFolder(args[0], kolekcja);
+    bool whole = true;
+    const auto counters = LoadFolder(args[0], kolekcja, whole);
     std::string out;
     for (size_t i = 0; i < counters.size(); ++i)
         out += std::string(kDatabaseFiles[i]) + '\t' + std::to_string(counters[i]) + '\n';
@@ -37,7 +39,7 @@ int Stats(const Args& args) {
     out += "ingredients\t" + std::to_string(kolekcja.slwSkladniki.size()) + '\n';
     out += "categories\t" + std::to_string(CountCategories(kolekcja)) + '\n';
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    return whole ? 0 : 1;
 }
 
 } // namespace solvarin::tool

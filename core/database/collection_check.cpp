@@ -68,6 +68,9 @@ std::string Describe(ReadIssue issue, std::string_view subject, std::string_view
         return "ingredient " + s + " has empty forms: " + std::string(detail);
     case ReadIssue::UnclosedRecipe:
         return "recipe not closed at the end of the file, dropped";
+    case ReadIssue::PieceTooLong:
+        return "a piece of text or markup longer than 16 MB at byte " + std::string(subject) +
+               ", the rest of the file not read";
     }
     return {};
 }
@@ -117,7 +120,12 @@ CheckReport CheckProgramFolder(const std::filesystem::path& katalog, TKolekcja& 
     for (size_t i = 0; i < kDatabaseFiles.size(); ++i) {
         sink.SetFile(kDatabaseFiles[i]);
         DatabaseReader reader(kolekcja, &sink);
-        report.counters[i] = reader.ReadFile(katalog / "data" / kDatabaseFiles[i]);
+        try {
+            report.counters[i] = reader.ReadFile(katalog / "data" / kDatabaseFiles[i]);
+        } catch (const DocumentTooLargeError& e) {
+            // The reader has reported it as a finding; the other files are still checked.
+            report.counters[i] = e.counter();
+        }
         firstRecipe[i + 1] = kolekcja.przepisy.size();
     }
     for (size_t i = 0; i < kDatabaseFiles.size(); ++i)

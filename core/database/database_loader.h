@@ -18,6 +18,9 @@ struct LoadObserver {
     // 16 ms, so a window can repaint without slowing the scan.
     std::function<void(int32_t counter)> progress;
     std::function<void(int32_t counter)> end; // the file's final counter
+    // The file could not be read whole within memory (before `end`); a complete Polish
+    // sentence naming the file. What was read before stays in the collection.
+    std::function<void(const std::string& message)> failed;
 };
 
 // The four database files of a program folder, in reading order.
@@ -25,7 +28,8 @@ inline constexpr std::array<const char*, 4> kDatabaseFiles = {"db1.xml", "db2.xm
                                                               "db4.xml"};
 
 // Reads one database file, appending to `kolekcja`; returns the counter (recipes completed
-// plus unit entries met). A missing or unreadable file reads as empty; nothing is thrown.
+// plus unit entries met). A missing or unreadable file reads as empty; a file that cannot be
+// read within memory goes to `observer.failed`; nothing is thrown.
 int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
                      const LoadObserver& observer = {});
 

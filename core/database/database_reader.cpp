@@ -14,8 +14,10 @@ namespace solvarin {
 namespace {
 
 constexpr uint32_t kTicksPerClockCheck = 1024;
-// Fewer bytes than a collection's recipes take in the file, to size the recipe list up front.
+// Fewer bytes than a collection's recipes take in the file, to size the recipe list up front;
+// never more records than this from the size alone (a sparse file may claim any size).
 constexpr std::uintmax_t kFileBytesPerRecipe = 1024;
+constexpr std::uintmax_t kMaxReservedRecipes = std::uintmax_t{1} << 18;
 constexpr auto kProgressEvery = std::chrono::milliseconds(16);
 
 struct FileCloser {
@@ -195,10 +197,13 @@ int32_t DatabaseReader::ReadParts(const Source& source,
     // read before it is filled, so it is not cleared either.
     size_t capacity = 2 * part;
     auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-    size_t held = 0; // unscanned bytes at the front of the buffer
+    size_t held = 0;   // unscanned bytes at the front of the buffer
+    size_t offset = 0; // of the buffer's first byte in the document
     bool started = false;
     bool final = false;
     while (!final) {
+        if (held > kMaxPieceBytes)
+            RefuseLongPiece(offset);
         // Reading at least as much as is held keeps rescans of one long markup linear.
         const size_t want = std::max(part, held);
         if (held + want > capacity) {
@@ -228,6 +233,7 @@ int32_t DatabaseReader::ReadParts(const Source& source,
         }
         const size_t used = scanner_.ScanPart(data, *this, RefMode(), final);
         held = data.size() - used;
+        offset += used;
         if (held && used)
             std::memmove(buffer.get(), buffer.get() + used, held);
     }
@@ -245,13 +251,24 @@ int32_t DatabaseReader::ReadFile(const std::filesystem::path& file,
     // Growing the list by doubling would move every record, and touch fresh pages, again and
     // again; room that stays unused is never touched, so it costs address space only.
     if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec)
-        kolekcja_.przepisy.reserve(kolekcja_.przepisy.size() +
-                                   static_cast<size_t>(size / kFileBytesPerRecipe));
+        kolekcja_.przepisy.reserve(
+            kolekcja_.przepisy.size() +
+            static_cast<size_t>(std::min(size / kFileBytesPerRecipe, kMaxReservedRecipes)));
     return ReadParts(
         [&f](char* into, size_t size) {
             return std::ferror(f.get()) ? 0 : std::fread(into, 1, size, f.get());
         },
         progress);
+}
+
+void DatabaseReader::RefuseLongPiece(size_t offset) {
+    const std::string at = std::to_string(offset);
+    Report(ReadIssue::PieceTooLong, at);
+    const int32_t counter = counter_;
+    progress_ = nullptr;
+    Reset();
+    throw DocumentTooLargeError(
+        "Plik zawiera fragment d\u0142u\u017Cszy ni\u017C 16 MB (od bajtu " + at + ").", counter);
 }
 
 void DatabaseReader::XmlScanner1StartTag(std::string_view name, const XmlAttributes& attributes) {

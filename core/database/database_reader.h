@@ -19,6 +19,7 @@
 #include "database/xml_path.h"
 #include "database/xml_scanner.h"
 #include "model/collection.h"
+#include "text/errors.h"
 
 namespace solvarin {
 
@@ -27,6 +28,22 @@ bool TryParseKalorie(std::string_view text, int32_t& out);
 
 // Whether the declared encoding means the text is UTF-8 (UTF-8 in any letter case, or none).
 bool IsUtf8Encoding(std::string_view declared);
+
+// The longest piece of one document (a run of text, a tag with its attributes, a comment) that
+// a reader holds: far beyond any field a cook writes, far below the memory of the machine.
+inline constexpr size_t kMaxPieceBytes = size_t{16} << 20;
+
+// A document held a piece longer than kMaxPieceBytes; what came before it was read.
+class DocumentTooLargeError : public Error {
+public:
+    DocumentTooLargeError(const std::string& message, int32_t counter)
+        : Error(message), counter_(counter) {}
+    // The counter of what was read before the piece.
+    int32_t counter() const { return counter_; }
+
+private:
+    int32_t counter_;
+};
 
 // Invariant: an open ingredient implies an open recipe and is the last of skladniki_; `path_`
 // mirrors `place_` only while diagnostics are wanted. Appends to the collection it was given; never
@@ -45,12 +62,16 @@ public:
     int32_t Read(std::string_view document, const std::function<void(int32_t)>& progress = {});
 
     // As Read, for a document that arrives in parts of about `part` bytes (more while one
-    // piece of markup is longer); only the unscanned rest is held in memory.
+    // piece of markup is longer); only the unscanned rest is held in memory. A piece that
+    // outgrows kMaxPieceBytes while more of the document is to come ends the document: the
+    // finding PieceTooLong is reported and DocumentTooLargeError thrown, the recipes completed
+    // before it staying in the collection. A piece up to kMaxPieceBytes is always read.
     int32_t ReadParts(const Source& source, const std::function<void(int32_t)>& progress = {},
                       size_t part = size_t{1} << 20);
 
     // As Read, for the file's content. A file that is missing or cannot be opened reads as an
-    // empty document; a read error ends the document where it happens.
+    // empty document; a read error ends the document where it happens. Throws
+    // DocumentTooLargeError as ReadParts does.
     int32_t ReadFile(const std::filesystem::path& file,
                      const std::function<void(int32_t)>& progress = {});
 
@@ -75,6 +96,7 @@ private:
     }
     void Begin(std::string_view head, const std::function<void(int32_t)>& progress);
     int32_t Finish();
+    [[noreturn]] void RefuseLongPiece(size_t offset);
     void OpenRecipe(const XmlAttributes& a);
     void OpenIngredient(const XmlAttributes& a);
     void CloseRecipe();

@@ -19,6 +19,7 @@ enum class ReadIssue {
     EmptyUnitForms, // subject: the kept entry's name, detail: the empty forms, e.g. "m.lm d.lp"
     EmptyIngredientForms,
     UnclosedRecipe, // the open recipe at the end of the document, never added
+    PieceTooLong,   // subject: the byte offset where the piece starts; the rest is not read
 };
 
 // Receives the findings of one file in document order. Texts are Windows-1250 bytes, valid

@@ -21,6 +21,7 @@ struct Events {
             },
             [this](int32_t c) { log.push_back("progress " + std::to_string(c)); },
             [this](int32_t c) { log.push_back("end " + std::to_string(c)); },
+            [this](const std::string& m) { log.push_back("failed " + m); },
         };
     }
 };

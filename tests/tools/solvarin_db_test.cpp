@@ -96,6 +96,24 @@ TEST(SolvarinDb, CheckWritesFindingsInUtf8) {
     EXPECT_NE(r.out.find("db1.xml\t\xC5\xBB\xC3\xB3\xC5\x82w\tno category\n"), std::string::npos);
 }
 
+// A file that cannot be read within memory is named on stderr and fails the command; the
+// other files are still counted.
+TEST(SolvarinDb, AFileWithATooLongPieceFailsTheCommandAndTheOthersAreRead) {
+    TempFolder dir;
+    dir.Write("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"A\"><kategoria nazwa=\"K\"/>"
+                         "</przepis></przepisy></MelvaroExpress>");
+    dir.Write("db4.xml", "<MelvaroExpress><przepisy><przepis tytul=\"B\"><opis>");
+    std::filesystem::resize_file(dir.path() / "data" / "db4.xml", std::uintmax_t{100} << 30);
+    const std::string folder = "'" + dir.path().string() + "'";
+    const Result stats = Db("stats " + folder);
+    EXPECT_EQ(stats.status, 1);
+    EXPECT_EQ(stats.out, "db1.xml\t1\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\n"
+                         "recipes\t1\nunits\t0\ningredients\t0\ncategories\t1\n");
+    EXPECT_EQ(Db("search " + folder).status, 1);
+    EXPECT_EQ(Db("render " + folder + " A").status, 1);
+    EXPECT_EQ(Db("check " + folder).status, 1);
+}
+
 TEST(SolvarinDb, UsageErrorsExitWithTwo) {
     EXPECT_EQ(Db("stats").status, 2);
     EXPECT_EQ(Db("stats a b").status, 2);

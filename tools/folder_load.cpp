@@ -1,0 +1,21 @@
+#include "folder_load.h"
+
+#include <cstdio>
+#include <string>
+
+#include "database/database_loader.h"
+
+namespace solvarin::tool {
+
+std::array<int32_t, 4> LoadFolder(const std::filesystem::path& dir, TKolekcja& kolekcja,
+                                  bool& whole) {
+    whole = true;
+    LoadObserver observer;
+    observer.failed = [&whole](const std::string& message) {
+        whole = false;
+        std::fprintf(stderr, "solvarin-db: %s\n", message.c_str());
+    };
+    return LoadProgramFolder(dir, kolekcja, observer);
+}
+
+} // namespace solvarin::tool

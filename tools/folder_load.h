@@ -1,0 +1,17 @@
+#pragma once
+// Loading a program folder for a command: files that cannot be read whole are told on stderr.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+#include "model/collection.h"
+
+namespace solvarin::tool {
+
+// LoadProgramFolder, each file that could not be read whole reported on stderr as
+// "solvarin-db: <message>"; `whole` is false after any such file.
+std::array<int32_t, 4> LoadFolder(const std::filesystem::path& dir, TKolekcja& kolekcja,
+                                  bool& whole);
+
+} // namespace solvarin::tool
