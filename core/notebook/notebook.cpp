@@ -1,6 +1,5 @@
 #include "notebook/notebook.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -16,17 +15,6 @@ namespace {
 
 constexpr std::string_view kAddLabel = "[dodaj do notesu]";
 
-// The support files of the stored pages and the folder's own links; compared exactly, so
-// "Style.css" is an entry like any other.
-constexpr std::array<std::string_view, 4> kHidden = {".", "..", "style.css", "ks.gif"};
-
-bool IsHidden(std::string_view name) {
-    for (std::string_view h : kHidden)
-        if (name == h)
-            return true;
-    return false;
-}
-
 [[noreturn]] void ThrowDeleteError(const std::filesystem::path& path, const std::string& reason) {
     throw FileError(path, "Nie mo\u017Cna usun\u0105\u0107 pliku " + path.string() + ". " + reason);
 }
@@ -34,14 +22,16 @@ bool IsHidden(std::string_view name) {
 } // namespace
 
 void AddPageToNotebook(const ProgramFolder& folder, std::string_view tytul) {
-    const std::filesystem::path entry = folder.NotesDir() / RequireTitleFileName(tytul);
-    // Never replaces an entry: a page stored earlier keeps the portions chosen then. Whether
-    // the copy worked is only learnt from reading the entry back.
-    std::error_code ignored;
-    std::filesystem::copy_file(folder.PageFile(), entry, std::filesystem::copy_options::none,
-                               ignored);
-    const std::string page = ReadTextFile(entry);
-    WriteTextFile(entry, ReplaceAll(page, kAddLabel, ""));
+    const std::filesystem::path entry = folder.NotesDir() / RequireNotebookEntryName(tytul);
+    // Never replaces an entry: a page stored earlier keeps the portions chosen then, and a link
+    // the cook put there is never written through. The entry appears whole, already without
+    // the label, or not at all.
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(entry, ec)))
+        return;
+    const std::string page = ReadTextFile(folder.PageFile());
+    // Something of that name may still appear meanwhile; then it is kept as well.
+    CreateFileOnce(entry, NormalizeLines(ReplaceAll(page, kAddLabel, "")));
 }
 
 std::vector<std::string> ListNotebook(const ProgramFolder& folder) {
@@ -52,11 +42,17 @@ std::vector<std::string> ListNotebook(const ProgramFolder& folder) {
         return names;
     for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (!IsHidden(name))
+        if (!IsHiddenNotebookName(name))
             names.push_back(std::move(name));
     }
     // An enumeration that breaks off keeps what it found, as the end of the folder would.
     return names;
+}
+
+void RemoveLeftoverTempFiles(const ProgramFolder& folder) {
+    for (const std::filesystem::path& dir :
+         {folder.PageFile().parent_path(), folder.NotesDir(), folder.CommentsDir()})
+        RemoveStaleTempFiles(dir);
 }
 
 std::filesystem::path NotebookEntryPath(const ProgramFolder& folder, std::string_view name) {

@@ -10,14 +10,19 @@
 
 namespace solvarin {
 
-// Copies data/temp.html to notes/<title> unless that exists (the failed copy is silent), then
-// removes "[dodaj do notesu]" from the entry. Throws FileError when the entry cannot be read
-// back or rewritten, InvalidTitleError for a title that names no file.
+// Stores data/temp.html without "[dodaj do notesu]" as notes/<title> unless an entry of that
+// name exists (then nothing changes). The entry is written once, whole, or not at all. Throws
+// FileError (the page file, the write, with the reason of the call that failed) and
+// InvalidTitleError for a title that names no file or a name the list hides.
 void AddPageToNotebook(const ProgramFolder& folder, std::string_view tytul);
 
-// Entry names as the folder gives them (UTF-8 on Linux), in enumeration order, without ".",
-// "..", "style.css" and "ks.gif". Empty when the folder cannot be enumerated.
+// Entry names as the folder gives them (UTF-8 on Linux), in enumeration order, without the
+// names IsHiddenNotebookName hides. Empty when the folder cannot be enumerated.
 std::vector<std::string> ListNotebook(const ProgramFolder& folder);
+
+// Removes the temporary files that killed writers left in data/, notes/ and komentarze/ (only
+// names IsTempFileName recognises, only regular files); errors are ignored.
+void RemoveLeftoverTempFiles(const ProgramFolder& folder);
 
 // The path of a listed entry; throws InvalidTitleError when the name is no plain entry name.
 std::filesystem::path NotebookEntryPath(const ProgramFolder& folder, std::string_view name);

@@ -27,9 +27,7 @@ void StoreShoppingList(const ProgramFolder& folder, const TPrzepis& recipe, cons
         ShoppingListPage(ReadTextFile(folder.ShoppingTemplate()), recipe, factor, dicts, measures);
     // The title alone must name a file: ". składniki" would be a legal name, but a title that
     // is no file name never names a notebook entry.
-    std::filesystem::path name = RequireTitleFileName(recipe.tytul);
-    name += Cp1250ToUtf8(kListSuffix);
-    WriteTextFile(folder.NotesDir() / name, page);
+    WriteTextFile(folder.NotesDir() / RequireNotebookEntryName(recipe.tytul, kListSuffix), page);
 }
 
 } // namespace solvarin

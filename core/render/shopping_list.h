@@ -15,7 +15,7 @@ std::string ShoppingListPage(std::string_view templ, const TPrzepis& recipe, con
                              const TKolekcja& dicts, Measures measures = Measures::AsWritten);
 
 // Reads data/szablon_produkty.html and writes notes/<title> składniki, replacing an earlier list.
-// Throws FileError (template, write) or InvalidTitleError.
+// Throws FileError (template, write) or InvalidTitleError (also for a name the list hides).
 void StoreShoppingList(const ProgramFolder& folder, const TPrzepis& recipe, const TIlosc& factor,
                        const TKolekcja& dicts, Measures measures = Measures::AsWritten);
 

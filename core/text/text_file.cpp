@@ -3,16 +3,25 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "text/errors.h"
+#include "text/regular_file.h"
 
 namespace solvarin {
 namespace {
 
-std::string Reason() {
-    return std::strerror(errno);
+constexpr std::string_view kTempPrefix = ".solvarin-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kTempDigits = 16;
+
+std::string Reason(int err = errno) {
+    return std::strerror(err);
 }
 
 [[noreturn]] void Fail(const std::filesystem::path& path, const char* what,
@@ -20,15 +29,132 @@ std::string Reason() {
     throw FileError(path, std::string(what) + " " + path.string() + ". " + why);
 }
 
-// A name beside the target, so the final rename stays within one file system.
-std::filesystem::path TempNameFor(const std::filesystem::path& path) {
-    static thread_local std::mt19937_64 rng{std::random_device{}()};
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
-    std::filesystem::path tmp = path;
-    tmp += suffix;
-    return tmp;
+[[noreturn]] void FailWrite(const std::filesystem::path& path, int err) {
+    Fail(path, "Nie mo\u017Cna zapisa\u0107 pliku", Reason(err));
 }
+
+bool IsHexDigits(std::string_view text) {
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path dir = path.parent_path();
+    return dir.empty() ? std::filesystem::path(".") : dir;
+}
+
+// A fresh temporary name in `dir`; its length never depends on the target's name.
+std::filesystem::path TempNameIn(const std::filesystem::path& dir) {
+    static thread_local std::mt19937_64 rng{std::random_device{}()};
+    char name[48];
+    std::snprintf(name, sizeof name, "%.*s%016llx%.*s", static_cast<int>(kTempPrefix.size()),
+                  kTempPrefix.data(), static_cast<unsigned long long>(rng()),
+                  static_cast<int>(kTempSuffix.size()), kTempSuffix.data());
+    return dir / name;
+}
+
+// A file being written beside its target: unnamed where the file system allows it, so that a
+// killed writer leaves nothing, else under a temporary name.
+class TempFile {
+public:
+    TempFile(const std::filesystem::path& target) : target_(target) {
+        const std::filesystem::path dir = FolderOf(target);
+        fd_ = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd_ >= 0)
+            return;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            FailWrite(target, errno);
+        do {
+            named_ = TempNameIn(dir);
+            fd_ = ::open(named_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        } while (fd_ < 0 && errno == EEXIST);
+        if (fd_ < 0) {
+            named_.clear();
+            FailWrite(target, errno);
+        }
+    }
+    ~TempFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!named_.empty())
+            ::unlink(named_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    void Write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                FailWrite(target_, n < 0 ? errno : EIO);
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+    // Gives the written file the name `to` unless something has it; the errno of the failure
+    // (EEXIST when taken), or 0.
+    int LinkTo(const std::filesystem::path& to) {
+        if (!named_.empty())
+            return ::link(named_.c_str(), to.c_str()) == 0 ? 0 : errno;
+        char self[64];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd_);
+        if (::linkat(AT_FDCWD, self, AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        // Without /proc, the descriptor itself (which needs more privilege).
+        const int err = errno;
+        if (err != ENOENT || ::linkat(fd_, "", AT_FDCWD, to.c_str(), AT_EMPTY_PATH) != 0)
+            return err == ENOENT ? errno : err;
+        return 0;
+    }
+
+    // Puts the written file in place of the target, replacing what is there.
+    void Replace() {
+        if (named_.empty()) {
+            // An unnamed file cannot be renamed: it is linked to a temporary name first.
+            int err = EEXIST;
+            std::filesystem::path tmp;
+            while (err == EEXIST) {
+                tmp = TempNameIn(FolderOf(target_));
+                err = LinkTo(tmp);
+            }
+            if (err != 0)
+                FailWrite(target_, err);
+            named_ = std::move(tmp);
+        }
+        Close();
+        if (::rename(named_.c_str(), target_.c_str()) != 0)
+            FailWrite(target_, errno);
+        named_.clear();
+    }
+
+    // Links the written file to the target only when that name is free; false when it is not.
+    bool CreateOnce() {
+        const int err = LinkTo(target_);
+        if (err == EEXIST)
+            return false;
+        if (err != 0)
+            FailWrite(target_, err);
+        // From here the target holds the bytes; a close error is still the write's.
+        Close();
+        return true;
+    }
+
+private:
+    void Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR)
+            FailWrite(target_, errno);
+    }
+
+    std::filesystem::path target_;
+    std::filesystem::path named_; // empty for an unnamed file, or once it is in place
+    int fd_ = -1;
+};
 
 } // namespace
 
@@ -53,20 +179,26 @@ std::string NormalizeLines(std::string_view text) {
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
-    errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        Fail(path, "Nie można otworzyć pliku", Reason());
+    std::string why;
+    const int fd = OpenRegularFile(path, why);
+    if (fd < 0)
+        Fail(path, "Nie mo\u017Cna otworzy\u0107 pliku", why);
     std::string data;
     char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        data.append(buf, n);
-    const bool bad = std::ferror(f);
-    const std::string why = bad ? Reason() : std::string();
-    std::fclose(f);
-    if (bad)
-        Fail(path, "Nie można odczytać pliku", why);
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            why = Reason();
+            ::close(fd);
+            Fail(path, "Nie mo\u017Cna odczyta\u0107 pliku", why);
+        }
+        if (n == 0)
+            break;
+        data.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
     return data;
 }
 
@@ -75,29 +207,45 @@ std::string ReadTextFile(const std::filesystem::path& path) {
 }
 
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path tmp = TempNameFor(path);
-    errno = 0;
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f)
-        Fail(path, "Nie można zapisać pliku", Reason());
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    std::string why = written ? std::string() : Reason();
-    const bool closed = std::fclose(f) == 0;
-    if (written && !closed)
-        why = Reason();
-    if (!written || !closed) {
-        std::remove(tmp.c_str());
-        Fail(path, "Nie można zapisać pliku", why);
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        why = Reason();
-        std::remove(tmp.c_str());
-        Fail(path, "Nie można zapisać pliku", why);
-    }
+    TempFile file(path);
+    file.Write(bytes);
+    file.Replace();
+}
+
+bool CreateFileOnce(const std::filesystem::path& path, std::string_view bytes) {
+    TempFile file(path);
+    file.Write(bytes);
+    return file.CreateOnce();
 }
 
 void WriteTextFile(const std::filesystem::path& path, std::string_view text) {
     WriteFileAtomic(path, NormalizeLines(text));
+}
+
+bool IsTempFileName(std::string_view name) {
+    if (!name.ends_with(kTempSuffix))
+        return false;
+    name.remove_suffix(kTempSuffix.size());
+    if (name.size() < kTempDigits + 1)
+        return false;
+    const std::string_view digits = name.substr(name.size() - kTempDigits);
+    const std::string_view before = name.substr(0, name.size() - kTempDigits);
+    if (!IsHexDigits(digits))
+        return false;
+    // Ours, or an older writer's "<target>.<digits>.tmp" beside a target with a name.
+    return before == kTempPrefix || (before.size() > 1 && before.ends_with('.'));
+}
+
+void RemoveStaleTempFiles(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec);
+    for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        std::error_code ignored;
+        if (IsTempFileName(path.filename().string()) &&
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)))
+            std::filesystem::remove(path, ignored);
+    }
 }
 
 } // namespace solvarin

@@ -11,15 +11,31 @@ namespace solvarin {
 // the empty text stays empty.
 std::string NormalizeLines(std::string_view text);
 
-// The file's bytes, unchanged. Throws FileError when it cannot be opened or read.
+// The file's bytes, unchanged. Throws FileError when it cannot be opened or read, or names no
+// regular file (a FIFO or a device is refused without waiting on it).
 std::string ReadFileBytes(const std::filesystem::path& path);
 
 // The file as text, NormalizeLines applied. Throws FileError.
 std::string ReadTextFile(const std::filesystem::path& path);
 
-// Replaces the file atomically: writes a temporary file in the same folder, then renames it
-// over the target, so a failure leaves the old content intact. Throws FileError.
+// Replaces the file atomically: writes an unnamed temporary file in the same folder (a short
+// temporary name where the file system has no unnamed files), names it, then renames it over
+// the target, so a failure leaves the old content intact and nothing behind. Any name the
+// file system takes works: the temporary name does not depend on it. Throws FileError.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Writes a new file once: the bytes go to a temporary file that is linked to `path` only when
+// nothing of that name exists (a file, a folder, a link, even a dangling one). False then, and
+// nothing is written anywhere; a failure leaves nothing behind. Throws FileError.
+bool CreateFileOnce(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether a file name is one of the temporary names the writers give (".solvarin-" and 16 hex
+// digits and ".tmp", or an older writer's "<name>.<16 hex digits>.tmp"): never a cook's entry.
+bool IsTempFileName(std::string_view name);
+
+// Removes the files of `dir` with a temporary name, left by a writer that was killed; nothing
+// else is touched and errors are ignored.
+void RemoveStaleTempFiles(const std::filesystem::path& dir);
 
 // WriteFileAtomic of NormalizeLines(text). Throws FileError.
 void WriteTextFile(const std::filesystem::path& path, std::string_view text);

@@ -111,23 +111,27 @@ TEST(NoDataLost, ShoppingList) {
     EXPECT_EQ(Names(dir), names);
 }
 
-TEST(NoDataLost, NotebookLabelRemoval) {
+TEST(NoDataLost, NotebookAdd) {
     TempFolder t;
     const auto dir = t.root() / "notes";
-    // An entry stored earlier, still with its label: the copy never replaces it, and the label
-    // removal rewrites it.
+    // An entry stored earlier, even one still with its label, is never rewritten by an add.
     const std::string old = Long('s') + "<a href=\"$dodaj_przepis$\">[dodaj do notesu]</a>\r\n";
     TempFolder::Write(dir / "Zupa", old);
-    TempFolder::Write(t.root() / "data" / "temp.html", "nowa strona\r\n");
+    TempFolder::Write(t.root() / "data" / "temp.html",
+                      Long('n') + "<a href=\"$dodaj_przepis$\">[dodaj do notesu]</a>\r\n");
     {
         FullDisk full;
-        EXPECT_THROW(AddPageToNotebook(t.folder(), "Zupa"), FileError);
+        EXPECT_NO_THROW(AddPageToNotebook(t.folder(), "Zupa"));
+        // A new entry that does not fit is reported and leaves nothing, not even an empty file.
+        EXPECT_THROW(AddPageToNotebook(t.folder(), "Barszcz"), FileError);
     }
     EXPECT_EQ(TempFolder::Read(dir / "Zupa"), old);
     EXPECT_EQ(Names(dir), std::set<std::string>{"Zupa"});
-    // With room again the label goes and the stored page stays the one stored earlier.
-    AddPageToNotebook(t.folder(), "Zupa");
-    EXPECT_EQ(TempFolder::Read(dir / "Zupa"), Long('s') + "<a href=\"$dodaj_przepis$\"></a>\r\n");
+    // With room again the new entry appears whole, without the label.
+    AddPageToNotebook(t.folder(), "Barszcz");
+    EXPECT_EQ(TempFolder::Read(dir / "Barszcz"),
+              Long('n') + "<a href=\"$dodaj_przepis$\"></a>\r\n");
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"Barszcz", "Zupa"}));
 }
 
 TEST(NoDataLost, SavedPage) {

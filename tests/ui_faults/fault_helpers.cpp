@@ -10,6 +10,11 @@
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace solvarin::test {
 
 std::filesystem::path SettingsFile() {
@@ -67,6 +72,27 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &saved_);
     std::signal(SIGXFSZ, savedHandler_);
+}
+
+FifoWatch::FifoWatch(const std::filesystem::path& path) : path_(path) {
+    if (::mkfifo(path.c_str(), 0644) != 0)
+        ADD_FAILURE() << "mkfifo " << path << ": " << std::strerror(errno);
+    thread_ = std::thread([this] {
+        while (!stop_.load()) {
+            // Opening for writing without blocking succeeds only while a reader has it open.
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                waited_.store(true);
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+}
+
+FifoWatch::~FifoWatch() {
+    stop_.store(true);
+    thread_.join();
 }
 
 } // namespace solvarin::test

@@ -3,10 +3,12 @@
 // a folder tree to prove that nothing changed, and faults that hold even for root.
 
 #include <QString>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <sys/resource.h>
+#include <thread>
 
 #include "test_environment.h"
 
@@ -42,6 +44,26 @@ public:
 private:
     rlimit saved_{};
     void (*savedHandler_)(int) = nullptr;
+};
+
+// While alive, makes a FIFO at `path` and watches it from a thread: whenever a reader waits
+// on it, a writer opens it, so the reader goes on (it reads an empty file) and the wait is
+// recorded. A program that never opens the FIFO is never seen waiting.
+class FifoWatch {
+public:
+    explicit FifoWatch(const std::filesystem::path& path);
+    ~FifoWatch();
+    FifoWatch(const FifoWatch&) = delete;
+    FifoWatch& operator=(const FifoWatch&) = delete;
+
+    // Whether anything waited on the FIFO so far.
+    bool Waited() const { return waited_.load(); }
+
+private:
+    std::filesystem::path path_;
+    std::atomic<bool> waited_{false};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
 };
 
 } // namespace solvarin::test

@@ -1,8 +1,8 @@
 #include "main/main_settings.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QStringList>
+
+#include "common/settings_file.h"
 
 namespace solvarin {
 
@@ -11,24 +11,37 @@ namespace {
 constexpr int kShowNormal = 1;
 constexpr int kShowMaximized = 3;
 
-QString ExecutableName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
-
 } // namespace
 
-MainSettings::MainSettings() : settings_(ExecutableName(), QString()) {
-    settings_.beginGroup(QStringLiteral("Tmainform"));
+MainSettings::MainSettings() {
+    if (!SettingsFileMayBeOpened())
+        return;
+    settings_ = std::make_unique<QSettings>(SettingsName(), QString());
+    settings_->beginGroup(QStringLiteral("Tmainform"));
+}
+
+QVariant MainSettings::Value(const QString& key) const {
+    return settings_ ? settings_->value(key) : QVariant();
+}
+
+void MainSettings::SetValue(const QString& key, const QString& value) {
+    if (settings_)
+        settings_->setValue(key, value);
+}
+
+void MainSettings::Sync() {
+    if (settings_)
+        settings_->sync();
 }
 
 int MainSettings::ReadInt(const QString& key, int defaultValue) {
     bool ok = false;
-    const int value = settings_.value(key).toString().trimmed().toInt(&ok);
+    const int value = Value(key).toString().trimmed().toInt(&ok);
     return ok ? value : defaultValue;
 }
 
 void MainSettings::WriteInt(const QString& key, int value) {
-    settings_.setValue(key, QString::number(value));
+    SetValue(key, QString::number(value));
 }
 
 int MainSettings::ReadPlay(int defaultValue) {
@@ -37,7 +50,7 @@ int MainSettings::ReadPlay(int defaultValue) {
 
 void MainSettings::WritePlay(int value) {
     WriteInt(QStringLiteral("play"), value);
-    settings_.sync();
+    Sync();
 }
 
 int MainSettings::ReadListView2Height(int defaultValue) {
@@ -51,11 +64,11 @@ int MainSettings::ReadPanel4Width(int defaultValue) {
 void MainSettings::WriteSizes(int listView2Height, int panel4Width) {
     WriteInt(QStringLiteral("ListView2_Height"), listView2Height);
     WriteInt(QStringLiteral("Panel4_Width"), panel4Width);
-    settings_.sync();
+    Sync();
 }
 
 std::optional<WindowPlacement> MainSettings::ReadPlacement() {
-    const QStringList parts = settings_.value(QStringLiteral("NormPos")).toString().split(u',');
+    const QStringList parts = Value(QStringLiteral("NormPos")).toString().split(u',');
     if (parts.size() != 4)
         return std::nullopt;
     int v[4];
@@ -88,12 +101,12 @@ void MainSettings::WritePlacement(const WindowPlacement& placement, int pixelsPe
     WriteInt(QStringLiteral("Flags"), 0);
     WriteInt(QStringLiteral("ShowCmd"), placement.maximized ? kShowMaximized : kShowNormal);
     WriteInt(QStringLiteral("PixelsPerInch"), pixelsPerInch);
-    settings_.setValue(QStringLiteral("MinMaxPos"), QStringLiteral("-1,-1,-1,-1"));
-    settings_.setValue(QStringLiteral("NormPos"),
-                       QString::asprintf("%d,%d,%d,%d", r.left(), r.top(), r.left() + r.width(),
-                                         r.top() + r.height()));
+    SetValue(QStringLiteral("MinMaxPos"), QStringLiteral("-1,-1,-1,-1"));
+    SetValue(QStringLiteral("NormPos"),
+             QString::asprintf("%d,%d,%d,%d", r.left(), r.top(), r.left() + r.width(),
+                               r.top() + r.height()));
     WriteInt(QStringLiteral("Visible"), 1);
-    settings_.sync();
+    Sync();
 }
 
 } // namespace solvarin

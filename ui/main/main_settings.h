@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QSettings>
+#include <memory>
 #include <optional>
 
 namespace solvarin {
@@ -16,7 +17,8 @@ struct WindowPlacement {
 };
 
 // Every read gives the default when the value is absent or not a number; every write is
-// flushed at once.
+// flushed at once. A settings file that is no regular file (a FIFO, a device) is never opened:
+// every read gives the default and nothing is written.
 class MainSettings {
 public:
     // The settings of the running executable.
@@ -45,10 +47,13 @@ public:
     QString ReadSecondPage();
 
 private:
+    QVariant Value(const QString& key) const;
+    void SetValue(const QString& key, const QString& value);
+    void Sync();
     int ReadInt(const QString& key, int defaultValue);
     void WriteInt(const QString& key, int value);
 
-    QSettings settings_;
+    std::unique_ptr<QSettings> settings_; // null when the file is no regular file
 };
 
 } // namespace solvarin

@@ -17,6 +17,7 @@
 
 #include "database/database_loader.h"
 #include "model/folder_setup.h"
+#include "notebook/notebook.h"
 #include "text/errors.h"
 
 // The pictures live in a static library; the executable has to pull them in by name.
@@ -199,6 +200,8 @@ void Tmainform::FormShow() {
         settings_->WritePlay(100);
     DisableOutputCommands();
     Guarded([this] { PrepareFolders(katalog_); });
+    // What a killed run was writing is of no use to anyone and would show up as entries.
+    RemoveLeftoverTempFiles(katalog_);
     for (const char* file : kDatabaseFiles)
         LoadDatabase(katalog_.Data(file));
     BuildCategoryList();
@@ -212,6 +215,8 @@ void Tmainform::LoadDatabase(const std::filesystem::path& file) {
     observer.begin = [this, &name](const std::filesystem::path&) { odczytFrm_->BeginFile(name); };
     observer.progress = [this](int32_t counter) { odczytFrm_->ShowCounter(counter); };
     observer.end = [this](int32_t counter) { odczytFrm_->EndFile(counter); };
+    // The other files are still read: the cook learns which one is cut short, and why.
+    observer.failed = [this](const std::string& message) { ShowError(QString::fromUtf8(message)); };
     solvarin::LoadDatabase(file, kolekcja_, observer);
 }
 

@@ -1,6 +1,7 @@
 #include "music/mpeg_player.h"
 
 #include "music/mpeg_error.h"
+#include "text/regular_file.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -76,6 +77,9 @@ void TMPEGPlayer::Open() {
     RequireLoaded();
     Close();
     OpenDevice();
+    // The mixer would wait for ever on a FIFO; anything but a regular file is no track.
+    if (!IsRegularFile(fileName_))
+        throw MPEGError(kInputStream);
     music_ = Mix_LoadMUS(fileName_.c_str());
     if (music_ == nullptr) {
         throw MPEGError(kInputStream);

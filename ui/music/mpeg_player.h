@@ -31,7 +31,7 @@ public:
     void SetFileName(const std::filesystem::path& fileName);
     // Opens the named file without playing it; a file already open is closed first.
     // Throws "Output device failure" when no audio device opens, "Input stream error" when
-    // the file is missing or cannot be decoded.
+    // the file is missing, is no regular file (a FIFO is never opened) or cannot be decoded.
     void Open();
     // Plays the open file from its beginning in the background, also when it is still
     // playing or has ended; clears the end flag. Throws "Incorrect mode" with no file open,

@@ -1,0 +1,39 @@
+#include "text/regular_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace solvarin {
+
+bool IsRegularFile(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int OpenRegularFile(const std::filesystem::path& path, std::string& reason) {
+    // Non-blocking, so that opening a FIFO with no writer returns at once; the type is then
+    // read from the descriptor itself, which no rename can change under us.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        reason = S_ISDIR(st.st_mode) ? std::strerror(EISDIR)
+                 : st.st_mode == 0   ? std::strerror(err)
+                                     : kNotAFileReason;
+        ::close(fd);
+        return -1;
+    }
+    // Regular files never block; clearing the flag keeps reads plain.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+} // namespace solvarin

@@ -1,0 +1,356 @@
+// The cook's folders as an attacker or an odd file system leaves them: FIFOs in place of
+// files, processes killed in the middle of a write, names at the file system's length limit,
+// names of the notebook's support files, titles with bytes the code page lacks, a folder that
+// cannot be written. Each operation runs in a child process with an alarm, so a blocked open
+// fails the test instead of hanging the run.
+
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+
+#include "model/collection.h"
+#include "notebook/comments.h"
+#include "notebook/file_names.h"
+#include "notebook/notebook.h"
+#include "render/recipe_page.h"
+#include "render/saved_page.h"
+#include "render/shopping_list.h"
+#include "temp_folder.h"
+#include "text/errors.h"
+#include "text/regular_file.h"
+#include "text/text.h"
+#include "text/text_file.h"
+
+namespace solvarin {
+namespace {
+
+using test::TempFolder;
+
+constexpr int kAlarmSeconds = 10;
+
+// Runs `body` in a child process; its result, or a failure when it blocked or crashed.
+testing::AssertionResult InChild(const std::function<bool()>& body) {
+    const pid_t child = ::fork();
+    if (child < 0)
+        return testing::AssertionFailure() << "fork failed";
+    if (child == 0) {
+        ::alarm(kAlarmSeconds);
+        bool ok = false;
+        try {
+            ok = body();
+        } catch (...) {
+            ok = false;
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return testing::AssertionFailure()
+               << (WTERMSIG(status) == SIGALRM ? "blocked" : "killed by a signal");
+    if (WEXITSTATUS(status) != 0)
+        return testing::AssertionFailure() << "the check in the child failed";
+    return testing::AssertionSuccess();
+}
+
+// Whether `call` throws a FileError whose message holds `reason`.
+bool ThrowsFileError(const std::function<void()>& call, const std::string& reason) {
+    try {
+        call();
+    } catch (const FileError& e) {
+        return std::string(e.what()).find(reason) != std::string::npos;
+    }
+    return false;
+}
+
+std::set<std::string> Names(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+void MakeFifo(const std::filesystem::path& path) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << std::strerror(errno);
+}
+
+// --- FIFOs -----------------------------------------------------------------------------------
+
+TEST(Fifo, EveryReaderRefusesItAsNotAFileWithoutWaiting) {
+    struct Case {
+        const char* name;
+        const char* fifo; // relative to the program folder
+        std::function<void(const ProgramFolder&)> call;
+    };
+    const TKolekcja dicts;
+    TPrzepis bigos;
+    bigos.tytul = "Bigos";
+    const Case cases[] = {
+        {"comment", "komentarze/Bigos.txt",
+         [](const ProgramFolder& f) { LoadComment(f, "Bigos"); }},
+        {"page template", "data/szablon.html",
+         [&](const ProgramFolder& f) { RenderToPageFile(f, bigos, dicts); }},
+        {"shopping template", "data/szablon_produkty.html",
+         [&](const ProgramFolder& f) { StoreShoppingList(f, bigos, ParseIlosc("1"), dicts); }},
+        {"page file for the notebook", "data/temp.html",
+         [](const ProgramFolder& f) { AddPageToNotebook(f, "Bigos"); }},
+        {"page file for saving", "data/temp.html",
+         [](const ProgramFolder& f) { SavePage(f, f.katalog() / "zapis"); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder t;
+        MakeFifo(t.root() / c.fifo);
+        const ProgramFolder folder = t.folder();
+        EXPECT_TRUE(InChild([&] {
+            return ThrowsFileError([&] { c.call(folder); }, kNotAFileReason);
+        })) << c.name;
+    }
+}
+
+TEST(Fifo, AnEntryOfTheNameIsKeptAndNeverOpened) {
+    TempFolder t;
+    TempFolder::Write(t.root() / "data" / "temp.html", "strona\r\n");
+    MakeFifo(t.root() / "notes" / "Bigos");
+    const ProgramFolder folder = t.folder();
+    EXPECT_TRUE(InChild([&] {
+        AddPageToNotebook(folder, "Bigos");
+        return true;
+    }));
+    EXPECT_TRUE(std::filesystem::is_fifo(t.root() / "notes" / "Bigos"));
+}
+
+TEST(Fifo, ADeviceAndAFolderAreNoFilesEither) {
+    std::string reason;
+    EXPECT_EQ(OpenRegularFile("/dev/zero", reason), -1);
+    EXPECT_EQ(reason, kNotAFileReason);
+    EXPECT_EQ(OpenRegularFile("/", reason), -1);
+    EXPECT_EQ(reason, std::strerror(EISDIR));
+    EXPECT_FALSE(IsRegularFile("/dev/null"));
+    EXPECT_FALSE(IsRegularFile("/nonexistent/x"));
+}
+
+// --- Kills during a write --------------------------------------------------------------------
+
+// Starts `write` in a child and kills it after a random delay (up to beyond a whole write),
+// `tries` times; `after` looks at what is left each time.
+void KillDuring(
+    int tries, const std::function<void()>& write,
+    const std::function<void(int)>& after = [](int) {}) {
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<int> delay(0, 120000);
+    for (int i = 0; i < tries; ++i) {
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            write();
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(delay(rng)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        after(i);
+    }
+}
+
+std::string BigPage() {
+    std::string page;
+    for (int i = 0; i < 200000; ++i)
+        page += "<tr><td>1 szklanka mąki</td></tr>\r\n";
+    return page + "<a href=\"$dodaj_przepis$\">[dodaj do notesu]</a>\r\n";
+}
+
+TEST(Kill, ANotebookAddLeavesTheEntryWholeOrAbsentAndNothingElse) {
+    TempFolder t;
+    const std::string page = BigPage();
+    TempFolder::Write(t.root() / "data" / "temp.html", page);
+    const std::string stored = ReplaceAll(page, "[dodaj do notesu]", "");
+    const ProgramFolder folder = t.folder();
+    const auto entry = t.root() / "notes" / "Bigos";
+    int whole = 0;
+    int torn = 0;
+    KillDuring(
+        30, [&] { AddPageToNotebook(folder, "Bigos"); },
+        [&](int) {
+            const std::set<std::string> names = Names(t.root() / "notes");
+            if (names.empty())
+                return;
+            EXPECT_EQ(names, std::set<std::string>{"Bigos"});
+            if (TempFolder::Read(entry) == stored)
+                ++whole;
+            else
+                ++torn;
+            std::filesystem::remove(entry);
+        });
+    EXPECT_EQ(torn, 0) << "entries torn or left with the label";
+    // The delays reach past a whole add, so some adds finished.
+    EXPECT_GT(whole, 0);
+}
+
+TEST(Kill, CommentSavesLeaveOnlyTemporaryNamesThatTheStartRemoves) {
+    TempFolder t;
+    const ProgramFolder folder = t.folder();
+    const std::string text(8 << 20, 'k');
+    SaveComment(folder, "Bigos", "stary");
+    KillDuring(30, [&] { SaveComment(folder, "Bigos", text); });
+    const auto dir = t.root() / "komentarze";
+    for (const std::string& name : Names(dir))
+        EXPECT_TRUE(name == "Bigos.txt" || IsTempFileName(name)) << name;
+    const std::string kept = TempFolder::Read(dir / "Bigos.txt");
+    EXPECT_TRUE(kept == "stary\r\n" || kept == NormalizeLines(text));
+    RemoveStaleTempFiles(dir);
+    EXPECT_EQ(Names(dir), std::set<std::string>{"Bigos.txt"});
+}
+
+TEST(TempFiles, OursAreRecognisedHiddenFromTheNotebookAndRemovedAtStart) {
+    struct Case {
+        const char* name;
+        bool ours;
+    } cases[] = {
+        {".solvarin-0123456789abcdef.tmp", true},
+        {"Bigos.txt.0123456789abcdef.tmp", true}, // an older writer's
+        {"Bigos.0123456789abcdef.tmp", true},
+        {".solvarin-0123456789abcdeg.tmp", false},
+        {".solvarin-0123456789abcdef.tm", false},
+        {"0123456789abcdef.tmp", false},
+        {".0123456789abcdef.tmp", false},
+        {"Bigos.tmp", false},
+        {"Bigos", false},
+    };
+    TempFolder t;
+    const auto notes = t.root() / "notes";
+    std::set<std::string> kept;
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsTempFileName(c.name), c.ours) << c.name;
+        TempFolder::Write(notes / c.name, "x");
+        if (!c.ours)
+            kept.insert(c.name);
+    }
+    std::filesystem::create_directory(notes / ".solvarin-fedcba9876543210.tmp");
+    const std::vector<std::string> listed = ListNotebook(t.folder());
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), kept);
+    RemoveStaleTempFiles(notes);
+    kept.insert(".solvarin-fedcba9876543210.tmp"); // a folder is never ours
+    EXPECT_EQ(Names(notes), kept);
+}
+
+// --- Names at the length limit ---------------------------------------------------------------
+
+TEST(LongNames, ANameTheFileSystemTakesWorksForEveryWriter) {
+    TempFolder t;
+    const ProgramFolder folder = t.folder();
+    TempFolder::Write(t.root() / "data" / "temp.html", "strona\r\n");
+    TempFolder::Write(t.root() / "data" / "szablon_produkty.html", "{title}");
+    const TKolekcja dicts;
+    // 255 bytes on disk each: ASCII, and Polish letters of two UTF-8 bytes.
+    const std::string comment(251, 'k');                       // + ".txt"
+    const std::string entry(255, 'e');                         //
+    const std::string polish = std::string(127, '\xBF') + "a"; // 127 "ż" + "a"
+    TPrzepis list;
+    list.tytul = std::string(244, 's'); // + " składniki", 11 bytes
+    SaveComment(folder, comment, "tekst");
+    EXPECT_EQ(LoadComment(folder, comment), "tekst\r\n");
+    AddPageToNotebook(folder, entry);
+    AddPageToNotebook(folder, polish);
+    StoreShoppingList(folder, list, ParseIlosc("1"), dicts);
+    EXPECT_EQ(Names(t.root() / "notes").size(), 3u);
+    // One byte more is the file system's refusal, with its reason.
+    EXPECT_TRUE(ThrowsFileError([&] { AddPageToNotebook(folder, entry + "e"); },
+                                std::strerror(ENAMETOOLONG)));
+}
+
+// --- Support files ---------------------------------------------------------------------------
+
+TEST(SupportFiles, TheirNamesAndHiddenNamesAreNoEntries) {
+    TempFolder t;
+    const ProgramFolder folder = t.folder();
+    TempFolder::Write(t.root() / "data" / "temp.html", "strona\r\n");
+    TempFolder::Write(t.root() / "notes" / "ks.gif", "GIF89a");
+    TempFolder::Write(t.root() / "notes" / "style.css", "body{}");
+    for (const char* title : {"ks.gif", "style.css", ".solvarin-0123456789abcdef.tmp"})
+        EXPECT_THROW(AddPageToNotebook(folder, title), InvalidTitleError) << title;
+    EXPECT_EQ(TempFolder::Read(t.root() / "notes" / "ks.gif"), "GIF89a");
+    EXPECT_EQ(TempFolder::Read(t.root() / "notes" / "style.css"), "body{}");
+    EXPECT_EQ(Names(t.root() / "notes"), (std::set<std::string>{"ks.gif", "style.css"}));
+    // Other letter cases are ordinary entries, as the list shows them.
+    EXPECT_NO_THROW(AddPageToNotebook(folder, "KS.GIF"));
+}
+
+// --- Titles with bytes the code page lacks ---------------------------------------------------
+
+TEST(TitleNames, EveryTitleHasAFileNameOfItsOwn) {
+    struct Case {
+        std::string tytul;
+        std::string file;
+    } cases[] = {
+        {"Zupa\x81", "Zupa%81"},
+        {"Zupa\x83", "Zupa%83"},
+        {"\x88\x90\x98", "%88%90%98"},
+        {"Ciasto 100%", "Ciasto 100%"},
+        {"50% cukru", "50% cukru"},
+        {"Zupa%81", "Zupa%2581"},
+        {"%25", "%2525"},
+        {"%2581", "%252581"},
+        {"\xBFurek", "\xC5\xBCurek"},
+    };
+    std::set<std::string> files;
+    for (const Case& c : cases) {
+        EXPECT_EQ(TitleFileName(c.tytul)->string(), c.file) << c.tytul;
+        files.insert(c.file);
+    }
+    EXPECT_EQ(files.size(), std::size(cases));
+    TempFolder t;
+    SaveComment(t.folder(), "Zupa\x81", "pierwsza");
+    SaveComment(t.folder(), "Zupa\x83", "druga");
+    EXPECT_EQ(LoadComment(t.folder(), "Zupa\x81"), "pierwsza\r\n");
+    EXPECT_EQ(LoadComment(t.folder(), "Zupa\x83"), "druga\r\n");
+}
+
+// --- A folder that cannot be written ---------------------------------------------------------
+
+// Gives up the privilege that lets root write anywhere, for this (child) process only.
+bool DropFileOverrides() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        data[cap / 32].effective &= ~(1u << (cap % 32));
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+TEST(ReadOnlyFolder, AnAddReportsTheReasonOfTheCallThatFailed) {
+    TempFolder t;
+    TempFolder::Write(t.root() / "data" / "temp.html", "strona\r\n");
+    TempFolder::Write(t.root() / "data" / "szablon_produkty.html", "{title}");
+    std::filesystem::permissions(t.root() / "notes", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec);
+    const ProgramFolder folder = t.folder();
+    const TKolekcja dicts;
+    TPrzepis bigos;
+    bigos.tytul = "Bigos";
+    EXPECT_TRUE(InChild([&] {
+        return DropFileOverrides() &&
+               ThrowsFileError([&] { AddPageToNotebook(folder, "Bigos"); },
+                               std::strerror(EACCES)) &&
+               ThrowsFileError([&] { StoreShoppingList(folder, bigos, ParseIlosc("1"), dicts); },
+                               std::strerror(EACCES));
+    }));
+    std::filesystem::permissions(t.root() / "notes", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(Names(t.root() / "notes").empty());
+}
+
+} // namespace
+} // namespace solvarin
