@@ -88,11 +88,11 @@ std::optional<WindowPlacement> MainSettings::ReadPlacement() {
 }
 
 QString MainSettings::ReadProgramPage() {
-    return settings_.value(QStringLiteral("ProgramPage")).toString();
+    return Value(QStringLiteral("ProgramPage")).toString();
 }
 
 QString MainSettings::ReadSecondPage() {
-    return settings_.value(QStringLiteral("SecondPage")).toString();
+    return Value(QStringLiteral("SecondPage")).toString();
 }
 
 void MainSettings::WritePlacement(const WindowPlacement& placement, int pixelsPerInch) {
