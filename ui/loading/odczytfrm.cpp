@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "common/window_geometry.h"
 #include "ui_odczytfrm.h"
 
 TOdczytFrm::TOdczytFrm(QWidget* parent)
@@ -20,12 +21,7 @@ TOdczytFrm::~TOdczytFrm() {
 }
 
 void TOdczytFrm::CentreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = geometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    solvarin::CentreOnScreen(*this, QGuiApplication::primaryScreen());
 }
 
 void TOdczytFrm::BeginFile(const QString& file) {

@@ -1,5 +1,6 @@
 #include "main/category_list_model.h"
 
+#include "common/cp1250_text.h"
 #include "main/caption_order.h"
 #include "text/text.h"
 
@@ -16,7 +17,7 @@ void CategoryListModel::Reset(std::vector<CategoryEntry> entries) {
     QStringList captions;
     captions.reserve(entries.size());
     for (const CategoryEntry& entry : entries)
-        captions.push_back(QString::fromStdString(Cp1250ToUtf8(entry.caption)));
+        captions.push_back(FromCp1250(entry.caption));
     const std::vector<int> order = CaptionOrder(captions);
     beginResetModel();
     entries_.clear();

@@ -1,5 +1,6 @@
 #include "main/error_text.h"
 
+#include "common/cp1250_text.h"
 #include "text/text.h"
 
 namespace solvarin {
@@ -10,7 +11,7 @@ QString ErrorBoxText(const QString& text) {
     // The last character, not the last UTF-16 unit: a surrogate pair is one character.
     const qsizetype last =
         text.size() >= 2 && text.back().isLowSurrogate() ? text.size() - 2 : text.size() - 1;
-    const std::string cp1250 = Utf8ToCp1250(text.mid(last).toStdString());
+    const std::string cp1250 = ToCp1250(text.mid(last));
     const unsigned char code = cp1250.empty() ? 0xBF : static_cast<unsigned char>(cp1250.back());
     return code > '.' ? text + QLatin1Char('.') : text;
 }

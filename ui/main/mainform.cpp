@@ -1,4 +1,5 @@
 #include "main/mainform.h"
+#include "common/window_geometry.h"
 #include "main/mainform_extras.h"
 
 #include <QCloseEvent>
@@ -156,19 +157,13 @@ void Tmainform::RestorePlacement() {
         return;
     }
     resize(kDesignWidth, kDesignHeight);
-    if (screen) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (screen)
+        CentreOnScreen(*this, screen);
 }
 
 void Tmainform::RestoreSizes() {
     const auto place = [](QSplitter* splitter, int first) {
-        const QList<int> sizes = splitter->sizes();
-        int total = 0;
-        for (int s : sizes)
-            total += s;
+        const int total = TotalSize(*splitter);
         if (total <= 0)
             return;
         first = std::clamp(first, 0, total);

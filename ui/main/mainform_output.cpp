@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "common/cp1250_text.h"
 #include "main/desktop.h"
 #include "main/mail_address.h"
 #include "main/mainform.h"
@@ -57,8 +58,7 @@ void Tmainform::SpeedButton6Click() {
         if (!aktualny_)
             return;
         const MailText mail = ComposeMail(*aktualny_, kolekcja_);
-        const QUrl url = MailtoUrl(QString::fromStdString(Cp1250ToUtf8(mail.subject)),
-                                   QString::fromStdString(Cp1250ToUtf8(mail.body)));
+        const QUrl url = MailtoUrl(FromCp1250(mail.subject), FromCp1250(mail.body));
         if (!desktop_->OpenUrl(url))
             throw Error("Nie znaleziono programu pocztowego: w systemie nie ma programu do "
                         "wysy\u0142ania poczty e-mail");

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "common/busy_cursor.h"
+#include "common/cp1250_text.h"
+#include "common/window_geometry.h"
 #include "main/mainform.h"
 #include "main/recipe_list_model.h"
 #include "ui_mainform.h"
@@ -20,14 +22,6 @@ using namespace solvarin;
 namespace {
 
 constexpr int kCommentWidth = 150;
-
-QString FromCp1250(std::string_view text) {
-    return QString::fromStdString(Cp1250ToUtf8(text));
-}
-
-std::string ToCp1250(const QString& text) {
-    return Utf8ToCp1250(text.toStdString());
-}
 
 // The box shows the file's lines; the line break after the last one is the file's, not a line.
 QString CommentBoxText(std::string_view fileText) {
@@ -132,10 +126,7 @@ int Tmainform::CommentWidth() const {
 }
 
 void Tmainform::SetCommentWidth(int width) {
-    const QList<int> sizes = ui_->Splitter3->sizes();
-    int total = 0;
-    for (int s : sizes)
-        total += s;
+    int total = TotalSize(*ui_->Splitter3);
     if (total <= 0)
         total = ui_->Splitter3->width();
     width = std::clamp(width, 0, total);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
+#include "common/cp1250_text.h"
 #include "text/text.h"
 
 namespace solvarin {
@@ -16,7 +17,7 @@ bool IsExternalScheme(const QString& scheme) {
 }
 
 QString DecodePage(const QByteArray& bytes) {
-    return QString::fromStdString(Cp1250ToUtf8(std::string_view(bytes.constData(), bytes.size())));
+    return FromCp1250(std::string_view(bytes.constData(), bytes.size()));
 }
 
 QString UnreadablePage(const QString& path) {

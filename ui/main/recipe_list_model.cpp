@@ -1,5 +1,6 @@
 #include "main/recipe_list_model.h"
 
+#include "common/cp1250_text.h"
 #include "main/caption_order.h"
 #include "text/text.h"
 
@@ -11,7 +12,7 @@ void RecipeListModel::Reset(const std::vector<TPrzepis*>& recipes) {
     QStringList captions;
     captions.reserve(recipes.size());
     for (const TPrzepis* recipe : recipes)
-        captions.push_back(QString::fromStdString(Cp1250ToUtf8(recipe->tytul)));
+        captions.push_back(FromCp1250(recipe->tytul));
     const std::vector<int> order = CaptionOrder(captions);
     beginResetModel();
     recipes_.clear();

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "text/text.h"
+#include "common/cp1250_text.h"
 
 namespace solvarin {
 
@@ -16,7 +16,7 @@ std::vector<PickEntry> SortedEntries(const std::vector<std::string>& values) {
     std::vector<PickEntry> entries;
     entries.reserve(values.size());
     for (const std::string& value : values)
-        entries.push_back({QString::fromUtf8(Cp1250ToUtf8(value)), value});
+        entries.push_back({FromCp1250(value), value});
     const QCollator collator{QLocale()};
     std::stable_sort(entries.begin(), entries.end(), [&](const PickEntry& a, const PickEntry& b) {
         return collator.compare(a.text, b.text) < 0;
@@ -46,7 +46,7 @@ std::optional<std::string> ChosenValue(const QComboBox& list) {
     const QVariant value = list.itemData(index);
     if (value.isValid())
         return value.toByteArray().toStdString();
-    return Utf8ToCp1250(list.itemText(index).toStdString());
+    return ToCp1250(list.itemText(index));
 }
 
 } // namespace solvarin

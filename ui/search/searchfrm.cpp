@@ -1,6 +1,8 @@
 #include "search/searchfrm.h"
 
 #include "common/busy_cursor.h"
+#include "common/cp1250_text.h"
+#include "common/window_geometry.h"
 #include "search/pick_list.h"
 #include "text/text.h"
 #include "ui_searchfrm.h"
@@ -60,7 +62,7 @@ void TSearchfrm::SetIndex(const solvarin::SearchIndex* index) {
 solvarin::SearchCriteria TSearchfrm::Criteria() const {
     using solvarin::ChosenValue;
     solvarin::SearchCriteria criteria;
-    criteria.name = solvarin::Utf8ToCp1250(ui_->Edit1->text().toStdString());
+    criteria.name = solvarin::ToCp1250(ui_->Edit1->text());
     for (const QComboBox* list :
          {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4, ui_->ComboBox5})
         criteria.ingredients.push_back(ChosenValue(*list).value_or(std::string()));
@@ -158,12 +160,6 @@ bool TSearchfrm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSearchfrm::CentreOnScreen() {
-    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    solvarin::CentreOnScreen(*this,
+                             parentWidget() != nullptr ? parentWidget()->screen() : screen());
 }

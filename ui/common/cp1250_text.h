@@ -1,0 +1,22 @@
+#pragma once
+// Text between the core's Windows-1250 bytes and Qt's strings, through the core's one converter.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "text/text.h"
+
+namespace solvarin {
+
+// Windows-1250 bytes as a QString.
+inline QString FromCp1250(std::string_view bytes) {
+    return QString::fromStdString(Cp1250ToUtf8(bytes));
+}
+
+// A QString as Windows-1250 bytes; characters the code page lacks as the core replaces them.
+inline std::string ToCp1250(const QString& text) {
+    return Utf8ToCp1250(text.toStdString());
+}
+
+} // namespace solvarin
