@@ -52,7 +52,7 @@ MIN_KCAL, MAX_KCAL = 10, 2500
 REPEATED_KEYS = {"skladnik", "opis"}
 
 MIN_DESCRIPTION_PIECES = 2
-MIN_DESCRIPTION_WORDS = 0  # raised to 40 once every description is mended
+MIN_DESCRIPTION_WORDS = 40
 MAX_CATEGORIES = 3
 
 QUANTITY_RE = re.compile(r"^(?:[1-9][0-9]*|[1-9][0-9]* [1-9][0-9]*/[1-9][0-9]*|"
@@ -428,6 +428,8 @@ def validate_recipe(r, units, ingredients, problems):
         m = TIME_RE.match(value)
         if not m or int(m.group(1)) > 23 or int(m.group(2)) > 59 or value == "0:00":
             problems.add(where, "czas must be H:MM with hours 0-23, got '%s'" % value)
+        elif value == "0:45":
+            problems.add(where, "czas 0:45 falls between the time search's bands: write 0:40 or 0:50")
     if "porcje" in f:
         value, where = f["porcje"]
         if not re.match(r"^[1-9][0-9]*$", value) or int(value) > 50:
@@ -491,6 +493,10 @@ def validate_recipe(r, units, ingredients, problems):
                 problems.add(r.where, "the $$ block must be one piece of items separated by ', '")
             if joined.count("$$") != 2:
                 problems.add(r.where, "exactly one $$: ... $$ block expected")
+            for piece, where in r.opis:
+                if "$$" in piece and not (piece.startswith("$$:") and piece.endswith("$$")):
+                    problems.add(where, "the $$ block is a piece of its own, with no text around "
+                                 "it (the page shows that text as a stray row)")
 
 
 # ---------------------------------------------------------------- writing

@@ -1,15 +1,19 @@
 // The delivered collection (data/db1.xml ... data/db4.xml of the source tree): every recipe
 // reads completely and renders at its own portions and at two others with the word forms
-// that the dictionaries supply.
+// that the dictionaries supply; counted and bulk entries carry the forms that read right
+// after any number, from 1 to 24 portions; every description is long enough to cook from.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "database/database_loader.h"
 #include "model/collection.h"
+#include "quantity/quantity.h"
 #include "render/page_rules.h"
 #include "render/portions.h"
 #include "render/recipe_page.h"
@@ -147,6 +151,142 @@ TEST_F(DeliveredCollection, EveryRecipeRendersWithDictionaryWordsAtThreePortions
         ApplyChosenPortions(r, own);
     }
     EXPECT_GE(rendered, 600);
+}
+
+// Entries whose genitive singular and plural are one word in Polish, so that one entry
+// serves both counted and by weight; and the indeclinable ones.
+const std::set<std::string> kCoincidingGenitives = {
+    "marchew", "cukinia", "pomarańcza", "tortilla", "pierś z kurczaka",
+};
+const std::set<std::string> kIndeclinable = {"awokado"};
+
+// Units a cook counts these by; "szt." reads wrong for them.
+const std::map<std::string, std::string> kOwnUnit = {
+    {"liść laurowy", "liść"},    {"ziele angielskie", "ziarno"},     {"jałowiec", "ziarno"},
+    {"seler naciowy", "łodyga"}, {"kwiaty czarnego bzu", "baldach"},
+};
+
+// Every unit each ingredient name is used with, across the collection.
+std::map<std::string, std::set<std::string>> UnitsByIngredient(const TKolekcja& k) {
+    std::map<std::string, std::set<std::string>> used;
+    for (const TPrzepis& r : k.przepisy)
+        for (const TSkladnik& line : r.skladniki)
+            if (!line.jednostka.empty())
+                used[Cp1250ToUtf8(line.nazwa)].insert(Cp1250ToUtf8(line.jednostka));
+    return used;
+}
+
+TEST_F(DeliveredCollection, CountedEntriesCarryTheirTrueFourForms) {
+    for (const auto& [name, units] : UnitsByIngredient(*kolekcja_)) {
+        if (units.count("szt.") == 0)
+            continue;
+        SCOPED_TRACE(name);
+        const TSlwSkladnik* e = kolekcja_->slwSkladniki.FindExact(Utf8ToCp1250(name));
+        ASSERT_NE(e, nullptr);
+        if (kIndeclinable.count(name)) {
+            EXPECT_TRUE(e->m_lp == e->m_lm && e->m_lm == e->d_lm && e->d_lm == e->d_lp);
+            continue;
+        }
+        EXPECT_NE(e->m_lp, e->m_lm) << "nominative plural missing";
+        if (kCoincidingGenitives.count(name) == 0) {
+            EXPECT_NE(e->m_lm, e->d_lm) << "genitive plural missing (4 szt. cytryny)";
+            EXPECT_NE(e->d_lm, e->d_lp) << "genitive singular and plural the same word";
+            EXPECT_EQ(units.size(), 1u) << "counted by szt. and measured by another unit: "
+                                           "two entries";
+        }
+    }
+}
+
+TEST_F(DeliveredCollection, BulkEntriesHaveOneGenitiveForAnyNumber) {
+    for (const auto& [name, units] : UnitsByIngredient(*kolekcja_)) {
+        if (units.size() == 1 && units.count("szt."))
+            continue;
+        const TSlwSkladnik* e = kolekcja_->slwSkladniki.FindExact(Utf8ToCp1250(name));
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_EQ(e->d_lm, e->d_lp)
+            << name << " is measured by a unit: 1 kg and 2 kg take the same genitive";
+    }
+}
+
+TEST_F(DeliveredCollection, ItemsWithAUnitOfTheirOwnAreNotCountedBySzt) {
+    for (const TPrzepis& r : kolekcja_->przepisy) {
+        for (const TSkladnik& line : r.skladniki) {
+            const auto own = kOwnUnit.find(Cp1250ToUtf8(line.nazwa));
+            if (own != kOwnUnit.end()) {
+                EXPECT_EQ(Cp1250ToUtf8(line.jednostka), own->second) << Name(r);
+            }
+        }
+    }
+}
+
+// The lines the review found wrong, with the delivered dictionary.
+TEST_F(DeliveredCollection, ReviewedCountedLinesRead) {
+    struct Case {
+        const char* ilosc;
+        const char* jednostka;
+        const char* nazwa;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"4", "szt.", "cytryna", "cytryn"},
+        {"1", "szt.", "cytryna", "cytryny"},
+        {"2", "szt.", "bakłażan", "bakłażanów"},
+        {"2", "szt.", "kurczak", "kurczaków"},
+        {"1", "szt.", "goździki", "goździka"},
+        {"1", "szt.", "ziemniak", "ziemniaka"},
+        {"3", "szt.", "jajko", "jajek"},
+        {"1", "kg", "ziemniaki", "ziemniaków"},
+        {"3", "liść", "liść laurowy", "lauru"},
+        {"5", "ziarno", "ziele angielskie", "ziela angielskiego"},
+    };
+    for (const Case& c : cases) {
+        TSkladnik line;
+        line.nazwa = Utf8ToCp1250(c.nazwa);
+        line.jednostka = Utf8ToCp1250(c.jednostka);
+        line.ilosc = ParseIlosc(c.ilosc);
+        EXPECT_EQ(Cp1250ToUtf8(IngredientWord(line.ilosc, line, *kolekcja_)), c.expected)
+            << c.ilosc << " " << c.jednostka << " " << c.nazwa;
+    }
+}
+
+TEST_F(DeliveredCollection, EveryLineHasItsWordsFromOneToTwentyFourPortions) {
+    for (TPrzepis& r : kolekcja_->przepisy) {
+        if (r.skladniki.empty())
+            continue;
+        const long long own = static_cast<long long>(r.porcje.ToFloat());
+        for (long long target = 1; target <= 24; ++target) {
+            ApplyChosenPortions(r, target);
+            const auto rows = TableRows(RenderRecipePage("{skladniki}", r, *kolekcja_).text);
+            ASSERT_EQ(rows.size(), r.skladniki.size()) << Name(r);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (r.skladniki[i].jednostka.empty())
+                    continue;
+                ASSERT_GE(rows[i].size(), 3u);
+                EXPECT_FALSE(rows[i][0].empty() || rows[i][1].empty() || rows[i][2].empty())
+                    << Name(r) << " at " << target << ": " << Cp1250ToUtf8(r.skladniki[i].nazwa);
+            }
+        }
+        ApplyChosenPortions(r, own);
+    }
+}
+
+TEST_F(DeliveredCollection, EveryDescriptionHasAtLeastFortyWords) {
+    for (const TPrzepis& r : kolekcja_->przepisy) {
+        std::string text;
+        for (const std::string& piece : r.opis)
+            text += piece + " ";
+        // The ingredients of a $$ block are not description.
+        const std::size_t start = text.find("$$:");
+        if (start != std::string::npos) {
+            const std::size_t end = text.find("$$", start + 3);
+            text.erase(start, end == std::string::npos ? std::string::npos : end + 2 - start);
+        }
+        std::istringstream words(text);
+        int count = 0;
+        for (std::string w; words >> w;)
+            ++count;
+        EXPECT_GE(count, 40) << Name(r);
+    }
 }
 
 } // namespace
