@@ -22,7 +22,7 @@
 namespace solvarin {
 namespace {
 
-using testing_support::TempFolder;
+using test::TempFolder;
 
 constexpr std::string_view kHead = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>"
                                    "<MelvaroExpress><przepisy>"
@@ -108,11 +108,12 @@ TEST(LongPiece, AnUnendedTagOrDeclarationPastTheLimitEndsTheDocumentToo) {
 
 TEST(LongPiece, TheCheckReportsItAndReadsTheOtherFiles) {
     TempFolder dir;
-    dir.Write("db1.xml", std::string(kHead) + std::string(2 * kMaxPieceBytes + 1, 'x'));
-    dir.Write("db2.xml", "<MelvaroExpress><przepisy><przepis tytul=\"B\"><kategoria nazwa=\"K\"/>"
-                         "</przepis></przepisy></MelvaroExpress>");
+    dir.WriteData("db1.xml", std::string(kHead) + std::string(2 * kMaxPieceBytes + 1, 'x'));
+    dir.WriteData("db2.xml",
+                  "<MelvaroExpress><przepisy><przepis tytul=\"B\"><kategoria nazwa=\"K\"/>"
+                  "</przepis></przepisy></MelvaroExpress>");
     TKolekcja k;
-    const CheckReport report = CheckProgramFolder(dir.path(), k);
+    const CheckReport report = CheckProgramFolder(dir.root(), k);
     EXPECT_EQ(report.counters, (std::array<int32_t, 4>{1, 1, 0, 0}));
     ASSERT_FALSE(report.findings.empty());
     EXPECT_EQ(report.findings[0].file, "db1.xml");
@@ -133,10 +134,10 @@ TEST(SparseFile, AHundredGibibyteDatabaseIsReportedAndTheOtherFilesLoad) {
 #endif
 #endif
     TempFolder dir;
-    dir.Write("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"A\"></przepis></przepisy>"
-                         "</MelvaroExpress>");
-    dir.Write("db4.xml", kHead);
-    std::filesystem::resize_file(dir.path() / "data" / "db4.xml", std::uintmax_t{100} << 30);
+    dir.WriteData("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"A\"></przepis></przepisy>"
+                             "</MelvaroExpress>");
+    dir.WriteData("db4.xml", kHead);
+    std::filesystem::resize_file(dir.root() / "data" / "db4.xml", std::uintmax_t{100} << 30);
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
@@ -146,7 +147,7 @@ TEST(SparseFile, AHundredGibibyteDatabaseIsReportedAndTheOtherFilesLoad) {
         std::vector<std::string> failures;
         LoadObserver observer;
         observer.failed = [&](const std::string& m) { failures.push_back(m); };
-        const auto counters = LoadProgramFolder(dir.path(), k, observer);
+        const auto counters = LoadProgramFolder(dir.root(), k, observer);
         const bool ok = counters == std::array<int32_t, 4>{1, 0, 0, 1} && k.przepisy.size() == 2 &&
                         failures.size() == 1 && failures[0].find("db4.xml") != std::string::npos;
         ::_exit(ok ? 0 : 3);

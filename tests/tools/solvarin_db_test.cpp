@@ -100,11 +100,12 @@ TEST(SolvarinDb, CheckWritesFindingsInUtf8) {
 // other files are still counted.
 TEST(SolvarinDb, AFileWithATooLongPieceFailsTheCommandAndTheOthersAreRead) {
     TempFolder dir;
-    dir.Write("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"A\"><kategoria nazwa=\"K\"/>"
-                         "</przepis></przepisy></MelvaroExpress>");
-    dir.Write("db4.xml", "<MelvaroExpress><przepisy><przepis tytul=\"B\"><opis>");
-    std::filesystem::resize_file(dir.path() / "data" / "db4.xml", std::uintmax_t{100} << 30);
-    const std::string folder = "'" + dir.path().string() + "'";
+    dir.WriteData("db1.xml",
+                  "<MelvaroExpress><przepisy><przepis tytul=\"A\"><kategoria nazwa=\"K\"/>"
+                  "</przepis></przepisy></MelvaroExpress>");
+    dir.WriteData("db4.xml", "<MelvaroExpress><przepisy><przepis tytul=\"B\"><opis>");
+    std::filesystem::resize_file(dir.root() / "data" / "db4.xml", std::uintmax_t{100} << 30);
+    const std::string folder = "'" + dir.root().string() + "'";
     const Result stats = Db("stats " + folder);
     EXPECT_EQ(stats.status, 1);
     EXPECT_EQ(stats.out, "db1.xml\t1\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\n"
