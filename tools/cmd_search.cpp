@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "database/database_loader.h"
 #include "folder_load.h"
+#include "search/category_list.h"
 #include "search/search.h"
 #include "text/text.h"
 
@@ -100,11 +101,10 @@ int Search(const Args& args) {
     LoadFolder(dir, kolekcja, whole);
     RunSearch(kolekcja, criteria);
     std::string out;
-    for (const TPrzepis& r : kolekcja.przepisy) {
-        if (r.znaleziony) {
-            out += Cp1250ToUtf8(r.tytul);
-            out += '\n';
-        }
+    // The hits as the recipe list's search-results mode lists them, before the window's sort.
+    for (const auto& hit : FillRecipeList(kolekcja, 1, {})) {
+        out += Cp1250ToUtf8(hit->tytul);
+        out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return whole ? 0 : 1;

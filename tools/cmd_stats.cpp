@@ -2,24 +2,19 @@
 
 #include <cstdio>
 #include <string>
-#include <unordered_set>
 
 #include "commands.h"
 #include "database/database_loader.h"
 #include "folder_load.h"
-#include "text/text.h"
+#include "search/category_list.h"
 
 namespace solvarin::tool {
 
 namespace {
 
-// Category-list entries without the last-search entry: names distinct under the ASCII rule.
+// The category list's entries without the last-search entry.
 size_t CountCategories(const TKolekcja& kolekcja) {
-    std::unordered_set<std::string> seen;
-    for (const TPrzepis& r : kolekcja.przepisy)
-        for (const TKategoria& k : r.kategorie)
-            seen.insert(AsciiUpper(k.nazwa));
-    return seen.size();
+    return BuildCategoryList(kolekcja).size() - 1;
 }
 
 } // namespace
