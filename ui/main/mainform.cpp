@@ -21,13 +21,6 @@
 #include "notebook/notebook.h"
 #include "text/errors.h"
 
-// The pictures live in a static library; the executable has to pull them in by name.
-static void InitImages() {
-#ifdef SOLVARIN_HAVE_IMAGES
-    Q_INIT_RESOURCE(images);
-#endif
-}
-
 using namespace solvarin;
 
 namespace {
@@ -41,7 +34,7 @@ constexpr int kTimer1DesignInterval = 1000;
 } // namespace
 
 Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
-    : QMainWindow(parent), ui_((InitImages(), std::make_unique<Ui::mainform>())),
+    : QMainWindow(parent), ui_(std::make_unique<Ui::mainform>()),
       desktop_(setup.desktop ? std::move(setup.desktop) : std::make_shared<Desktop>()),
       settings_(std::make_unique<MainSettings>()),
       katalog_(setup.folder ? std::move(*setup.folder) : ProgramFolder(std::move(setup.katalog))) {
