@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, checks the formatting, builds and runs every test: the normal build with the windows,
-# the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the window tests
-# under AddressSanitizer and LeakSanitizer, and every fuzz target for a bounded time.
+# the Debian package with lintian, the core tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the window tests under AddressSanitizer and LeakSanitizer, and
+# every fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -14,6 +15,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 (cd build && ctest --output-on-failure -j"$jobs")
+
+# The Debian package, and the installed desktop entry and AppStream data, each checked by
+# Debian's own tool.
+scripts/check-package.sh build
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSOLVARIN_SANITIZE=address,undefined \
   -DSOLVARIN_BUILD_UI=OFF >/dev/null

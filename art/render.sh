@@ -30,6 +30,13 @@ convert "$out/banner.png" -crop 1x166+779+0 +repage -strip "PNG32:$out/filler.pn
 rsvg-convert -w 32 -h 32 "$svg/ks.svg" | convert - -background '#fbf5e6' -flatten -colors 64 "$root/data/ks.gif"
 cp "$root/data/ks.gif" "$root/notes/ks.gif"
 
+# The desktop icon for the icon theme (hicolor), one PNG per size beside the SVG source.
+for size in 16 22 24 32 48 64 128 256; do
+  rsvg-convert -w "$size" -h "$size" "$svg/icon.svg" -o "$root/packaging/icons/$size.tmp.png"
+  convert "$root/packaging/icons/$size.tmp.png" -strip "PNG32:$root/packaging/icons/$size.png"
+  rm -f "$root/packaging/icons/$size.tmp.png"
+done
+
 # Qt resource file listing every picture.
 {
   echo '<!DOCTYPE RCC>'

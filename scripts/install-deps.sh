@@ -10,6 +10,7 @@ packages=(
   libexpat1-dev libpugixml-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth
+  desktop-file-utils appstream lintian
 )
 if [[ "${SOLVARIN_ART:-0}" == 1 ]]; then
   # Only for redrawing pictures and music: not needed to build or test.

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The installed program on a read-only, relocated prefix, with the user's folders in a
+# temporary home:
+#   install_test.sh BUILD_DIR DRIVER_PLUGIN_DIR
+# The first start writes its page under the cache folder; "[dodaj do notesu]" and a comment
+# land under the data folder; a second start finds them; nothing under the prefix changes.
+set -euo pipefail
+build=$1
+plugins=$2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/solvarin-install.XXXXXX")
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for f in "$work"/*.out "$work"/*.err; do
+    [[ -s $f ]] && { echo "--- $f" >&2; cat "$f" >&2; }
+  done
+  exit 1
+}
+
+# Installed in one place, then moved: the program finds its files relative to itself.
+cmake --install "$build" --prefix "$work/staging" >/dev/null
+mkdir -p "$work/moved"
+mv "$work/staging" "$work/moved/prefix"
+prefix=$work/moved/prefix
+chmod -R a-w "$prefix"
+snapshot() { (cd "$prefix" && find . -printf '%p %y %s %m %T@\n' | LC_ALL=C sort); }
+before=$(snapshot)
+
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache \
+  XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/elsewhere"
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_PLUGIN_PATH=$plugins
+data=$XDG_DATA_HOME/solvarin
+cache=$XDG_CACHE_HOME/solvarin
+
+start() { # STEP
+  (cd "$work/elsewhere" && QT_QPA_GENERIC_PLUGINS=solvarindriver:$1 \
+    timeout 120 "$prefix/bin/solvarin" >"$work/$1.out" 2>"$work/$1.err") ||
+    fail "the $1 start exited with $?"
+}
+
+start first
+[[ -s $cache/temp.html ]] || fail "no page file under the cache folder"
+for f in style.css ks.gif; do
+  cmp -s "$cache/$f" "$prefix/share/solvarin/data/$f" || fail "$f not beside the page file"
+  cmp -s "$data/notes/$f" "$prefix/share/solvarin/notes/$f" || fail "$f not in the notebook"
+done
+entries=$(cd "$data/notes" && ls -A | grep -v -x -e style.css -e ks.gif || true)
+[[ $(printf '%s\n' "$entries" | grep -c .) == 1 ]] || fail "not one notebook entry: $entries"
+grep -q -x "entry: $entries" "$work/first.out" || fail "the entry is not listed"
+# The stored page is the page without its notebook label.
+grep -q -F '[dodaj do notesu]' "$data/notes/$entries" && fail "the stored page keeps its notebook label"
+comments=("$data"/komentarze/*)
+[[ ${#comments[@]} == 1 ]] || fail "not one comment file: ${comments[*]}"
+[[ $(cat "${comments[0]}") == $'Dobre na zimno.\r' ]] || fail "comment text: $(cat -A "${comments[0]}")"
+[[ -z $(ls -A "$work/elsewhere") ]] || fail "files written in the working folder"
+kept=$( (cd "$XDG_DATA_HOME" && find . -type f -exec md5sum {} + | LC_ALL=C sort) )
+
+start second
+grep -q -x "entry: $entries" "$work/second.out" || fail "the second start lost the entry"
+now=$( (cd "$XDG_DATA_HOME" && find . -type f -exec md5sum {} + | LC_ALL=C sort) )
+[[ $now == "$kept" ]] || fail "the second start changed the cook's files"
+
+[[ $(snapshot) == "$before" ]] || fail "something under the prefix changed"
+[[ -z $(ls -A "$HOME") ]] || fail "files written in the home folder itself: $(ls -A "$HOME")"
+
+# The collection tool reads the installed collection as a program folder.
+"$prefix/bin/solvarin-db" stats "$prefix/share/solvarin" >"$work/stats.out" ||
+  fail "solvarin-db stats on the installed collection"
+echo "installed program: page, notebook entry and comment in the user's folders; prefix untouched"
