@@ -53,6 +53,15 @@ void MainSettings::WritePlay(int value) {
     Sync();
 }
 
+bool MainSettings::ReadKitchenAmounts() {
+    return ReadInt(QStringLiteral("MiaryKuchenne"), 0) != 0;
+}
+
+void MainSettings::WriteKitchenAmounts(bool on) {
+    WriteInt(QStringLiteral("MiaryKuchenne"), on ? 1 : 0);
+    Sync();
+}
+
 int MainSettings::ReadListView2Height(int defaultValue) {
     return ReadInt(QStringLiteral("ListView2_Height"), defaultValue);
 }

@@ -41,6 +41,11 @@ public:
     // Writes the placement values ("NormPos", "ShowCmd", ...).
     void WritePlacement(const WindowPlacement& placement, int pixelsPerInch);
 
+    // "MiaryKuchenne": the kitchen-amounts switch, off when absent or 0.
+    bool ReadKitchenAmounts();
+    // Writes "MiaryKuchenne" as 1 or 0.
+    void WriteKitchenAmounts(bool on);
+
     // "ProgramPage": the program's web address as stored; empty when absent.
     QString ReadProgramPage();
     // "SecondPage": the second web address as stored; empty when absent.

@@ -48,6 +48,7 @@ Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
     WireWidgets();
     WireMenu();
     odczytFrm_ = new TOdczytFrm(this);
+    CreateKitchenControls();
     CreateExtras();
     RestorePlacement();
 }

@@ -13,7 +13,10 @@
 
 #include "model/collection.h"
 #include "model/program_folder.h"
+#include "render/recipe_page.h"
 
+class QAction;
+class QCheckBox;
 class QTimer;
 class TOdczytFrm;
 
@@ -101,6 +104,20 @@ public:
     // "&Twój komentarz": shows or hides the comment box.
     void SpeedButton7Click();
 
+    // "&Miary kuchenne" (the check box and the menu item): the switch stored and the current
+    // recipe rendered again at its portions and scroll position.
+    void CheckBox1Click(bool on);
+    // "Przelicz według &składnika...": the dialog of the lines with a quantity; the recipe
+    // scaled so that the chosen line is the amount typed.
+    void Przeliczwedlugskladnika1Click();
+    // The page view's context menu: on an ingredient row, scaling by that line is offered.
+    void WebBrowser1ContextPopup(const QPoint& pos);
+    // Scales the current recipe so that line `line` is `typed` ("140 g"); false (the reason
+    // shown) when the amount does not read or convert, and then nothing changes.
+    bool ScaleByIngredient(std::size_t line, const QString& typed);
+    // Whether kitchen amounts are on.
+    bool KitchenAmounts() const { return kitchen_; }
+
     // Before every navigation of the page view: commands enabled, the notebook pseudo-links
     // carried out (and the navigation cancelled).
     void WebBrowser1BeforeNavigate2(const QString& address, bool& cancel);
@@ -167,6 +184,10 @@ private:
     void ShowRenderedPage(const std::string& pageText);
     QString NoPageFileText() const;
     void Guarded(const std::function<void()>& handler);
+    void CreateKitchenControls();
+    solvarin::PageOptions PageOptionsFor(const solvarin::TPrzepis& recipe) const;
+    solvarin::Measures OutputMeasures() const;
+    void OpenHaveDialog(std::optional<std::size_t> line);
 
     std::unique_ptr<Ui::mainform> ui_;
     std::shared_ptr<solvarin::Desktop> desktop_;
@@ -186,4 +207,16 @@ private:
     // another recipe's page, so nothing may copy or save it.
     std::optional<QString> pageFileError_;
     bool shown_ = false;
+    // Kitchen amounts: the switch, and the recipe last scaled by an ingredient with the
+    // page's note about it (until its portions are chosen again).
+    bool kitchen_ = false;
+    QCheckBox* CheckBox1 = nullptr;
+    QAction* Miarykuchenne1 = nullptr;
+    QAction* Przeliczwedlugskladnika1 = nullptr;
+    struct ScaledBy {
+        solvarin::TPrzepis* recipe = nullptr;
+        std::string note;
+    };
+    std::optional<ScaledBy> scaledBy_;
+    bool settingPortionsBox_ = false;
 };

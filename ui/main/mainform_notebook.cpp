@@ -39,7 +39,7 @@ void Tmainform::WebBrowser1BeforeNavigate2(const QString& address, bool& cancel)
         }
         if (address.contains(kAddShoppingMarker)) {
             cancel = true;
-            StoreShoppingList(katalog_, *aktualny_, factor, kolekcja_);
+            StoreShoppingList(katalog_, *aktualny_, factor, kolekcja_, OutputMeasures());
             PageControl1Change();
         }
     });

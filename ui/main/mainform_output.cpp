@@ -57,7 +57,7 @@ void Tmainform::SpeedButton6Click() {
     Guarded([this] {
         if (!aktualny_)
             return;
-        const MailText mail = ComposeMail(*aktualny_, kolekcja_);
+        const MailText mail = ComposeMail(*aktualny_, kolekcja_, OutputMeasures());
         const QUrl url = MailtoUrl(FromCp1250(mail.subject), FromCp1250(mail.body));
         if (!desktop_->OpenUrl(url))
             throw Error("Nie znaleziono programu pocztowego: w systemie nie ma programu do "

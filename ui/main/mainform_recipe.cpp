@@ -65,8 +65,10 @@ void Tmainform::ListView2Change() {
 
 void Tmainform::SpinEdit1Change() {
     Guarded([this] {
-        if (!aktualny_)
+        // The box showing the nearest whole number of a scaling by an ingredient is no choice.
+        if (!aktualny_ || settingPortionsBox_)
             return;
+        scaledBy_.reset();
         ApplyChosenPortions(*aktualny_, PortionsBoxValue(ToCp1250(ui_->SpinEdit1->shownText())));
         RenderRecipe(aktualny_);
     });
@@ -82,7 +84,7 @@ void Tmainform::RenderRecipe(TPrzepis* recipe) {
     RenderedPage page;
     try {
         BusyCursor busy;
-        page = RenderToPageFile(katalog_, *recipe, kolekcja_);
+        page = RenderToPageFile(katalog_, *recipe, kolekcja_, PageOptionsFor(*recipe));
     } catch (const PageWriteError& e) {
         // The file still holds the page of the recipe before: show the new page from memory,
         // say what went wrong, and keep the stale file away from the notebook and the save.

@@ -1,0 +1,178 @@
+// "Miary kuchenne" and scaling by what is on hand, in the main window.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "main/have_dialog.h"
+#include "window_fixture.h"
+
+namespace solvarin::test {
+namespace {
+
+constexpr const char* kMilkAsWritten = "<tr><td>3/64</td><td>szklanki</td><td>mleko</td></tr>";
+constexpr const char* kMilkKitchen = "<tr><td>2 1/2</td><td>łyżeczki</td><td>mleko</td></tr>";
+
+class KitchenTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        const std::string units =
+            "<slowniki><jednostki>"
+            "<jednostka nazwa=\"szklanka\" m.lp=\"szklanka\" m.lm=\"szklanki\" d.lm=\"szklanek\" "
+            "d.lp=\"szklanki\"/>"
+            "<jednostka nazwa=\"łyżeczka\" m.lp=\"łyżeczka\" m.lm=\"łyżeczki\" d.lm=\"łyżeczek\" "
+            "d.lp=\"łyżeczki\"/>"
+            "<jednostka nazwa=\"g\" m.lp=\"gram\" m.lm=\"gramy\" d.lm=\"gramów\" d.lp=\"grama\"/>"
+            "<jednostka nazwa=\"dag\" m.lp=\"dekagram\" m.lm=\"dekagramy\" d.lm=\"dekagramów\" "
+            "d.lp=\"dekagrama\"/>"
+            "</jednostki><skladniki>"
+            "<skladnik nazwa=\"jajko\" m.lp=\"jajko\" m.lm=\"jajka\" d.lm=\"jajek\" "
+            "d.lp=\"jajka\"/>"
+            "</skladniki></slowniki>";
+        std::string lines = Ingredient("mleko", "3/16", "szklanka") +
+                            Ingredient("mąka", "50", "dag") + Ingredient("jajko", "1", "szt.");
+        std::string description;
+        for (int i = 0; i < 80; ++i)
+            description += "<br/>Krok " + std::to_string(i) + ".";
+        WriteDatabase(
+            "db1.xml",
+            units + "<przepisy>" +
+                Recipe("Racuchy", "4",
+                       Category("Desery") + lines + "<opis>Wymieszaj" + description + "</opis>") +
+                Recipe("Placki", "2", Category("Desery") + lines) + "</przepisy>");
+    }
+
+    void StartOnRacuchy() {
+        Start();
+        SelectRecipe("Racuchy");
+        Find<QSpinBox>("SpinEdit1")->setValue(1);
+    }
+
+    std::string Page() const { return ReadFile("data/temp.html"); }
+    bool Has(const std::string& text) const { return Page().find(text) != std::string::npos; }
+
+    QCheckBox* Switch() const { return Find<QCheckBox>("CheckBox1"); }
+    QAction* MenuItem() const { return Find<QAction>("Miarykuchenne1"); }
+
+    // Opens the dialog from the menu, picks the line with this caption start and types.
+    void ScaleBy(const QString& line, const QString& typed) {
+        Find<QAction>("Przeliczwedlugskladnika1")->trigger();
+        auto* dialog = window->findChild<HaveDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        auto* lines = dialog->findChild<QComboBox*>("Lines");
+        for (int i = 0; i < lines->count(); ++i)
+            if (lines->itemText(i).startsWith(line))
+                lines->setCurrentIndex(i);
+        dialog->findChild<QLineEdit*>("Amount")->setText(typed);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(KitchenTest, OffByDefaultAndOffLeavesThePageAsWritten) {
+    ForgetStoredSettings();
+    StartOnRacuchy();
+    EXPECT_FALSE(Switch()->isChecked());
+    EXPECT_FALSE(MenuItem()->isChecked());
+    const std::string before = Page();
+    EXPECT_TRUE(Has(kMilkAsWritten));
+    EXPECT_TRUE(Has("<tr><td>1/4</td><td>szt.</td><td>jajek</td></tr>"));
+    // On and off again: the page file is byte for byte the one before.
+    Switch()->click();
+    EXPECT_NE(Page(), before);
+    Switch()->click();
+    EXPECT_EQ(Page(), before);
+}
+
+TEST_F(KitchenTest, TheSwitchRendersAtOnceKeepingPortionsAndScroll) {
+    StartOnRacuchy();
+    QScrollBar* bar = Find<QTextBrowser>("WebBrowser1")->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the page must be long enough to scroll";
+    bar->setValue(bar->maximum() / 2);
+    const int at = bar->value();
+
+    Switch()->click();
+    EXPECT_TRUE(Has(kMilkKitchen));
+    EXPECT_TRUE(Has("<tr><td>1/4</td><td></td><td>jajka</td></tr>"));
+    EXPECT_TRUE(Has("<tr><td>Wybrana liczba porcji:</td><td>1</td></tr>"));
+    EXPECT_TRUE(MenuItem()->isChecked());
+    EXPECT_EQ(bar->value(), at);
+
+    MenuItem()->trigger();
+    EXPECT_FALSE(Switch()->isChecked());
+    EXPECT_TRUE(Has(kMilkAsWritten));
+    EXPECT_EQ(bar->value(), at);
+}
+
+TEST_F(KitchenTest, TheSwitchIsRememberedAcrossStarts) {
+    StartOnRacuchy();
+    Switch()->click();
+    Stop();
+    Start();
+    EXPECT_TRUE(Switch()->isChecked());
+    EXPECT_TRUE(MenuItem()->isChecked());
+    SelectRecipe("Racuchy");
+    Find<QSpinBox>("SpinEdit1")->setValue(1);
+    EXPECT_TRUE(Has(kMilkKitchen));
+}
+
+TEST_F(KitchenTest, ShoppingListAndMailFollowTheSwitch) {
+    StartOnRacuchy();
+    Switch()->click();
+    ClickLink("$dodaj_skladniki$");
+    EXPECT_NE(ReadFile("notes/Racuchy składniki").find(kMilkKitchen), std::string::npos);
+    Find<QAction>("Wylij1")->trigger();
+    ASSERT_FALSE(desktop->urls.empty());
+    const QString mail = QUrl::fromPercentEncoding(desktop->urls.back().toEncoded());
+    EXPECT_TRUE(mail.contains(QStringLiteral("- 2 1/2  łyżeczki  mleko"))) << mail.toStdString();
+    EXPECT_TRUE(mail.contains(QStringLiteral("- 1/4  jajka"))) << mail.toStdString();
+}
+
+TEST_F(KitchenTest, ScalingByTheFlourOnHandIsExact) {
+    StartOnRacuchy();
+    ScaleBy(QStringLiteral("mąka"), QStringLiteral("14 dag"));
+    EXPECT_EQ(window->findChild<HaveDialog*>(), nullptr);
+    // 4 portions times 14/50.
+    EXPECT_TRUE(Has("<tr><td>Wybrana liczba porcji:</td><td>1 3/25</td></tr>"));
+    EXPECT_TRUE(Has("<tr><td>14</td><td>dag</td><td>mąka</td></tr>"));
+    EXPECT_TRUE(Has("Przeliczono według składnika: 14 dag mąka."));
+    EXPECT_EQ(Find<QSpinBox>("SpinEdit1")->value(), 1);
+
+    // Grams against dekagrams, with kitchen amounts on: 140 g of 500 g is 7/25 again.
+    Switch()->click();
+    ScaleBy(QStringLiteral("mąka"), QStringLiteral("140 g"));
+    EXPECT_TRUE(Has("<tr><td>Wybrana liczba porcji:</td><td>1 3/25</td></tr>"));
+    EXPECT_TRUE(Has("<tr><td>14</td><td>dag</td><td>mąka</td></tr>"));
+
+    // Choosing portions again drops the note.
+    Find<QSpinBox>("SpinEdit1")->setValue(8);
+    EXPECT_FALSE(Has("Przeliczono"));
+    EXPECT_TRUE(Has("<tr><td>Wybrana liczba porcji:</td><td>8</td></tr>"));
+}
+
+TEST_F(KitchenTest, AnAmountThatDoesNotReadIsExplainedAndChangesNothing) {
+    StartOnRacuchy();
+    const std::string before = Page();
+    for (const char* typed : {"dużo", "0", "2 szklanki"}) {
+        ScaleBy(QStringLiteral("mąka"), QString::fromUtf8(typed));
+        EXPECT_NE(window->findChild<HaveDialog*>(), nullptr) << typed << ": the dialog stays";
+        EXPECT_EQ(Page(), before) << typed;
+        window->findChild<HaveDialog*>()->reject();
+    }
+    const QStringList errors = desktop->Errors();
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Nie rozumiem")));
+    EXPECT_TRUE(errors[1].contains(QStringLiteral("większa od zera")));
+    EXPECT_TRUE(errors[2].contains(QStringLiteral("Nie można przeliczyć")));
+}
+
+} // namespace
+} // namespace solvarin::test
