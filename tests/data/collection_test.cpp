@@ -156,7 +156,7 @@ TEST_F(DeliveredCollection, EveryRecipeRendersWithDictionaryWordsAtThreePortions
 // Entries whose genitive singular and plural are one word in Polish, so that one entry
 // serves both counted and by weight; and the indeclinable ones.
 const std::set<std::string> kCoincidingGenitives = {
-    "marchew", "cukinia", "pomarańcza", "tortilla", "pierś z kurczaka",
+    "marchew", "cukinia", "pomarańcza", "tortilla", "pierś z kurczaka", "gęś",
 };
 const std::set<std::string> kIndeclinable = {"awokado"};
 
