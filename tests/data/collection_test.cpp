@@ -158,7 +158,7 @@ TEST_F(DeliveredCollection, EveryRecipeRendersWithDictionaryWordsAtThreePortions
 const std::set<std::string> kCoincidingGenitives = {
     "marchew", "cukinia", "pomarańcza", "tortilla", "pierś z kurczaka", "gęś",
 };
-const std::set<std::string> kIndeclinable = {"awokado"};
+const std::set<std::string> kIndeclinable = {"awokado", "mango"};
 
 // Units a cook counts these by; "szt." reads wrong for them.
 const std::map<std::string, std::string> kOwnUnit = {
