@@ -16,10 +16,11 @@ HaveDialog::HaveDialog(const std::vector<Choice>& choices, std::size_t selected,
     setObjectName(QStringLiteral("HaveDialog"));
     setWindowTitle(QStringLiteral("Przelicz wed\u0142ug sk\u0142adnika"));
 
-    auto* hint = new QLabel(QStringLiteral("Wpisz, ile masz jednego ze sk\u0142adnik\u00F3w, np. "
-                                           "140 g albo 1 1/2 szklanki. Przepis zostanie "
-                                           "przeliczony tak, by zu\u017Cy\u0107 dok\u0142adnie "
-                                           "tyle."),
+    // No break inside an amount: "1 1/2" and "140 g" stay on one line.
+    auto* hint = new QLabel(QStringLiteral("Wpisz, ile masz jednego ze sk\u0142adnik\u00F3w, "
+                                           "np. 140\u00A0g albo 1\u00A01/2\u00A0szklanki. "
+                                           "Przepis zostanie przeliczony tak, by zu\u017Cy\u0107 "
+                                           "dok\u0142adnie tyle."),
                             this);
     hint->setWordWrap(true);
 

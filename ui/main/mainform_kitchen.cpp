@@ -111,7 +111,11 @@ bool Tmainform::ScaleByIngredient(std::size_t line, const QString& typed) {
     settingPortionsBox_ = true;
     ui_->SpinEdit1->setValue(NearestBoxValue(portions));
     settingPortionsBox_ = false;
+    // The cook stays where the ingredient was picked.
+    QScrollBar* bar = ui_->WebBrowser1->verticalScrollBar();
+    const int at = bar->value();
     Guarded([this] { RenderRecipe(aktualny_); });
+    bar->setValue(at);
     return true;
 }
 
