@@ -16,10 +16,10 @@ int Quantity(const Args& args) {
     for (const std::string& arg : args) {
         TIlosc q;
         const int faults = q.Parse(Utf8ToCp1250(arg));
-        // the value as parsed is printed before ToText reduces it
+        // the value as parsed, then its written form
         out += std::to_string(faults) + '\t' + std::to_string(q.Licznik) + '/' +
                std::to_string(q.Mianownik) + '\t';
-        out += Cp1250ToUtf8(q.ToText()) + '\n';
+        out += Cp1250ToUtf8(q.Written()) + '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

@@ -98,7 +98,7 @@ void CheckRecipe(const TKolekcja& k, const TPrzepis& r, const std::string& file,
     std::set<std::string> units;
     std::set<std::string> names;
     for (const TSkladnik& s : r.skladniki) {
-        if (s.jednostka.empty() || s.ilosc.ToFloat() == 0.0)
+        if (s.jednostka.empty() || s.ilosc.IsZero())
             continue;
         if (!k.slwJednostki.FindExact(s.jednostka) && units.insert(s.jednostka).second)
             out.push_back({file, r.tytul,

@@ -205,7 +205,7 @@ double TIlosc::ToFloat() const {
 std::string TIlosc::ToText() {
     Reduce();
     std::string text;
-    if (ToFloat() != 0.0) {
+    if (!IsZero()) {
         if (Licznik > Mianownik && Mianownik != 1) {
             const __int128 n = Licznik, d = Mianownik;
             text = Int128Text(n / d);

@@ -53,7 +53,7 @@ std::string FormARow(const TSkladnik& line, const TIlosc& factor, const TKolekcj
 } // namespace
 
 TIlosc ScalingFactor(const TPrzepis& recipe) {
-    if (recipe.porcje.ToFloat() != 0.0 && recipe.docelowa.ToFloat() != 0.0) {
+    if (!recipe.porcje.IsZero() && !recipe.docelowa.IsZero()) {
         TIlosc inverted = recipe.porcje;
         inverted.Invert();
         TIlosc factor = recipe.docelowa;

@@ -61,8 +61,8 @@ private:
 RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
                               const TKolekcja& dicts, const PageOptions& options) {
     const TIlosc factor = ScalingFactor(recipe);
-    const bool hasPortions = recipe.porcje.ToFloat() != 0.0;
-    const bool hasChoice = recipe.docelowa.ToFloat() != 0.0;
+    const bool hasPortions = !recipe.porcje.IsZero();
+    const bool hasChoice = !recipe.docelowa.IsZero();
 
     PageFiller page(templ);
     page.Put("{title}", recipe.tytul);
