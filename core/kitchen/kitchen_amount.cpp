@@ -56,6 +56,8 @@ const FamilySteps& StepsOf(std::string_view key) {
 }
 
 // Units that come whole: half a clove or a third of a pinch is not something a cook measures.
+// szczypta, ząbek, liść, plaster, kromka, gałązka, płat, kawałek, ziarno, łodyga, baldach,
+// gwiazdka, in Windows-1250.
 constexpr std::string_view kWholeUnits[] = {
     "szczypta",
     "z\xB9"
@@ -68,6 +70,11 @@ constexpr std::string_view kWholeUnits[] = {
     "at",
     "kawa\xB3"
     "ek",
+    "ziarno",
+    "\xB3"
+    "odyga",
+    "baldach",
+    "gwiazdka",
 };
 constexpr std::string_view kPieces = "szt.";
 

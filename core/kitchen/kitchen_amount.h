@@ -18,7 +18,8 @@ struct KitchenMeasure {
 // - g, dag, kg / ml, l / łyżeczka, łyżka, szklanka convert only within their family, to the
 //   largest unit that reads well: whole g and ml (steps of 5 from 100, of 10 from 500), whole
 //   dag, quarters of kg, l and szklanka, halves of łyżka, halves or quarters of łyżeczka;
-// - szczypta, ząbek, liść, plaster, kromka, gałązka, płat, kawałek: whole numbers, at least 1;
+// - szczypta, ząbek, liść, plaster, kromka, gałązka, płat, kawałek, ziarno, łodyga, baldach,
+//   gwiazdka: whole numbers, at least 1;
 // - szt.: whole, halves or quarters, at least 1/4;
 // - any other unit (also none): the nearest half, third or quarter, at least 1/4.
 // Within a family the shown amount is within 1/8 of the exact one unless the smallest unit's

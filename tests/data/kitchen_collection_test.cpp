@@ -48,8 +48,8 @@ std::string UnitKeyOf(const std::string& word, const TKolekcja& k) {
 
 // Units a cook only counts whole.
 bool WholeUnit(const std::string& key) {
-    for (const char* u :
-         {"szczypta", "ząbek", "liść", "plaster", "kromka", "gałązka", "płat", "kawałek"})
+    for (const char* u : {"szczypta", "ząbek", "liść", "plaster", "kromka", "gałązka", "płat",
+                          "kawałek", "ziarno", "łodyga", "baldach", "gwiazdka"})
         if (key == Utf8ToCp1250(u))
             return true;
     return false;

@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{"cloves_half_up", "2 1/2", "ząbek", "3", "ząbek"},
                       AmountCase{"leaf_at_least_one", "1/3", "liść", "1", "liść"},
                       AmountCase{"slice_whole", "3 3/5", "kromka", "4", "kromka"},
+                      AmountCase{"grain_whole", "1/2", "ziarno", "1", "ziarno"},
                       AmountCase{"fifth_egg_is_a_quarter", "1/5", "szt.", "1/4", "szt."},
                       AmountCase{"eighth_leek_is_a_quarter", "1/8", "szt.", "1/4", "szt."},
                       AmountCase{"pieces_whole_when_honest", "2 1/12", "szt.", "2", "szt."},
