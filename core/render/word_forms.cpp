@@ -37,18 +37,6 @@ template <class Entry> const std::string& FormOf(const Entry& e, NumeralForm for
     return e.nazwa;
 }
 
-// One genitive for both numbers is a mass genitive: sure only for the key's own number.
-bool Trustworthy(const TSlwSkladnik& e, NumeralForm form) {
-    if (e.d_lm != e.d_lp)
-        return true;
-    const bool pluralKey = e.nazwa == e.m_lm && e.nazwa != e.m_lp;
-    if (form == NumeralForm::d_lm)
-        return pluralKey;
-    if (form == NumeralForm::d_lp)
-        return !pluralKey;
-    return true;
-}
-
 } // namespace
 
 std::optional<NumeralForm> NumeralFormFor(double v) {
@@ -108,7 +96,7 @@ std::string CountedWord(const TIlosc& q, const TSkladnik& line, const TKolekcja&
     if (e == nullptr)
         return {};
     const std::optional<NumeralForm> form = NumeralFormFor(q.ToFloat());
-    if (!form || !Trustworthy(*e, *form))
+    if (!form)
         return {};
     return FormOf(*e, *form);
 }

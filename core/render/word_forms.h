@@ -28,9 +28,8 @@ std::string IngredientWord(const TIlosc& q, const TSkladnik& line, const TKolekc
 
 // A counted ingredient (the line's unit dropped) inflected by the number q from its own entry:
 // 1 jajko, 2 jajka, 5 jajek, 22 jajka, 112 jajek, 1/2 jajka. Empty when q is zero, the entry is
-// missing or its form for q is empty or untrustworthy: an entry giving one genitive for both
-// numbers tells only the genitive of its key's own number (d_lp of "cytryna" and d_lm of
-// "ziemniaki" are sure; d_lm of "cytryna" and d_lp of "ziemniaki" are not).
+// missing or its form for q is empty. The entry is taken at its word: a counted ingredient's
+// d_lm must be its true genitive plural (5 pomarańczy, 5 jajek), not a bulk genitive.
 std::string CountedWord(const TIlosc& q, const TSkladnik& line, const TKolekcja& dicts);
 
 } // namespace solvarin

@@ -65,7 +65,7 @@ double Resolution(const std::string& key) {
 struct Tally {
     long lines = 0;
     long broken = 0;           // lines breaking a property
-    long countedAsWritten = 0; // "szt." kept: the entry has no sure counted form
+    long countedAsWritten = 0; // "szt." kept: the entry has no counted form
 };
 
 // Checks one written line against the properties; false when it breaks one. `exact` is the
@@ -93,8 +93,11 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
         why = "empty unit word";
         return false;
     }
-    if (key == "szt.")
-        tally.countedAsWritten += !cells[1].empty();
+    if (key == "szt." && !cells[1].empty()) {
+        ++tally.countedAsWritten;
+        why = "szt. kept: the ingredient's entry lacks a counted form";
+        return false;
+    }
     if ((key == "g" || key == "ml") && reduced.Mianownik != 1) {
         why = "not whole g/ml";
         return false;
@@ -175,7 +178,7 @@ TEST_F(KitchenCollection, EveryLineAtOneToTwentyFourPortionsCanBeMeasured) {
     EXPECT_EQ(kitchen.broken, 0);
     EXPECT_GT(kitchen.lines, 10000);
     std::printf("kitchen amounts: %ld lines, %ld break a property, %ld counted lines keep "
-                "\"szt.\" (no sure counted form)\nas written: %ld lines, %ld break a property\n",
+                "\"szt.\"\nas written: %ld lines, %ld break a property\n",
                 kitchen.lines, kitchen.broken, kitchen.countedAsWritten, written.lines,
                 written.broken);
 }

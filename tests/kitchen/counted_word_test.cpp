@@ -19,9 +19,10 @@ TKolekcja CountedDictionaries() {
     k.slwJednostki.Add({"szt.", "sztuka", "sztuki", "sztuk", "sztuki"});
     k.slwJednostki.Add({"g", "gram", "gramy", "gramow", "grama"});
     k.slwSkladniki.Add({"jajko", "jajko", "jajka", "jajek", "jajka"});
-    // One genitive for both numbers: a singular key's d_lm and a plural key's d_lp are unsure.
-    k.slwSkladniki.Add({"cytryna", "cytryna", "cytryny", "cytryny", "cytryny"});
-    k.slwSkladniki.Add({"ziemniaki", "ziemniak", "ziemniaki", "ziemniakow", "ziemniakow"});
+    // One genitive for both numbers, as Polish has it for this word.
+    k.slwSkladniki.Add({"pomarancza", "pomarancza", "pomarancze", "pomaranczy", "pomaranczy"});
+    // A key in the plural still counts from its singular.
+    k.slwSkladniki.Add({"ziemniaki", "ziemniak", "ziemniaki", "ziemniakow", "ziemniaka"});
     k.slwSkladniki.Add({"bez form", "", "", "", ""});
     return k;
 }
@@ -43,22 +44,21 @@ TEST_P(CountedWordTest, InflectsByTheNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, CountedWordTest,
-    ::testing::Values(CountedCase{"one", "1", "jajko", "jajko"},
-                      CountedCase{"two", "2", "jajko", "jajka"},
-                      CountedCase{"five", "5", "jajko", "jajek"},
-                      CountedCase{"twelve", "12", "jajko", "jajek"},
-                      CountedCase{"twenty_two", "22", "jajko", "jajka"},
-                      CountedCase{"hundred_twelve", "112", "jajko", "jajek"},
-                      CountedCase{"half", "1/2", "jajko", "jajka"},
-                      CountedCase{"one_and_a_half", "1 1/2", "jajko", "jajka"},
-                      CountedCase{"mass_genitive_after_a_fraction", "1/2", "cytryna", "cytryny"},
-                      CountedCase{"mass_genitive_not_a_plural", "5", "cytryna", ""},
-                      CountedCase{"plural_key_after_five", "5", "ziemniaki", "ziemniakow"},
-                      CountedCase{"plural_key_not_after_a_fraction", "1/2", "ziemniaki", ""},
-                      CountedCase{"plural_key_one", "1", "ziemniaki", "ziemniak"},
-                      CountedCase{"empty_form", "2", "bez form", ""},
-                      CountedCase{"not_in_dictionary", "2", "gruszka", ""},
-                      CountedCase{"zero", "0", "jajko", ""}),
+    ::testing::Values(
+        CountedCase{"one", "1", "jajko", "jajko"}, CountedCase{"two", "2", "jajko", "jajka"},
+        CountedCase{"five", "5", "jajko", "jajek"}, CountedCase{"twelve", "12", "jajko", "jajek"},
+        CountedCase{"twenty_two", "22", "jajko", "jajka"},
+        CountedCase{"hundred_twelve", "112", "jajko", "jajek"},
+        CountedCase{"half", "1/2", "jajko", "jajka"},
+        CountedCase{"one_and_a_half", "1 1/2", "jajko", "jajka"},
+        CountedCase{"one_genitive_after_a_fraction", "1/2", "pomarancza", "pomaranczy"},
+        CountedCase{"one_genitive_after_five", "5", "pomarancza", "pomaranczy"},
+        CountedCase{"plural_key_after_five", "5", "ziemniaki", "ziemniakow"},
+        CountedCase{"plural_key_after_a_fraction", "1/2", "ziemniaki", "ziemniaka"},
+        CountedCase{"plural_key_one", "1", "ziemniaki", "ziemniak"},
+        CountedCase{"empty_form", "2", "bez form", ""},
+        CountedCase{"not_in_dictionary", "2", "gruszka", ""},
+        CountedCase{"zero", "0", "jajko", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CellsCase {
@@ -84,11 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, KitchenCellsTest,
     ::testing::Values(CellsCase{"eggs_counted", "2", "szt.", "jajko", "5/2", "5||jajek"},
                       CellsCase{"egg_fifth", "1", "szt.", "jajko", "1/5", "1/4||jajka"},
-                      CellsCase{"lemons_keep_the_unit", "2", "szt.", "cytryna", "3",
-                                "6|szt.|cytryny"},
+                      CellsCase{"oranges_counted", "2", "szt.", "pomarancza", "3", "6||pomaranczy"},
+                      CellsCase{"empty_form_keeps_the_unit", "2", "szt.", "bez form", "1",
+                                "2|szt.|bez form"},
                       CellsCase{"unknown_ingredient_keeps_the_unit", "1", "szt.", "gruszka", "2",
                                 "2|szt.|gruszka"},
-                      CellsCase{"grams", "500", "g", "cytryna", "9/32", "140|g|cytryny"},
+                      CellsCase{"grams", "500", "g", "pomarancza", "9/32", "140|g|pomaranczy"},
                       CellsCase{"zero_as_written", "", "g", "jajko", "3", "|g|jajko"}),
     [](const auto& info) { return std::string(info.param.name); });
 
