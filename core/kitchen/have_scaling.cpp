@@ -72,7 +72,12 @@ TIlosc HaveFactor(const TSkladnik& line, const HaveAmount& have) {
         throw Error("Sk\u0142adnik \u201E" + Cp1250ToUtf8(line.nazwa) +
                     "\u201D nie ma podanej ilo\u015Bci, wi\u0119c nie mo\u017Cna wed\u0142ug "
                     "niego przeliczy\u0107 przepisu.");
+    const bool sameFamily =
+        have.unit == line.jednostka ||
+        (FamilyOf(have.unit) != nullptr && FamilyOf(have.unit) == FamilyOf(line.jednostka));
     const std::optional<TIlosc> converted = ConvertUnit(have.amount, have.unit, line.jednostka);
+    if (sameFamily && !converted)
+        throw Error("Tej ilo\u015Bci nie da si\u0119 przeliczy\u0107.");
     if (!converted)
         throw Error("Nie mo\u017Cna przeliczy\u0107 \u201E" + Cp1250ToUtf8(have.unit) +
                     "\u201D na \u201E" + Cp1250ToUtf8(line.jednostka) + "\u201D.");

@@ -218,8 +218,9 @@ KitchenMeasure KitchenAmount(const TIlosc& exact, std::string_view unit) {
     q.Reduce();
     if (q.IsZero() || (q.Licznik < 0) != (q.Mianownik < 0))
         return out;
-    const int64_t n = q.Licznik < 0 ? -q.Licznik : q.Licznik;
-    const int64_t d = q.Mianownik < 0 ? -q.Mianownik : q.Mianownik;
+    // Both signs alike; the magnitudes are taken in 128 bits, where -INT64_MIN fits.
+    const __int128 n = q.Licznik < 0 ? -static_cast<__int128>(q.Licznik) : q.Licznik;
+    const __int128 d = q.Mianownik < 0 ? -static_cast<__int128>(q.Mianownik) : q.Mianownik;
     if (n > kLargest || d > kLargest)
         return out;
     const Frac v{n, d};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "quantity/unit_family.h"
@@ -89,6 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{"zero_stays_zero", "0", "g", "", "g"},
         AmountCase{"no_quantity_stays", "3/0", "szklanka", "", "szklanka"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KitchenAmount, ExtremeValuesAreDefined) {
+    const int64_t lo = std::numeric_limits<int64_t>::min();
+    const int64_t hi = std::numeric_limits<int64_t>::max();
+    const TIlosc values[] = {{lo, lo}, {lo, -1}, {lo, 1}, {-1, lo}, {hi, lo}, {lo, hi},
+                             {0, lo},  {lo, 0},  {hi, 1}, {1, hi},  {hi, hi}, {-3, -2}};
+    for (const TIlosc& v : values)
+        for (const char* unit : {"g", "szklanka", "szt.", "szczypta", "puszka"}) {
+            const KitchenMeasure m = KitchenAmount(v, unit);
+            EXPECT_FALSE(m.unit.empty());
+        }
+    EXPECT_EQ(KitchenAmount(TIlosc{lo, lo}, "g").amount.Written(), "1");
+    EXPECT_EQ(KitchenAmount(TIlosc{-3, -2}, "szt.").amount.Written(), "1 1/2");
+}
 
 TEST(KitchenAmount, KeepsTheOrMoreMarkAndLeavesHugeValuesAlone) {
     EXPECT_EQ(KitchenAmount(TIlosc{1, 40, true}, "szklanka").amount.Written(), "1 1/4+");
