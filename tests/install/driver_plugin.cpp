@@ -1,7 +1,8 @@
 // Drives the installed program through its own widgets, for the install test. Loaded by Qt's
 // generic-plugin mechanism (QT_PLUGIN_PATH with QT_QPA_GENERIC_PLUGINS=solvarindriver:STEP),
 // so the program under test is the installed executable as it stands, with no hook of its own.
-//   first:  stores the shown page in the notebook, writes a comment, lists the notebook, closes
+//   first:  stores the shown page and its shopping list in the notebook, writes a comment,
+//           lists the notebook, closes
 //   second: lists the notebook, closes
 // Prints "entry: NAME" per notebook entry; any message box but the closing question fails the
 // run (exit 3) with its text.
@@ -80,8 +81,10 @@ private:
             return;
         done_ = true;
         if (step_ == u"first") {
-            // The page's own pseudo-link, as a click on "[dodaj do notesu]" sends it.
+            // The page's own pseudo-links, as clicks on "[dodaj do notesu]" and "[lista zakupów]"
+            // send them.
             emit page->anchorClicked(QUrl(QStringLiteral("$dodaj_przepis$")));
+            emit page->anchorClicked(QUrl(QStringLiteral("$dodaj_skladniki$")));
             Part<QPlainTextEdit>(window, "komentarz")
                 ->setPlainText(QStringLiteral("Dobre na zimno."));
         }

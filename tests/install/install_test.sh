@@ -2,8 +2,8 @@
 # The installed program on a read-only, relocated prefix, with the user's folders in a
 # temporary home:
 #   install_test.sh BUILD_DIR DRIVER_PLUGIN_DIR
-# The first start writes its page under the cache folder; "[dodaj do notesu]" and a comment
-# land under the data folder; a second start finds them; nothing under the prefix changes.
+# The first start writes its page under the cache folder; "[dodaj do notesu]", "[lista
+# zakupów]" and a comment land under the data folder; a second start finds them; nothing under the prefix changes.
 set -euo pipefail
 build=$1
 plugins=$2
@@ -47,11 +47,16 @@ for f in style.css ks.gif; do
   cmp -s "$cache/$f" "$prefix/share/solvarin/data/$f" || fail "$f not beside the page file"
   cmp -s "$data/notes/$f" "$prefix/share/solvarin/notes/$f" || fail "$f not in the notebook"
 done
-entries=$(cd "$data/notes" && ls -A | grep -v -x -e style.css -e ks.gif || true)
-[[ $(printf '%s\n' "$entries" | grep -c .) == 1 ]] || fail "not one notebook entry: $entries"
-grep -q -x "entry: $entries" "$work/first.out" || fail "the entry is not listed"
-# The stored page is the page without its notebook label.
-grep -q -F '[dodaj do notesu]' "$data/notes/$entries" && fail "the stored page keeps its notebook label"
+mapfile -t entries < <(cd "$data/notes" && ls -A | grep -v -x -e style.css -e ks.gif | LC_ALL=C sort)
+[[ ${#entries[@]} == 2 ]] || fail "not a page and a shopping list in the notebook: ${entries[*]}"
+for e in "${entries[@]}"; do
+  grep -q -x -F "entry: $e" "$work/first.out" || fail "the entry $e is not listed"
+done
+# Sorted, the page comes before its list ("TITLE" < "TITLE składniki"); the stored page is the
+# page without its notebook label.
+[[ ${entries[1]} == "${entries[0]} składniki" ]] || fail "no shopping list of ${entries[0]}"
+grep -q -F '[dodaj do notesu]' "$data/notes/${entries[0]}" &&
+  fail "the stored page keeps its notebook label"
 comments=("$data"/komentarze/*)
 [[ ${#comments[@]} == 1 ]] || fail "not one comment file: ${comments[*]}"
 [[ $(cat "${comments[0]}") == $'Dobre na zimno.\r' ]] || fail "comment text: $(cat -A "${comments[0]}")"
@@ -59,7 +64,9 @@ comments=("$data"/komentarze/*)
 kept=$( (cd "$XDG_DATA_HOME" && find . -type f -exec md5sum {} + | LC_ALL=C sort) )
 
 start second
-grep -q -x "entry: $entries" "$work/second.out" || fail "the second start lost the entry"
+for e in "${entries[@]}"; do
+  grep -q -x -F "entry: $e" "$work/second.out" || fail "the second start lost the entry $e"
+done
 now=$( (cd "$XDG_DATA_HOME" && find . -type f -exec md5sum {} + | LC_ALL=C sort) )
 [[ $now == "$kept" ]] || fail "the second start changed the cook's files"
 
