@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The installed program on a read-only, relocated prefix, with the user's folders in a
 # temporary home:
-#   install_test.sh BUILD_DIR DRIVER_PLUGIN_DIR
+#   install_test.sh BUILD_DIR DRIVER_PLUGIN_DIR [CMAKE]
 # The first start writes its page under the cache folder; "[dodaj do notesu]", "[lista
 # zakupów]" and a comment land under the data folder; a second start finds them; nothing under the prefix changes.
 set -euo pipefail
 build=$1
 plugins=$2
+cmake=${3:-cmake}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/solvarin-install.XXXXXX")
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
@@ -19,7 +20,7 @@ fail() {
 }
 
 # Installed in one place, then moved: the program finds its files relative to itself.
-cmake --install "$build" --prefix "$work/staging" >/dev/null
+"$cmake" --install "$build" --prefix "$work/staging" >/dev/null
 mkdir -p "$work/moved"
 mv "$work/staging" "$work/moved/prefix"
 prefix=$work/moved/prefix
