@@ -45,6 +45,8 @@ public:
     std::filesystem::path PageTemplate() const { return Data("szablon.html"); }
     // katalog/data/szablon_produkty.html
     std::filesystem::path ShoppingTemplate() const { return Data("szablon_produkty.html"); }
+    // katalog/data/szablon_lista.html
+    std::filesystem::path MergedListTemplate() const { return Data("szablon_lista.html"); }
     // katalog/muzyka/snd.mp3
     std::filesystem::path MusicFile() const { return katalog_ / "muzyka" / "snd.mp3"; }
     // katalog/notes/<name>: the notebook's delivered support files (style.css, ks.gif).
@@ -65,6 +67,10 @@ public:
     std::filesystem::path PlanFile() const;
     // The favourites: UserFile("ulubione.txt").
     std::filesystem::path FavouritesFile() const;
+    // The ingredients ticked as at hand: UserFile("spizarnia.txt").
+    std::filesystem::path PantryFile() const { return UserFile("spizarnia.txt"); }
+    // The staples the ranking of recipes ignores: UserFile("podstawowe.txt").
+    std::filesystem::path StaplesFile() const { return UserFile("podstawowe.txt"); }
     // The single-instance lock, beside what it protects: portable katalog/solvarin.lock,
     // installed cache/solvarin.lock (the page file two instances would share).
     std::filesystem::path LockFile() const;

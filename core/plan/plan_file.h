@@ -1,0 +1,68 @@
+#pragma once
+// The meal plan the cook keeps: recipes by title with their portions, in a small text file.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/errors.h"
+
+namespace solvarin {
+
+// The portions a plan entry may hold.
+constexpr int kPlanPortionsMin = 1;
+constexpr int kPlanPortionsMax = 1000;
+
+// One entry of the plan. Entries name their recipe by title, so a plan survives changes of
+// the collection; an entry whose title no recipe has is kept, shown and skipped.
+struct PlanEntry {
+    std::string tytul; // Windows-1250, as the recipe's title
+    int porcje = kPlanPortionsMin;
+    friend bool operator==(const PlanEntry&, const PlanEntry&) = default;
+};
+
+// The plan file's text does not follow its form; what() names the line (Polish sentence).
+class PlanFileError : public Error {
+public:
+    PlanFileError(const std::filesystem::path& path, int line);
+    const std::filesystem::path& path() const { return path_; }
+    int line() const { return line_; }
+
+private:
+    std::filesystem::path path_;
+    int line_;
+};
+
+// Whether a title can be kept in a one-title-a-line file: no CR, no LF, not empty.
+bool IsStorableTitle(std::string_view tytul);
+
+// The file's text: one "PORTIONS<TAB>TITLE" line per entry, CR LF. Titles that are not
+// storable are left out (the plan never takes them in).
+std::string PlanText(const std::vector<PlanEntry>& plan);
+
+// The entries of a plan text; empty lines are skipped. Throws PlanFileError (with `path`)
+// at the first line that is no "PORTIONS<TAB>TITLE" with portions in range.
+std::vector<PlanEntry> ParsePlan(std::string_view text, const std::filesystem::path& path);
+
+// The plan in the file; empty when the file does not exist. Throws FileError when it exists
+// but cannot be read, PlanFileError when its text is not a plan.
+std::vector<PlanEntry> LoadPlan(const std::filesystem::path& path);
+
+// Replaces the file atomically with the plan. Throws FileError.
+void SavePlan(const std::filesystem::path& path, const std::vector<PlanEntry>& plan);
+
+// Renames a plan file that could not be read as a plan to <name>.uszkodzony (replacing an
+// earlier one), so that saving a new plan loses nothing; returns the new path. Throws
+// FileError.
+std::filesystem::path SetAsideDamagedFile(const std::filesystem::path& path);
+
+// The names in a one-name-a-line file (favourites, ingredients at hand, staples), empty lines
+// skipped; empty when the file does not exist. Throws FileError when it cannot be read.
+std::vector<std::string> LoadNameList(const std::filesystem::path& path);
+
+// Replaces the file atomically with the names, one a line, CR LF; names that are not
+// storable are left out. Throws FileError.
+void SaveNameList(const std::filesystem::path& path, const std::vector<std::string>& names);
+
+} // namespace solvarin
