@@ -12,6 +12,7 @@ to_cp1250_crlf() {
 
 to_cp1250_crlf "$src/szablon.html" "$root/data/szablon.html"
 to_cp1250_crlf "$src/szablon_produkty.html" "$root/data/szablon_produkty.html"
+to_cp1250_crlf "$src/szablon_lista.html" "$root/data/szablon_lista.html"
 to_cp1250_crlf "$src/style.css" "$root/data/style.css"
 cp "$root/data/style.css" "$root/notes/style.css"
-echo "templates: data/szablon.html data/szablon_produkty.html data/style.css notes/style.css"
+echo "templates: data/szablon.html data/szablon_produkty.html data/szablon_lista.html data/style.css notes/style.css"
