@@ -19,7 +19,9 @@ int Usage() {
                "  solvarin-db mail DIR TITLE [PORTIONS] [--kitchen]\n"
                "  solvarin-db search DIR [--name TEXT] [--ingredient NAME]... [--all-ingredients]\n"
                "                         [--category NAME]... [--all-categories] [--cuisine TEXT]\n"
-               "                         [--time 1|2|3] [--calories 1|2|3]\n",
+               "                         [--time 1|2|3] [--calories 1|2|3]\n"
+               "  solvarin-db shopping-plan DIR [--date DD-MM-YYYY] TITLE=PORTIONS...\n"
+               "  solvarin-db cook DIR --have NAME... [--staple NAME...]\n",
                stderr);
     return 2;
 }
@@ -37,8 +39,11 @@ int main(int argc, char** argv) {
         int (*run)(const Args&);
     };
     static constexpr Entry kCommands[] = {
-        {"stats", Stats},       {"check", Check}, {"quantity", Quantity}, {"render", Render},
-        {"shopping", Shopping}, {"mail", Mail},   {"search", Search},
+        {"stats", Stats},       {"check", Check},
+        {"quantity", Quantity}, {"render", Render},
+        {"shopping", Shopping}, {"mail", Mail},
+        {"search", Search},     {"shopping-plan", ShoppingPlan},
+        {"cook", Cook},
     };
     for (const Entry& e : kCommands) {
         if (e.name == cmd) {

@@ -1,0 +1,102 @@
+// solvarin-db shopping-plan and cook on a small collection with the delivered list template.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../notebook/temp_folder.h"
+#include "text/text.h"
+#include "text/text_file.h"
+
+namespace solvarin {
+namespace {
+
+const std::filesystem::path kSource = SOLVARIN_SOURCE_DIR;
+const std::filesystem::path kHere = kSource / "tests" / "plan";
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+};
+
+// A program folder of the fixture collection and the delivered template of the merged list.
+class PlanTool : public testing::Test {
+protected:
+    PlanTool() {
+        std::filesystem::copy_file(kHere / "tool" / "data" / "db1.xml",
+                                   dir_.root() / "data" / "db1.xml");
+        std::filesystem::copy_file(kSource / "data" / "szablon_lista.html",
+                                   dir_.root() / "data" / "szablon_lista.html");
+    }
+
+    // Arguments are single-quoted for the shell; none of ours holds a quote.
+    ToolRun Tool(const std::string& cmd, const std::string& args) const {
+        const std::string line = std::string("'") + SOLVARIN_DB + "' " + cmd + " '" +
+                                 dir_.root().string() + "' " + args + " 2>/dev/null";
+        ToolRun run;
+        FILE* pipe = popen(line.c_str(), "r");
+        if (pipe == nullptr)
+            return run;
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
+            run.out.append(buf, n);
+        const int raw = pclose(pipe);
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return run;
+    }
+
+    test::TempFolder dir_;
+};
+
+const char* const kFourDishes =
+    "'Naleśniki=2' 'Placki ziemniaczane=8' 'Racuchy=3' 'Pierogi ruskie=4'";
+
+TEST_F(PlanTool, ShoppingPlanPrintsTheMergedPageAsTheNotebookGetsIt) {
+    const ToolRun run = Tool("shopping-plan", std::string("--date 21-12-2026 ") + kFourDishes);
+    EXPECT_EQ(run.status, 0);
+    // The golden page is written by hand in UTF-8 with LF; the page is Windows-1250, CR LF.
+    const std::string golden = ReadFileBytes(kHere / "golden" / "plan_4.html");
+    EXPECT_EQ(run.out, NormalizeLines(Utf8ToCp1250(golden)));
+    EXPECT_FALSE(std::filesystem::exists(dir_.root() / "data" / "temp.html"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.root() / "notes"));
+}
+
+TEST_F(PlanTool, ShoppingPlanRefusesWhatIsNoPlan) {
+    struct Case {
+        const char* args;
+        int status;
+    };
+    const Case cases[] = {
+        {"", 2},
+        {"'Racuchy'", 2},
+        {"'Racuchy=0'", 2},
+        {"'Racuchy=1001'", 2},
+        {"'Racuchy=2x'", 2},
+        {"'=2'", 2},
+        {"--date 31-02-2026 'Racuchy=2'", 2},
+        {"'Racuchy=2' 'Bigos=4'", 1},
+        {"'racuchy=2'", 1},
+        {"'Racuchy=1000'", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Tool("shopping-plan", c.args).status, c.status) << c.args;
+}
+
+TEST_F(PlanTool, CookRanksByMissingIngredientsStaplesIgnored) {
+    const ToolRun run = Tool("cook", "--have mąka jajko mleko");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Naleśniki\tniczego nie brakuje\n"
+                       "Racuchy\tbrakuje 1: jabłko\n"
+                       "Placki ziemniaczane\tbrakuje 2: ziemniaki, cebula\n");
+    // The cook's own staples replace the default ones: sugar now counts.
+    EXPECT_EQ(Tool("cook", "--have jabłko --staple sól").out,
+              "Racuchy\tbrakuje 4: mąka, mleko, jajko, cukier\n");
+    EXPECT_EQ(Tool("cook", "").status, 2);
+    EXPECT_EQ(Tool("cook", "--have").status, 2);
+}
+
+} // namespace
+} // namespace solvarin

@@ -1,0 +1,110 @@
+// shopping-plan and cook: the merged shopping list of several recipes, and the recipes ranked
+// by what is missing.
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "commands.h"
+#include "database/database_loader.h"
+#include "model/date_time.h"
+#include "model/program_folder.h"
+#include "plan/cook_ranking.h"
+#include "plan/plan_page.h"
+#include "text/text.h"
+#include "text/text_file.h"
+
+namespace solvarin::tool {
+
+namespace {
+
+// "TITLE=PORTIONS", split at the last "=" so a title may hold one; false when the portions
+// are no whole number of the plan's range.
+bool ReadEntry(const std::string& arg, PlanEntry& entry) {
+    const std::size_t eq = arg.rfind('=');
+    if (eq == std::string::npos || eq == 0)
+        return false;
+    const char* first = arg.data() + eq + 1;
+    const char* last = arg.data() + arg.size();
+    const auto [end, ec] = std::from_chars(first, last, entry.porcje);
+    if (ec != std::errc() || end != last || first == last || entry.porcje < kPlanPortionsMin ||
+        entry.porcje > kPlanPortionsMax)
+        return false;
+    entry.tytul = Utf8ToCp1250(std::string_view(arg).substr(0, eq));
+    return true;
+}
+
+// DIR, an optional "--date DD-MM-YYYY" and at least one entry.
+bool ReadPlanArgs(const Args& args, std::vector<PlanEntry>& plan, TDateTime& date) {
+    std::size_t i = 1;
+    date = LocalToday();
+    if (args.size() > 2 && args[1] == "--date") {
+        if (!TryParseDate(args[2], date))
+            return false;
+        i = 3;
+    }
+    for (; i < args.size(); ++i) {
+        PlanEntry e;
+        if (!ReadEntry(args[i], e))
+            return false;
+        plan.push_back(std::move(e));
+    }
+    return !plan.empty();
+}
+
+int Finish(const std::string& bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int ShoppingPlan(const Args& args) {
+    std::vector<PlanEntry> plan;
+    TDateTime date = 0;
+    if (args.empty() || !ReadPlanArgs(args, plan, date))
+        return Usage();
+    const ProgramFolder folder(args[0]);
+    TKolekcja kolekcja;
+    LoadProgramFolder(folder.katalog(), kolekcja);
+    const ResolvedPlan resolved = ResolvePlan(plan, kolekcja);
+    if (!resolved.gone.empty()) {
+        std::fprintf(stderr, "solvarin-db: brak przepisu o tytule \u201E%s\u201D\n",
+                     Cp1250ToUtf8(resolved.gone.front()).c_str());
+        return 1;
+    }
+    const std::string templ = ReadTextFile(folder.MergedListTemplate());
+    return Finish(NormalizeLines(MergedListPage(templ, MergedListTitle(date), resolved, kolekcja)));
+}
+
+int Cook(const Args& args) {
+    // DIR --have NAME... [--staple NAME...]: without --staple the default staples hold.
+    if (args.size() < 3 || args[1] != "--have")
+        return Usage();
+    std::vector<std::string> have, staples;
+    bool ownStaples = false;
+    std::vector<std::string>* into = &have;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--staple") {
+            into = &staples;
+            ownStaples = true;
+            continue;
+        }
+        if (args[i] == "--have") {
+            into = &have;
+            continue;
+        }
+        into->push_back(Utf8ToCp1250(args[i]));
+    }
+    if (have.empty())
+        return Usage();
+    if (!ownStaples)
+        staples = DefaultStaples();
+    TKolekcja kolekcja;
+    LoadProgramFolder(args[0], kolekcja);
+    std::string out;
+    for (const CookRank& rank : RankByMissing(kolekcja, have, staples))
+        out += Cp1250ToUtf8(kolekcja.przepisy[rank.recipe].tytul + "\t" + MissingText(rank)) + "\n";
+    return Finish(out);
+}
+
+} // namespace solvarin::tool
