@@ -33,16 +33,21 @@ bool ReadEntry(const std::string& arg, PlanEntry& entry) {
     return true;
 }
 
-// DIR, an optional "--date DD-MM-YYYY" and at least one entry.
-bool ReadPlanArgs(const Args& args, std::vector<PlanEntry>& plan, TDateTime& date) {
-    std::size_t i = 1;
+// DIR, "--date DD-MM-YYYY" and "--kitchen" when given, and at least one entry.
+bool ReadPlanArgs(const Args& args, std::vector<PlanEntry>& plan, TDateTime& date, bool& kitchen) {
     date = LocalToday();
-    if (args.size() > 2 && args[1] == "--date") {
-        if (!TryParseDate(args[2], date))
-            return false;
-        i = 3;
-    }
-    for (; i < args.size(); ++i) {
+    kitchen = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--kitchen") {
+            kitchen = true;
+            continue;
+        }
+        if (args[i] == "--date") {
+            if (i + 1 == args.size() || !TryParseDate(args[i + 1], date))
+                return false;
+            ++i;
+            continue;
+        }
         PlanEntry e;
         if (!ReadEntry(args[i], e))
             return false;
@@ -61,7 +66,8 @@ int Finish(const std::string& bytes) {
 int ShoppingPlan(const Args& args) {
     std::vector<PlanEntry> plan;
     TDateTime date = 0;
-    if (args.empty() || !ReadPlanArgs(args, plan, date))
+    bool kitchen = false;
+    if (args.empty() || !ReadPlanArgs(args, plan, date, kitchen))
         return Usage();
     const ProgramFolder folder(args[0]);
     TKolekcja kolekcja;
@@ -73,7 +79,8 @@ int ShoppingPlan(const Args& args) {
         return 1;
     }
     const std::string templ = ReadTextFile(folder.MergedListTemplate());
-    return Finish(NormalizeLines(MergedListPage(templ, MergedListTitle(date), resolved, kolekcja)));
+    return Finish(
+        NormalizeLines(MergedListPage(templ, MergedListTitle(date), resolved, kolekcja, kitchen)));
 }
 
 int Cook(const Args& args) {

@@ -16,7 +16,7 @@ int Render(const Args& args);   // render DIR TITLE [PORTIONS] [--kitchen] [--ha
 int Shopping(const Args& args); // shopping DIR TITLE [PORTIONS] [--kitchen]
 int Mail(const Args& args);     // mail DIR TITLE [PORTIONS] [--kitchen]
 int Search(const Args& args);   // search DIR [options]
-// shopping-plan DIR [--date DD-MM-YYYY] TITLE=PORTIONS...
+// shopping-plan DIR [--date DD-MM-YYYY] [--kitchen] TITLE=PORTIONS...
 int ShoppingPlan(const Args& args);
 // cook DIR --have NAME... [--staple NAME...]
 int Cook(const Args& args);

@@ -20,7 +20,7 @@ int Usage() {
                "  solvarin-db search DIR [--name TEXT] [--ingredient NAME]... [--all-ingredients]\n"
                "                         [--category NAME]... [--all-categories] [--cuisine TEXT]\n"
                "                         [--time 1|2|3] [--calories 1|2|3]\n"
-               "  solvarin-db shopping-plan DIR [--date DD-MM-YYYY] TITLE=PORTIONS...\n"
+               "  solvarin-db shopping-plan DIR [--date DD-MM-YYYY] [--kitchen] TITLE=PORTIONS...\n"
                "  solvarin-db cook DIR --have NAME... [--staple NAME...]\n",
                stderr);
     return 2;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "kitchen/kitchen_amount.h"
 #include "render/word_forms.h"
 #include "text/polish_order.h"
 #include "text/text.h"
@@ -109,11 +110,15 @@ bool CookFriendly(const TIlosc& q) {
     return q.Licznik >= q.Mianownik && q.Mianownik >= 1 && q.Mianownik <= 4;
 }
 
-std::string Row(const MergedLine& line, const TKolekcja& dicts) {
+std::string Row(const MergedLine& line, const TKolekcja& dicts, bool kitchen) {
     TSkladnik word{line.nazwa, {}, line.jednostka, {}};
     std::string amount, unit;
     bool first = true;
-    for (const MergedAmount& a : line.amounts) {
+    for (MergedAmount a : line.amounts) {
+        if (kitchen) {
+            KitchenMeasure m = KitchenAmount(a.ilosc, a.jednostka);
+            a = {m.amount, std::move(m.unit)};
+        }
         word.ilosc = a.ilosc;
         word.jednostka = a.jednostka;
         TIlosc shown = a.ilosc;
@@ -188,10 +193,10 @@ MergedList MergeShoppingList(std::span<const PlannedRecipe> plan) {
     return list;
 }
 
-std::string MergedTable(const MergedList& list, const TKolekcja& dicts) {
+std::string MergedTable(const MergedList& list, const TKolekcja& dicts, bool kitchen) {
     std::string table = "<table>";
     for (const MergedLine& line : list.lines)
-        table += Row(line, dicts);
+        table += Row(line, dicts, kitchen);
     return table + "</table>";
 }
 

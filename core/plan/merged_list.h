@@ -66,7 +66,8 @@ std::string_view BestUnit(const UnitFamily& family, const TIlosc& inBase,
 // "</table>". A row holds the amount, the unit word and the ingredient's form (UnitWord and
 // IngredientWord of the total), then a remark cell when there are remarks; a line with totals
 // in several families writes the further ones after the first unit word ("2 | szt. + 200 g |
-// cebuli"), the ingredient's form following the last total.
-std::string MergedTable(const MergedList& list, const TKolekcja& dicts);
+// cebuli"), the ingredient's form following the last total. With `kitchen` every total is
+// first turned into the amount a cook measures (KitchenAmount), after the summing.
+std::string MergedTable(const MergedList& list, const TKolekcja& dicts, bool kitchen = false);
 
 } // namespace solvarin

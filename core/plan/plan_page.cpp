@@ -63,7 +63,7 @@ TDateTime LocalToday() {
 }
 
 std::string MergedListPage(std::string_view templ, std::string_view title, const ResolvedPlan& plan,
-                           const TKolekcja& dicts) {
+                           const TKolekcja& dicts, bool kitchen) {
     std::string recipes;
     for (const PlannedRecipe& p : plan.recipes)
         recipes +=
@@ -71,13 +71,13 @@ std::string MergedListPage(std::string_view templ, std::string_view title, const
     const MergedList merged = MergeShoppingList(plan.recipes);
     std::string page = ReplaceAll(templ, "{title}", title);
     page = ReplaceAll(page, "{przepisy}", recipes);
-    page = ReplaceAll(page, "{skladniki}", MergedTable(merged, dicts));
+    page = ReplaceAll(page, "{skladniki}", MergedTable(merged, dicts, kitchen));
     page = FillRow(page, "{bez_skladnikow}", merged.withoutLines);
     return FillRow(page, "{pominiete}", plan.gone);
 }
 
 std::string StoreMergedList(const ProgramFolder& folder, const ResolvedPlan& plan,
-                            const TKolekcja& dicts, TDateTime date) {
+                            const TKolekcja& dicts, TDateTime date, bool kitchen) {
     const std::string templ = ReadTextFile(folder.MergedListTemplate());
     const std::string base = MergedListTitle(date);
     std::string title = base;
@@ -85,7 +85,7 @@ std::string StoreMergedList(const ProgramFolder& folder, const ResolvedPlan& pla
     for (int n = 2; std::filesystem::exists(folder.NotesDir() / Cp1250ToUtf8(title), ec); ++n)
         title = base + " (" + std::to_string(n) + ")";
     const std::string name = Cp1250ToUtf8(title);
-    WriteTextFile(folder.NotesDir() / name, MergedListPage(templ, title, plan, dicts));
+    WriteTextFile(folder.NotesDir() / name, MergedListPage(templ, title, plan, dicts, kitchen));
     return name;
 }
 

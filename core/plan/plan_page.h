@@ -34,13 +34,14 @@ TDateTime LocalToday();
 // PORTIONS</td></tr>" row per planned recipe), "{skladniki}" (MergedTable) and
 // "{bez_skladnikow}" / "{pominiete}" (the titles without ingredient lines / not found,
 // joined by ", ") filled; the row of either of the last two is removed when it has no title.
+// `kitchen`: the totals written as kitchen amounts (MergedTable).
 std::string MergedListPage(std::string_view templ, std::string_view title, const ResolvedPlan& plan,
-                           const TKolekcja& dicts);
+                           const TKolekcja& dicts, bool kitchen = false);
 
 // Reads data/szablon_lista.html and writes the page into the notebook as the title for
 // `date`, with " (2)", " (3)" ... appended when that entry exists; returns the entry's name as
 // the notebook list shows it. Throws FileError (template, write).
 std::string StoreMergedList(const ProgramFolder& folder, const ResolvedPlan& plan,
-                            const TKolekcja& dicts, TDateTime date);
+                            const TKolekcja& dicts, TDateTime date, bool kitchen = false);
 
 } // namespace solvarin

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kitchen/kitchen_amount.h"
 #include "plan_fixtures.h"
 
 namespace solvarin {
@@ -150,6 +151,21 @@ TEST(MergeShoppingList, RecipesWithoutLinesNamedOnceInPlanOrder) {
     const MergedList list = MergeShoppingList(plan);
     EXPECT_EQ(list.withoutLines, (std::vector<std::string>{"Pierogi", "Barszcz"}));
     ASSERT_EQ(list.lines.size(), 1u);
+}
+
+TEST(MergedTable, KitchenAmountsAfterSummingNeverBefore) {
+    // A third of a glass alone measures as a quarter; three thirds summed are one glass.
+    const TPrzepis a = Recipe("A", "1", {L("1/3", "szklanka", "mleko")});
+    const std::vector<PlannedRecipe> plan = {{&a, 1}, {&a, 1}, {&a, 1}};
+    const MergedList list = MergeShoppingList(plan);
+    EXPECT_EQ(Cp1250ToUtf8(MergedTable(list, Kitchen(), true)),
+              Rows("<tr><td>1</td><td>szklanka</td><td>mleka</td></tr>"));
+    EXPECT_NE(KitchenAmount(TIlosc{1, 3}, "szklanka").amount, (TIlosc{1, 3}));
+    // Off, the exact total stands.
+    const TPrzepis b = Recipe("B", "1", {L("1/3", "szklanka", "mleko")});
+    const std::vector<PlannedRecipe> one = {{&b, 1}};
+    EXPECT_EQ(Cp1250ToUtf8(MergedTable(MergeShoppingList(one), Kitchen(), false)),
+              Rows("<tr><td>1/3</td><td>szklanki</td><td>mleka</td></tr>"));
 }
 
 TEST(BestUnit, LargestUnitReadingAsACookWritesIt) {

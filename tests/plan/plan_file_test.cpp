@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "../notebook/temp_folder.h"
 #include "plan_fixtures.h"
+#include "temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../notebook/temp_folder.h"
 #include "plan_fixtures.h"
+#include "temp_folder.h"
 
 namespace solvarin {
 namespace {

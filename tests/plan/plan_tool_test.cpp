@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "../notebook/temp_folder.h"
+#include "plan_fixtures.h"
+#include "temp_folder.h"
 #include "text/text.h"
 #include "text/text_file.h"
 
 namespace solvarin {
 namespace {
+
+using test::W;
 
 const std::filesystem::path kSource = SOLVARIN_SOURCE_DIR;
 const std::filesystem::path kHere = kSource / "tests" / "plan";
@@ -64,6 +67,17 @@ TEST_F(PlanTool, ShoppingPlanPrintsTheMergedPageAsTheNotebookGetsIt) {
     EXPECT_TRUE(std::filesystem::is_empty(dir_.root() / "notes"));
 }
 
+TEST_F(PlanTool, ShoppingPlanKitchenAmountsOnlyWhenAsked) {
+    const std::string exact = Tool("shopping-plan", kFourDishes).out;
+    const std::string kitchen = Tool("shopping-plan", std::string("--kitchen ") + kFourDishes).out;
+    const std::string flour = W("<tr><td>12 1/3</td><td>łyżki + 30 dag</td><td>mąki</td></tr>");
+    const std::string measured = W("<tr><td>3/4</td><td>szklanki + 30 dag</td><td>mąki</td></tr>");
+    EXPECT_NE(exact.find(flour), std::string::npos);
+    EXPECT_NE(kitchen.find(measured), std::string::npos);
+    EXPECT_NE(kitchen.find("<tr><td>5</td><td>szt.</td>"), std::string::npos);
+    EXPECT_EQ(kitchen.find(flour), std::string::npos);
+}
+
 TEST_F(PlanTool, ShoppingPlanRefusesWhatIsNoPlan) {
     struct Case {
         const char* args;
@@ -77,6 +91,9 @@ TEST_F(PlanTool, ShoppingPlanRefusesWhatIsNoPlan) {
         {"'Racuchy=2x'", 2},
         {"'=2'", 2},
         {"--date 31-02-2026 'Racuchy=2'", 2},
+        {"'Racuchy=2' --date", 2},
+        {"--kitchen", 2},
+        {"--kitchen 'Racuchy=2' --date 01-01-2027", 0},
         {"'Racuchy=2' 'Bigos=4'", 1},
         {"'racuchy=2'", 1},
         {"'Racuchy=1000'", 0},
