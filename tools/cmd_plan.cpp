@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commands.h"
-#include "database/database_loader.h"
+#include "folder_load.h"
 #include "model/date_time.h"
 #include "model/program_folder.h"
 #include "plan/cook_ranking.h"
@@ -56,9 +56,10 @@ bool ReadPlanArgs(const Args& args, std::vector<PlanEntry>& plan, TDateTime& dat
     return !plan.empty();
 }
 
-int Finish(const std::string& bytes) {
+// Prints the bytes; status 1 when a database file was not read whole or stdout failed.
+int Finish(bool whole, const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return std::fflush(stdout) == 0 && whole ? 0 : 1;
 }
 
 } // namespace
@@ -71,7 +72,8 @@ int ShoppingPlan(const Args& args) {
         return Usage();
     const ProgramFolder folder(args[0]);
     TKolekcja kolekcja;
-    LoadProgramFolder(folder.katalog(), kolekcja);
+    bool whole = true;
+    LoadFolder(folder.katalog(), kolekcja, whole);
     const ResolvedPlan resolved = ResolvePlan(plan, kolekcja);
     if (!resolved.gone.empty()) {
         std::fprintf(stderr, "solvarin-db: brak przepisu o tytule \u201E%s\u201D\n",
@@ -79,8 +81,8 @@ int ShoppingPlan(const Args& args) {
         return 1;
     }
     const std::string templ = ReadTextFile(folder.MergedListTemplate());
-    return Finish(
-        NormalizeLines(MergedListPage(templ, MergedListTitle(date), resolved, kolekcja, kitchen)));
+    return Finish(whole, NormalizeLines(MergedListPage(templ, MergedListTitle(date), resolved,
+                                                       kolekcja, kitchen)));
 }
 
 int Cook(const Args& args) {
@@ -107,11 +109,12 @@ int Cook(const Args& args) {
     if (!ownStaples)
         staples = DefaultStaples();
     TKolekcja kolekcja;
-    LoadProgramFolder(args[0], kolekcja);
+    bool whole = true;
+    LoadFolder(args[0], kolekcja, whole);
     std::string out;
     for (const CookRank& rank : RankByMissing(kolekcja, have, staples))
         out += Cp1250ToUtf8(kolekcja.przepisy[rank.recipe].tytul + "\t" + MissingText(rank)) + "\n";
-    return Finish(out);
+    return Finish(whole, out);
 }
 
 } // namespace solvarin::tool
