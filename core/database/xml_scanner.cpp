@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
+#include "database/word_scan.h"
 #include "text/text.h"
 
 namespace solvarin {
@@ -50,33 +50,7 @@ constexpr NamedEntity kEntities[] = {
 };
 
 constexpr size_t kMaxReference = 32;
-constexpr size_t kWord = sizeof(uint64_t);
-constexpr uint64_t kOnes = 0x0101010101010101u;
-constexpr uint64_t kAllHigh = 0x8080808080808080u;
-constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-
-// The high bit set exactly in the bytes of v that are zero.
-constexpr uint64_t ZeroBytes(uint64_t v) {
-    return ~(((v & kLow7) + kLow7) | v | kLow7);
-}
-
-// Eight bytes with the first one lowest, whatever the machine's byte order.
-uint64_t LoadWord(const char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, kWord);
-    if constexpr (std::endian::native == std::endian::big) {
-        uint64_t r = 0;
-        for (size_t k = 0; k < kWord; ++k, w >>= 8)
-            r = (r << 8) | (w & 0xFF);
-        w = r;
-    }
-    return w;
-}
-
-// The offset of the first byte marked in a mask of high bits from a LoadWord word.
-size_t FirstByte(uint64_t marks) {
-    return static_cast<size_t>(std::countr_zero(marks)) / 8;
-}
+using word_scan::kWordBytes;
 
 // Every byte that ends a name is below 0x40, which lets NameEnd pass over higher bytes a word
 // at a time.
@@ -88,26 +62,6 @@ constexpr bool NameEndsBelow0x40() {
 }
 static_assert(NameEndsBelow0x40());
 constexpr uint32_t kMaxCodePoint = 0x10FFFF;
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp > kMaxCodePoint || (cp >= 0xD800 && cp <= 0xDFFF))
-        cp = 0xFFFD;
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 // Digits of a numeric reference ("65", "x41"); false when malformed. Values past the Unicode
 // range saturate so that huge digit strings cannot overflow.
@@ -212,11 +166,11 @@ private:
     // short attribute value, the next tag after indentation), where a library call costs more
     // than the search: the first 16 bytes are looked at here, a word at a time.
     size_t FindByte(char c, size_t from) const {
-        const uint64_t pattern = kOnes * static_cast<unsigned char>(c);
-        for (int k = 0; k < 2 && n_ - from >= kWord; ++k, from += kWord) {
-            const uint64_t hits = ZeroBytes(LoadWord(p_ + from) ^ pattern);
+        for (int k = 0; k < 2 && n_ - from >= kWordBytes; ++k, from += kWordBytes) {
+            const uint64_t hits =
+                word_scan::ByteMarks(word_scan::LoadWord(p_ + from), static_cast<uint8_t>(c));
             if (hits)
-                return from + FirstByte(hits);
+                return from + word_scan::FirstMarkedByte(hits);
         }
         const void* hit = std::memchr(p_ + from, c, n_ - from);
         return hit ? static_cast<size_t>(static_cast<const char*>(hit) - p_) : kOpen;
@@ -290,10 +244,11 @@ private:
 
     // A word at a time: only its bytes below 0x40 (a digit, ".", "-" or an end) are looked up.
     size_t NameEnd(size_t i) const {
-        for (; n_ - i >= kWord; i += kWord) {
-            const uint64_t w = LoadWord(p_ + i);
-            for (uint64_t low = ZeroBytes(w & (kOnes * 0xC0)); low; low &= low - 1) {
-                const size_t k = i + FirstByte(low);
+        for (; n_ - i >= kWordBytes; i += kWordBytes) {
+            const uint64_t w = word_scan::LoadWord(p_ + i);
+            const uint64_t below0x40 = word_scan::ZeroByteMarks(w & word_scan::EveryByte(0xC0));
+            for (uint64_t low = below0x40; low; low &= low - 1) {
+                const size_t k = i + word_scan::FirstMarkedByte(low);
                 if (EndsName(p_[k]))
                     return k;
             }
@@ -328,14 +283,9 @@ private:
         count_ = 0;
         size_t k = nameEnd;
         for (;;) {
-            // One space and a name: what SkipSpace and the tests below would come to. Its
-            // common shape, name="value", is read right here.
+            // One space and a name: what SkipSpace and the tests below would come to.
             if (n_ - k >= 2 && p_[k] == ' ' && !EndsName(p_[k + 1])) {
-                const size_t attrEnd = NameEnd(k + 1);
-                if (n_ - attrEnd >= 2 && p_[attrEnd] == '=' && IsQuote(p_[attrEnd + 1]))
-                    k = QuotedValue(View(k + 1, attrEnd), attrEnd + 1);
-                else
-                    k = Attribute(k + 1);
+                k = Attribute(k + 1);
                 if (k == kOpen)
                     return kOpen;
                 continue;
@@ -463,8 +413,8 @@ private:
     // The end of the run from `i` that is delivered as it stands: no reference, and no white
     // space other than single spaces between ordinary bytes.
     size_t Plain(size_t i, size_t to) const {
-        while (to - i > kWord && OrdinaryWord(i))
-            i += kWord;
+        while (to - i > kWordBytes && OrdinaryWord(i))
+            i += kWordBytes;
         for (; i < to; ++i) {
             if (!StopsText(p_[i]))
                 continue;
@@ -479,14 +429,14 @@ private:
     // in a row, and a space in the last byte only before an ordinary byte. A byte follows
     // them (the caller keeps one in reserve).
     bool OrdinaryWord(size_t i) const {
-        const uint64_t w = LoadWord(p_ + i);
-        const uint64_t controls = (w - kOnes * 0x20) & ~w & kAllHigh; // any byte below 0x20
-        const uint64_t amps = ZeroBytes(w ^ (kOnes * '&'));
-        const uint64_t spaces = ZeroBytes(w ^ (kOnes * ' '));
+        const uint64_t w = word_scan::LoadWord(p_ + i);
+        const uint64_t controls = word_scan::ControlByteMarks(w);
+        const uint64_t amps = word_scan::ByteMarks(w, '&');
+        const uint64_t spaces = word_scan::ByteMarks(w, ' ');
         if (controls | amps | (spaces & (spaces >> 8)))
             return false;
         constexpr uint64_t lastByte = uint64_t{0x80} << 56;
-        return !(spaces & lastByte) || !StopsText(p_[i + kWord]);
+        return !(spaces & lastByte) || !StopsText(p_[i + kWordBytes]);
     }
 
     void FlushSpace() {
@@ -537,10 +487,13 @@ private:
             Put(static_cast<char>(static_cast<unsigned char>(cp)));
             return;
         }
+        if (refs_ == References::Bytes) {
+            const int b = Cp1250ByteOf(cp);
+            Put(b < 0 ? kCp1250Replacement : static_cast<char>(b));
+            return;
+        }
         scratch_.clear();
         AppendUtf8(scratch_, cp);
-        if (refs_ == References::Bytes)
-            scratch_ = Utf8ToCp1250(scratch_);
         for (char c : scratch_)
             Put(c);
     }

@@ -21,19 +21,6 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Every character of the code page lies below U+2200, so the reverse lookup is one table.
 constexpr char32_t kReverseLimit = 0x2200;
 
@@ -45,14 +32,6 @@ struct ReverseTable {
                 bytes[kHighHalf[i]] = static_cast<uint8_t>(0x80 + i);
     }
 };
-
-int Cp1250ByteOf(char32_t cp) {
-    if (cp < 0x80)
-        return static_cast<int>(cp);
-    static const ReverseTable table;
-    const uint8_t b = cp < kReverseLimit ? table.bytes[cp] : 0;
-    return b != 0 ? b : -1;
-}
 
 // Decodes one UTF-8 sequence at text[i]; returns its length, or 0 for an invalid one.
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
@@ -82,6 +61,34 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
 }
 
 } // namespace
+
+int Cp1250ByteOf(char32_t cp) {
+    if (cp < 0x80)
+        return static_cast<int>(cp);
+    static const ReverseTable table;
+    const uint8_t b = cp < kReverseLimit ? table.bytes[cp] : 0;
+    return b != 0 ? b : -1;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = 0xFFFD;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
 
 std::string Cp1250ToUtf8(std::string_view cp1250) {
     std::string out;

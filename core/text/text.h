@@ -6,11 +6,20 @@
 
 namespace solvarin {
 
+// The byte written for a character Windows-1250 lacks.
+inline constexpr char kCp1250Replacement = '\xBF';
+
 // Windows-1250 bytes to UTF-8; the five undefined bytes (81 83 88 90 98) become U+FFFD.
 std::string Cp1250ToUtf8(std::string_view cp1250);
 
 // UTF-8 to Windows-1250; characters the code page lacks and invalid UTF-8 become `replacement`.
-std::string Utf8ToCp1250(std::string_view utf8, char replacement = '\xBF');
+std::string Utf8ToCp1250(std::string_view utf8, char replacement = kCp1250Replacement);
+
+// The Windows-1250 byte of a code point, or -1 when the code page lacks it.
+int Cp1250ByteOf(char32_t cp);
+
+// Appends the UTF-8 form of a code point; surrogates and values past U+10FFFF as U+FFFD.
+void AppendUtf8(std::string& out, char32_t cp);
 
 // Only a..z become A..Z; every other byte (Polish letters included) is kept.
 std::string AsciiUpper(std::string_view text);

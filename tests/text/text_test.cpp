@@ -46,6 +46,42 @@ TEST(Cp1250, UndefinedBytesAndForeignCharacters) {
     EXPECT_EQ(Utf8ToCp1250("日", '?'), "?");
 }
 
+TEST(Cp1250, CodePointsGoStraightToTheirByteAndToUtf8) {
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const std::string utf8 = Cp1250ToUtf8(byte);
+        if (utf8 == "\xEF\xBF\xBD")
+            continue; // an undefined byte
+        char32_t cp = 0;
+        // The code point back from its UTF-8 form, to check both directions at once.
+        for (unsigned char c : utf8)
+            cp = utf8.size() == 1 ? c : (cp << 6) | (c & 0x3F);
+        if (utf8.size() == 2)
+            cp &= 0x7FF;
+        if (utf8.size() == 3)
+            cp &= 0xFFFF;
+        EXPECT_EQ(Cp1250ByteOf(cp), b) << b;
+        std::string again;
+        AppendUtf8(again, cp);
+        EXPECT_EQ(again, utf8) << b;
+    }
+    const struct {
+        char32_t cp;
+        const char* utf8;
+        int byte;
+    } cases[] = {
+        {0x4E2D, "\xE4\xB8\xAD", -1}, {0x1F600, "\xF0\x9F\x98\x80", -1},
+        {0xD800, "\xEF\xBF\xBD", -1}, {0x110000, "\xEF\xBF\xBD", -1},
+        {0x2200, "\xE2\x88\x80", -1}, {0x00FF, "\xC3\xBF", -1},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        AppendUtf8(out, c.cp);
+        EXPECT_EQ(out, c.utf8) << static_cast<uint32_t>(c.cp);
+        EXPECT_EQ(Cp1250ByteOf(c.cp), c.byte) << static_cast<uint32_t>(c.cp);
+    }
+}
+
 TEST(AsciiRule, OnlyLatinLettersFold) {
     EXPECT_EQ(AsciiUpper("zupa \xBF\xF3\xB3"
                          "ta 1a"),
