@@ -14,9 +14,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -144,25 +146,45 @@ TEST(Fifo, ADeviceAndAFolderAreNoFilesEither) {
 
 // --- Kills during a write --------------------------------------------------------------------
 
-// Starts `write` in a child and kills it after a random delay (up to beyond a whole write),
-// `tries` times; `after` looks at what is left each time.
+// Runs `write` in a child; when `killAfter` is set, kills it after that many microseconds.
+// Returns how long the child lived, in microseconds.
+long RunChild(const std::function<void()>& write, std::optional<long> killAfter) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == -1)
+        return -1;
+    if (child == 0) {
+        write();
+        ::_exit(0);
+    }
+    if (killAfter) {
+        ::usleep(static_cast<useconds_t>(*killAfter));
+        ::kill(child, SIGKILL);
+    }
+    ::waitpid(child, nullptr, 0);
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::steady_clock::now() - start)
+                                 .count());
+}
+
+// Kills `write` in a child after a random delay, `tries` times, then lets one more run to its
+// end; `after` looks at what is left each time. The delays are drawn up to a little beyond
+// one whole write as measured here first, so the kills fall all through the write however
+// fast this machine (or a sanitizer build) runs it.
 void KillDuring(
     int tries, const std::function<void()>& write,
     const std::function<void(int)>& after = [](int) {}) {
+    const long whole = RunChild(write, std::nullopt);
+    ASSERT_GT(whole, 0);
+    after(-1);
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> delay(0, 120000);
+    std::uniform_int_distribution<long> delay(0, whole + whole / 4);
     for (int i = 0; i < tries; ++i) {
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            write();
-            ::_exit(0);
-        }
-        ::usleep(static_cast<useconds_t>(delay(rng)));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        ASSERT_GE(RunChild(write, delay(rng)), 0);
         after(i);
     }
+    ASSERT_GT(RunChild(write, std::nullopt), 0);
+    after(tries);
 }
 
 std::string BigPage() {
@@ -195,8 +217,8 @@ TEST(Kill, ANotebookAddLeavesTheEntryWholeOrAbsentAndNothingElse) {
             std::filesystem::remove(entry);
         });
     EXPECT_EQ(torn, 0) << "entries torn or left with the label";
-    // The delays reach past a whole add, so some adds finished.
-    EXPECT_GT(whole, 0);
+    // The first and the last add ran to their end.
+    EXPECT_GE(whole, 2);
 }
 
 TEST(Kill, CommentSavesLeaveOnlyTemporaryNamesThatTheStartRemoves) {
