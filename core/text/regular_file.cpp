@@ -15,8 +15,15 @@ bool IsRegularFile(const std::filesystem::path& path) {
 }
 
 int OpenRegularFile(const std::filesystem::path& path, std::string& reason) {
-    // Non-blocking, so that opening a FIFO with no writer returns at once; the type is then
-    // read from the descriptor itself, which no rename can change under us.
+    // A path that is plainly no regular file is never opened at all: even a non-blocking open
+    // of a FIFO would be seen, for a moment, by whatever writes into it.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+        reason = S_ISDIR(before.st_mode) ? std::strerror(EISDIR) : kNotAFileReason;
+        return -1;
+    }
+    // Non-blocking, so that a FIFO put there since the look above still returns at once; the
+    // type is then read from the descriptor itself, which no rename can change under us.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         reason = std::strerror(errno);
