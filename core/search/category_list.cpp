@@ -31,7 +31,9 @@ std::vector<CategoryEntry> BuildCategoryList(const TKolekcja& kolekcja) {
                 list.push_back({kategoria.nazwa, 0});
         }
     });
-    list.push_back({std::string(kLastSearchCaption), 1});
+    list.push_back({std::string(kLastSearchCaption), kLastSearchPicture});
+    if (kolekcja.FirstOwnRecipe() < kolekcja.przepisy.size())
+        list.push_back({std::string(kOwnRecipesCaption), kOwnRecipesPicture});
     return list;
 }
 
@@ -56,20 +58,27 @@ bool HasCategory(const TPrzepis& przepis, std::string_view upperCaption) {
 
 } // namespace
 
-std::vector<const TPrzepis*> FillRecipeList(const TKolekcja& kolekcja, int mode,
-                                            std::string_view caption) {
-    std::vector<const TPrzepis*> recipes;
-    if (mode != 0) {
-        for (const TPrzepis& przepis : kolekcja.przepisy) {
-            if (przepis.znaleziony)
-                recipes.push_back(&przepis);
+std::vector<std::size_t> FillRecipeList(const TKolekcja& kolekcja, int mode,
+                                        std::string_view caption) {
+    std::vector<std::size_t> recipes;
+    const std::vector<TPrzepis>& all = kolekcja.przepisy;
+    if (mode == kOwnRecipesPicture) {
+        for (std::size_t i = kolekcja.FirstOwnRecipe(); i < all.size(); ++i)
+            recipes.push_back(i);
+        return recipes;
+    }
+    if (mode != kCategoryPicture) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].znaleziony)
+                recipes.push_back(i);
         }
         return recipes;
     }
     const std::string key = AsciiUpper(caption);
-    WalkPrefetching(kolekcja.przepisy, KategorieData, [&](const TPrzepis& przepis) {
+    const TPrzepis* first = all.data();
+    WalkPrefetching(all, KategorieData, [&](const TPrzepis& przepis) {
         if (HasCategory(przepis, key))
-            recipes.push_back(&przepis);
+            recipes.push_back(static_cast<std::size_t>(&przepis - first));
     });
     return recipes;
 }

@@ -16,10 +16,10 @@ std::vector<std::string> Captions(const std::vector<CategoryEntry>& list) {
     return out;
 }
 
-std::vector<std::string> Titles(const std::vector<const TPrzepis*>& list) {
+std::vector<std::string> Titles(const TKolekcja& k, const std::vector<std::size_t>& list) {
     std::vector<std::string> out;
-    for (const TPrzepis* r : list)
-        out.push_back(r->tytul);
+    for (std::size_t i : list)
+        out.push_back(k.przepisy.at(i).tytul);
     return out;
 }
 
@@ -86,23 +86,23 @@ TEST_F(FillRecipeListTest, CategoryModeListsEachRecipeOnceInCollectionOrder) {
         {"Nieznana", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Titles(FillRecipeList(k, 0, c.caption)), c.titles) << c.caption;
+        EXPECT_EQ(Titles(k, FillRecipeList(k, 0, c.caption)), c.titles) << c.caption;
 }
 
 TEST_F(FillRecipeListTest, EntriesReferToTheirOwnRecipe) {
     const auto list = FillRecipeList(k, 0, "Zupy");
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[1], &k.przepisy[2]);
-    EXPECT_EQ(list[2], &k.przepisy[3]);
+    EXPECT_EQ(list[1], 2u);
+    EXPECT_EQ(list[2], 3u);
 }
 
 TEST_F(FillRecipeListTest, SearchModeListsTheFlaggedRecipes) {
     EXPECT_TRUE(FillRecipeList(k, 1, "[Ostatnie wyszukiwanie]").empty());
     k.przepisy[4].znaleziony = true; // a hit without any category is listed too
     k.przepisy[1].znaleziony = true;
-    EXPECT_EQ(Titles(FillRecipeList(k, 1, "")),
+    EXPECT_EQ(Titles(k, FillRecipeList(k, 1, "")),
               (std::vector<std::string>{"Sernik", "Bez kategorii"}));
-    EXPECT_EQ(Titles(FillRecipeList(k, 7, "zupy")),
+    EXPECT_EQ(Titles(k, FillRecipeList(k, 7, "zupy")),
               (std::vector<std::string>{"Sernik", "Bez kategorii"}));
 }
 

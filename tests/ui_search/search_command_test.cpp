@@ -169,8 +169,8 @@ TEST_F(SearchCommandTest, LastSearchListsTheHitsLater) {
     ASSERT_FALSE(Run(Cancel));
     solvarin::FillRecipeList(kolekcja_, 0, "Ciasta");
     std::vector<std::string> listed;
-    for (const solvarin::TPrzepis* r : solvarin::FillRecipeList(kolekcja_, 1, ""))
-        listed.push_back(solvarin::Cp1250ToUtf8(r->tytul));
+    for (std::size_t i : solvarin::FillRecipeList(kolekcja_, 1, ""))
+        listed.push_back(solvarin::Cp1250ToUtf8(kolekcja_.przepisy[i].tytul));
     EXPECT_EQ(listed, (std::vector<std::string>{"Zupa ogórkowa", "Pierogi ruskie"}));
 }
 

@@ -47,18 +47,11 @@ void Tmainform::ListView1Change() {
 void Tmainform::FillRecipeList(int mode) {
     const int row = SelectedRow(ui_->ListView1);
     if (mode == 0 && row < 0) {
-        recipes_->Reset({});
+        recipes_->Reset(kolekcja_, {});
         return;
     }
     const std::string caption = mode == 0 ? categories_->Entry(row).caption : std::string();
-    const std::vector<const TPrzepis*> found = solvarin::FillRecipeList(kolekcja_, mode, caption);
-    // The recipes are the window's own, mutable collection; the listing only reads them, the
-    // portions box writes the chosen portions back.
-    std::vector<TPrzepis*> recipes;
-    recipes.reserve(found.size());
-    for (const TPrzepis* recipe : found)
-        recipes.push_back(const_cast<TPrzepis*>(recipe));
-    recipes_->Reset(recipes);
+    recipes_->Reset(kolekcja_, solvarin::FillRecipeList(kolekcja_, mode, caption));
 }
 
 void Tmainform::SelectRandomEntries() {

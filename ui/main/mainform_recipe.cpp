@@ -47,7 +47,7 @@ void Tmainform::ListView2Change() {
             const QSignalBlocker quiet(ui_->ListView2->selectionModel());
             ui_->ListView2->clearSelection();
             for (int row = 0; row < recipes_->rowCount(); ++row)
-                if (recipes_->Recipe(row) == aktualny_)
+                if (&kolekcja_.przepisy[recipes_->Position(row)] == aktualny_)
                     ui_->ListView2->setCurrentIndex(recipes_->index(row, 0));
             ui_->ListView2->viewport()->update();
             return;
@@ -56,7 +56,7 @@ void Tmainform::ListView2Change() {
         if (rows.isEmpty())
             return;
         ui_->SpinEdit1->setEnabled(true);
-        RenderRecipe(recipes_->Recipe(rows.first().row()));
+        RenderRecipe(&kolekcja_.przepisy[recipes_->Position(rows.first().row())]);
         ui_->Label1->setEnabled(true);
         ui_->SpinEdit1->setValue(SpinValueFor(aktualny_->porcje));
         LoadCurrentComment();

@@ -8,36 +8,47 @@ namespace solvarin {
 
 RecipeListModel::RecipeListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void RecipeListModel::Reset(const std::vector<TPrzepis*>& recipes) {
+void RecipeListModel::Reset(const TKolekcja& kolekcja, const std::vector<std::size_t>& positions) {
     QStringList captions;
-    captions.reserve(recipes.size());
-    for (const TPrzepis* recipe : recipes)
-        captions.push_back(FromCp1250(recipe->tytul));
+    captions.reserve(positions.size());
+    for (std::size_t position : positions)
+        captions.push_back(FromCp1250(kolekcja.przepisy[position].tytul));
     const std::vector<int> order = CaptionOrder(captions);
     beginResetModel();
-    recipes_.clear();
+    positions_.clear();
+    own_.clear();
     captions_.clear();
-    recipes_.reserve(order.size());
+    positions_.reserve(order.size());
     captions_.reserve(order.size());
     for (int i : order) {
-        recipes_.push_back(recipes[i]);
+        positions_.push_back(positions[i]);
+        own_.push_back(kolekcja.IsOwnRecipe(positions[i]));
         captions_.push_back(captions[i]);
     }
     endResetModel();
 }
 
+int RecipeListModel::RowOf(std::size_t position) const {
+    for (std::size_t row = 0; row < positions_.size(); ++row)
+        if (positions_[row] == position)
+            return static_cast<int>(row);
+    return -1;
+}
+
 int RecipeListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(recipes_.size());
+    return parent.isValid() ? 0 : int(positions_.size());
 }
 
 QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(recipes_.size()))
+    if (!index.isValid() || index.row() >= int(positions_.size()))
         return {};
     switch (role) {
     case Qt::DisplayRole:
         return captions_[index.row()];
     case Qt::DecorationRole:
-        return icon_;
+        return own_[index.row()] ? ownIcon_ : icon_;
+    case Qt::ToolTipRole:
+        return own_[index.row()] ? QStringLiteral("Twój przepis") : QVariant();
     default:
         return {};
     }

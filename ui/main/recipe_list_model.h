@@ -1,27 +1,34 @@
 #pragma once
-// The recipe list's entries: references to recipes, sorted by title.
+// The recipe list's entries: positions of recipes in the collection, sorted by title.
 
 #include <QAbstractListModel>
 #include <QIcon>
 #include <vector>
 
-#include "model/model.h"
+#include "model/collection.h"
 
 namespace solvarin {
 
-// Invariant: `recipes_` and `captions_` are parallel and in ascending caption order.
+// Invariant: `positions_`, `own_` and `captions_` are parallel and in ascending caption order;
+// positions are into the collection the list was last filled from.
 class RecipeListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     // An empty list.
     explicit RecipeListModel(QObject* parent = nullptr);
 
-    // Replaces the entries, sorting them by title; recipes with equal titles keep their order.
-    void Reset(const std::vector<TPrzepis*>& recipes);
-    // The recipe at a row (0 <= row < rowCount()).
-    TPrzepis* Recipe(int row) const { return recipes_[row]; }
-    // The recipe picture.
-    void SetIcon(QIcon icon) { icon_ = std::move(icon); }
+    // Replaces the entries with the recipes at these positions of the collection, sorted by
+    // title; recipes with equal titles keep their order.
+    void Reset(const TKolekcja& kolekcja, const std::vector<std::size_t>& positions);
+    // The collection position of the recipe at a row (0 <= row < rowCount()).
+    std::size_t Position(int row) const { return positions_[row]; }
+    // The row of the recipe at a collection position, or -1.
+    int RowOf(std::size_t position) const;
+    // The recipe picture, and the one that marks the cook's own recipes.
+    void SetIcons(QIcon recipe, QIcon own) {
+        icon_ = std::move(recipe);
+        ownIcon_ = std::move(own);
+    }
 
     // The number of entries.
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -31,9 +38,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<TPrzepis*> recipes_;
+    std::vector<std::size_t> positions_;
+    std::vector<bool> own_;
     QStringList captions_;
     QIcon icon_;
+    QIcon ownIcon_;
 };
 
 } // namespace solvarin
