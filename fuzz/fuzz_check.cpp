@@ -3,6 +3,7 @@
 // of a folder made once per process, since the check reads files. The check must read the
 // folder exactly as the program's loading does.
 
+#include <algorithm>
 #include <unistd.h>
 
 #include <cstddef>
@@ -66,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     solvarin::TKolekcja checked, loaded;
     const solvarin::CheckReport report = solvarin::CheckProgramFolder(folder.path(), checked);
-    const std::array<int32_t, 4> counters = solvarin::LoadProgramFolder(folder.path(), loaded);
-    SOLVARIN_PROPERTY(report.counters == counters);
+    const std::vector<int32_t> counters = solvarin::LoadProgramFolder(folder.path(), loaded);
+    SOLVARIN_PROPERTY(counters.size() == report.counters.size() &&
+                      std::equal(counters.begin(), counters.end(), report.counters.begin()));
     SOLVARIN_PROPERTY(checked.przepisy.size() == loaded.przepisy.size() &&
                       checked.slwJednostki.size() == loaded.slwJednostki.size() &&
                       checked.slwSkladniki.size() == loaded.slwSkladniki.size());

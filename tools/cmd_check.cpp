@@ -18,6 +18,8 @@ int Check(const Args& args) {
     std::string out;
     for (size_t i = 0; i < report.counters.size(); ++i)
         out += std::string(kDatabaseFiles[i]) + '\t' + std::to_string(report.counters[i]) + '\n';
+    if (report.ownCounter)
+        out += "moje/przepisy.xml\t" + std::to_string(*report.ownCounter) + '\n';
     for (const CheckFinding& f : report.findings)
         out += f.file + '\t' + Cp1250ToUtf8(f.recipe) + '\t' + Cp1250ToUtf8(f.what) + '\n';
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -25,10 +25,13 @@ int Stats(const Args& args) {
         return Usage();
     TKolekcja kolekcja;
     bool whole = true;
-    const auto counters = LoadFolder(args[0], kolekcja, whole);
+    const std::vector<DatabaseFile> files = DatabaseFiles(ProgramFolder(args[0]));
+    const std::vector<int32_t> counters = LoadFolder(args[0], kolekcja, whole);
     std::string out;
-    for (size_t i = 0; i < counters.size(); ++i)
-        out += std::string(kDatabaseFiles[i]) + '\t' + std::to_string(counters[i]) + '\n';
+    // The own file's line appears only when the file exists, so the output is otherwise as it
+    // always was.
+    for (size_t i = 0; i < counters.size() && i < files.size(); ++i)
+        out += files[i].name + '\t' + std::to_string(counters[i]) + '\n';
     out += "recipes\t" + std::to_string(kolekcja.przepisy.size()) + '\n';
     out += "units\t" + std::to_string(kolekcja.slwJednostki.size()) + '\n';
     out += "ingredients\t" + std::to_string(kolekcja.slwSkladniki.size()) + '\n';

@@ -7,7 +7,7 @@
 
 namespace solvarin::tool {
 
-std::array<int32_t, 4> LoadFolder(const std::filesystem::path& dir, TKolekcja& kolekcja,
+std::vector<int32_t> LoadFolder(const std::filesystem::path& dir, TKolekcja& kolekcja,
                                   bool& whole) {
     whole = true;
     LoadObserver observer;

@@ -1,7 +1,7 @@
 #pragma once
 // Loading a program folder for a command: files that cannot be read whole are told on stderr.
 
-#include <array>
+#include <vector>
 #include <cstdint>
 #include <filesystem>
 
@@ -9,9 +9,9 @@
 
 namespace solvarin::tool {
 
-// LoadProgramFolder, each file that could not be read whole reported on stderr as
+// LoadProgramFolder (a counter per file read), each file that could not be read whole reported on stderr as
 // "solvarin-db: <message>"; `whole` is false after any such file.
-std::array<int32_t, 4> LoadFolder(const std::filesystem::path& dir, TKolekcja& kolekcja,
+std::vector<int32_t> LoadFolder(const std::filesystem::path& dir, TKolekcja& kolekcja,
                                   bool& whole);
 
 } // namespace solvarin::tool

@@ -115,22 +115,30 @@ void CheckRecipe(const TKolekcja& k, const TPrzepis& r, const std::string& file,
 CheckReport CheckProgramFolder(const std::filesystem::path& katalog, TKolekcja& kolekcja) {
     CheckReport report;
     FindingSink sink(report.findings);
-    std::array<size_t, 5> firstRecipe{};
-    firstRecipe[0] = kolekcja.przepisy.size();
-    for (size_t i = 0; i < kDatabaseFiles.size(); ++i) {
-        sink.SetFile(kDatabaseFiles[i]);
-        DatabaseReader reader(kolekcja, &sink);
-        try {
-            report.counters[i] = reader.ReadFile(katalog / "data" / kDatabaseFiles[i]);
-        } catch (const DocumentTooLargeError& e) {
-            // The reader has reported it as a finding; the other files are still checked.
-            report.counters[i] = e.counter();
-        }
-        firstRecipe[i + 1] = kolekcja.przepisy.size();
+    struct Part {
+        std::string file;
+        size_t firstRecipe;
+    };
+    std::vector<Part> parts;
+    LoadObserver observer;
+    observer.diagnostics = [&](const DatabaseFile& file) -> ReadDiagnostics* {
+        sink.SetFile(file.name);
+        parts.push_back({file.name, kolekcja.przepisy.size()});
+        return &sink;
+    };
+    const std::vector<int32_t> counters = LoadProgramFolder(katalog, kolekcja, observer);
+    for (size_t i = 0; i < counters.size(); ++i) {
+        if (i < report.counters.size())
+            report.counters[i] = counters[i];
+        else
+            report.ownCounter = counters[i];
     }
-    for (size_t i = 0; i < kDatabaseFiles.size(); ++i)
-        for (size_t r = firstRecipe[i]; r < firstRecipe[i + 1]; ++r)
-            CheckRecipe(kolekcja, kolekcja.przepisy[r], kDatabaseFiles[i], report.findings);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const size_t end =
+            i + 1 < parts.size() ? parts[i + 1].firstRecipe : kolekcja.przepisy.size();
+        for (size_t r = parts[i].firstRecipe; r < end; ++r)
+            CheckRecipe(kolekcja, kolekcja.przepisy[r], parts[i].file, report.findings);
+    }
     return report;
 }
 

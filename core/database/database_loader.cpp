@@ -1,16 +1,29 @@
 #include "database/database_loader.h"
 
+#include <system_error>
+
 #include "database/database_reader.h"
 
 namespace solvarin {
 
+std::vector<DatabaseFile> DatabaseFiles(const ProgramFolder& folder) {
+    std::vector<DatabaseFile> files;
+    for (const char* name : kDatabaseFiles)
+        files.push_back({folder.Data(name), name, false});
+    std::error_code error;
+    const std::filesystem::path own = folder.OwnRecipesFile();
+    if (std::filesystem::exists(own, error))
+        files.push_back({own, "moje/przepisy.xml", true});
+    return files;
+}
+
 int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
-                     const LoadObserver& observer) {
+                     const LoadObserver& observer, ReadDiagnostics* diagnostics) {
     if (observer.begin)
         observer.begin(file);
     if (observer.progress)
         observer.progress(0);
-    DatabaseReader reader(kolekcja);
+    DatabaseReader reader(kolekcja, diagnostics);
     int32_t counter = 0;
     const auto fail = [&](const std::string& why) {
         if (observer.failed)
@@ -31,12 +44,26 @@ int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
     return counter;
 }
 
-std::array<int32_t, 4> LoadProgramFolder(const std::filesystem::path& katalog, TKolekcja& kolekcja,
-                                         const LoadObserver& observer) {
-    std::array<int32_t, 4> counters{};
-    for (size_t i = 0; i < kDatabaseFiles.size(); ++i)
-        counters[i] = LoadDatabase(katalog / "data" / kDatabaseFiles[i], kolekcja, observer);
+std::vector<int32_t> LoadProgramFolder(const ProgramFolder& folder, TKolekcja& kolekcja,
+                                       const LoadObserver& observer) {
+    std::vector<int32_t> counters;
+    for (const DatabaseFile& file : DatabaseFiles(folder)) {
+        ReadDiagnostics* diagnostics = observer.diagnostics ? observer.diagnostics(file) : nullptr;
+        if (file.own)
+            kolekcja.wlasne = {kolekcja.przepisy.size(), kolekcja.slwJednostki.size(),
+                               kolekcja.slwSkladniki.size()};
+        counters.push_back(LoadDatabase(file.path, kolekcja, observer, diagnostics));
+    }
+    // Without an own file the own part starts empty at the end, where the first save puts it.
+    if (counters.size() == kDatabaseFiles.size())
+        kolekcja.wlasne = {kolekcja.przepisy.size(), kolekcja.slwJednostki.size(),
+                           kolekcja.slwSkladniki.size()};
     return counters;
+}
+
+std::vector<int32_t> LoadProgramFolder(const std::filesystem::path& katalog, TKolekcja& kolekcja,
+                                       const LoadObserver& observer) {
+    return LoadProgramFolder(ProgramFolder(katalog), kolekcja, observer);
 }
 
 } // namespace solvarin

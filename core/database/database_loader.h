@@ -6,10 +6,20 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "database/read_diagnostics.h"
 #include "model/collection.h"
+#include "model/program_folder.h"
 
 namespace solvarin {
+
+// One database file of a program folder.
+struct DatabaseFile {
+    std::filesystem::path path;
+    std::string name; // as the tools print it: "db1.xml" .. "db4.xml", "moje/przepisy.xml"
+    bool own = false; // the cook's own file
+};
 
 // What the loading window is told while one file is read. Every member may be empty.
 struct LoadObserver {
@@ -21,20 +31,32 @@ struct LoadObserver {
     // The file could not be read whole within memory (before `end`); a complete Polish
     // sentence naming the file. What was read before stays in the collection.
     std::function<void(const std::string& message)> failed;
+    // Where the findings of reading a file go (LoadProgramFolder only); null: none are looked for.
+    std::function<ReadDiagnostics*(const DatabaseFile& file)> diagnostics;
 };
 
 // The four database files of a program folder, in reading order.
 inline constexpr std::array<const char*, 4> kDatabaseFiles = {"db1.xml", "db2.xml", "db3g.xml",
                                                               "db4.xml"};
 
+// The files a program folder's collection is read from, in reading order: the four delivered
+// files, then the cook's own file when it exists.
+std::vector<DatabaseFile> DatabaseFiles(const ProgramFolder& folder);
+
 // Reads one database file, appending to `kolekcja`; returns the counter (recipes completed
 // plus unit entries met). A missing or unreadable file reads as empty; a file that cannot be
 // read within memory goes to `observer.failed`; nothing is thrown.
 int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
-                     const LoadObserver& observer = {});
+                     const LoadObserver& observer = {}, ReadDiagnostics* diagnostics = nullptr);
 
-// Reads katalog/data/db1.xml, db2.xml, db3g.xml, db4.xml in that order; the four counters.
-std::array<int32_t, 4> LoadProgramFolder(const std::filesystem::path& katalog, TKolekcja& kolekcja,
-                                         const LoadObserver& observer = {});
+// Reads every file of DatabaseFiles(folder) in order, file by file through the observer, and
+// marks where the own part of the collection begins; one counter per file read (four, or five
+// with the own file).
+std::vector<int32_t> LoadProgramFolder(const ProgramFolder& folder, TKolekcja& kolekcja,
+                                       const LoadObserver& observer = {});
+
+// The same for the program folder `katalog`.
+std::vector<int32_t> LoadProgramFolder(const std::filesystem::path& katalog, TKolekcja& kolekcja,
+                                       const LoadObserver& observer = {});
 
 } // namespace solvarin

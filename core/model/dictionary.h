@@ -32,6 +32,12 @@ public:
         return e.nazwa == nazwa ? &e : nullptr;
     }
 
+    // The entry whose name equals `nazwa` under the ASCII rule, or nullptr.
+    const Entry* FindNoCase(std::string_view nazwa) const {
+        auto it = index_.find(AsciiUpper(nazwa));
+        return it == index_.end() ? nullptr : &entries_[it->second];
+    }
+
     // Entries in reading order.
     const std::vector<Entry>& entries() const { return entries_; }
     std::size_t size() const { return entries_.size(); }

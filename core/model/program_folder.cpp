@@ -34,6 +34,10 @@ std::filesystem::path ProgramFolder::OwnRecipesFile() const {
     return UserFile("moje") / "przepisy.xml";
 }
 
+std::filesystem::path ProgramFolder::OwnRecipesBackup() const {
+    return UserFile("moje") / "przepisy.xml.bak";
+}
+
 std::filesystem::path ProgramFolder::PlanFile() const {
     return UserFile("plan.txt");
 }

@@ -63,6 +63,9 @@ public:
     std::filesystem::path UserFile(std::string_view name) const;
     // The cook's own database: UserFile("moje/przepisy.xml").
     std::filesystem::path OwnRecipesFile() const;
+    // The own database's previous version, kept beside it by every save:
+    // UserFile("moje/przepisy.xml.bak").
+    std::filesystem::path OwnRecipesBackup() const;
     // The meal plan: UserFile("plan.txt").
     std::filesystem::path PlanFile() const;
     // The favourites: UserFile("ulubione.txt").

@@ -22,6 +22,7 @@ struct Events {
             [this](int32_t c) { log.push_back("progress " + std::to_string(c)); },
             [this](int32_t c) { log.push_back("end " + std::to_string(c)); },
             [this](const std::string& m) { log.push_back("failed " + m); },
+            {},
         };
     }
 };
@@ -30,7 +31,7 @@ TEST(LoadProgramFolder, FourMissingFilesLeaveEverythingEmpty) {
     TempFolder dir;
     TKolekcja k;
     Events e;
-    EXPECT_EQ(LoadProgramFolder(dir.root(), k, e.observer()), (std::array<int32_t, 4>{}));
+    EXPECT_EQ(LoadProgramFolder(dir.root(), k, e.observer()), (std::vector<int32_t>{0, 0, 0, 0}));
     EXPECT_TRUE(k.przepisy.empty());
     EXPECT_EQ(k.slwJednostki.size(), 0u);
     EXPECT_EQ(k.slwSkladniki.size(), 0u);
@@ -52,7 +53,7 @@ TEST(LoadProgramFolder, ReadsTheFourFilesInOrder) {
     dir.WriteData("db2.xml", "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\"/>"
                              "<jednostka nazwa=\"g\"/></jednostki></slowniki></MelvaroExpress>");
     TKolekcja k;
-    EXPECT_EQ(LoadProgramFolder(dir.root(), k), (std::array<int32_t, 4>{1, 2, 1, 1}));
+    EXPECT_EQ(LoadProgramFolder(dir.root(), k), (std::vector<int32_t>{1, 2, 1, 1}));
     ASSERT_EQ(k.przepisy.size(), 3u);
     EXPECT_EQ(k.przepisy[0].tytul, "one");
     EXPECT_EQ(k.przepisy[1].tytul, "three");

@@ -8,9 +8,10 @@ namespace solvarin {
 
 CategoryListModel::CategoryListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void CategoryListModel::SetIcons(QIcon category, QIcon lastSearch) {
+void CategoryListModel::SetIcons(QIcon category, QIcon lastSearch, QIcon own) {
     categoryIcon_ = std::move(category);
     lastSearchIcon_ = std::move(lastSearch);
+    ownIcon_ = std::move(own);
 }
 
 void CategoryListModel::Reset(std::vector<CategoryEntry> entries) {
@@ -43,7 +44,9 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         return captions_[index.row()];
     case Qt::DecorationRole:
-        return entry.picture == 0 ? categoryIcon_ : lastSearchIcon_;
+        return entry.picture == kCategoryPicture     ? categoryIcon_
+               : entry.picture == kOwnRecipesPicture ? ownIcon_
+                                                     : lastSearchIcon_;
     case PictureRole:
         return entry.picture;
     default:

@@ -23,8 +23,8 @@ public:
     void Reset(std::vector<CategoryEntry> entries);
     // The entry at a row (0 <= row < rowCount()).
     const CategoryEntry& Entry(int row) const { return entries_[row]; }
-    // The pictures of the two kinds of entry.
-    void SetIcons(QIcon category, QIcon lastSearch);
+    // The pictures of the kinds of entry.
+    void SetIcons(QIcon category, QIcon lastSearch, QIcon own = {});
 
     // The number of entries.
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -36,6 +36,7 @@ private:
     QStringList captions_;
     QIcon categoryIcon_;
     QIcon lastSearchIcon_;
+    QIcon ownIcon_;
 };
 
 } // namespace solvarin

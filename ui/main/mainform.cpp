@@ -60,9 +60,11 @@ Tmainform::~Tmainform() {
 void Tmainform::SetUpLists() {
     categories_ = new CategoryListModel(this);
     categories_->SetIcons(QIcon(QStringLiteral(":/images/category.png")),
-                          QIcon(QStringLiteral(":/images/lastsearch.png")));
+                          QIcon(QStringLiteral(":/images/lastsearch.png")),
+                          QIcon(QStringLiteral(":/images/own-recipes.png")));
     recipes_ = new RecipeListModel(this);
-    recipes_->SetIcon(QIcon(QStringLiteral(":/images/recipe.png")));
+    recipes_->SetIcons(QIcon(QStringLiteral(":/images/recipe.png")),
+                       QIcon(QStringLiteral(":/images/own-recipe.png")));
     ui_->ListView1->setModel(categories_);
     ui_->ListView2->setModel(recipes_);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(ui_->ListView1),
@@ -191,22 +193,26 @@ void Tmainform::FormShow() {
     Guarded([this] { PrepareFolders(katalog_); });
     // What a killed run was writing is of no use to anyone and would show up as entries.
     RemoveLeftoverTempFiles(katalog_);
-    for (const char* file : kDatabaseFiles)
-        LoadDatabase(katalog_.Data(file));
+    solvarin::LoadProgramFolder(katalog_, kolekcja_, LoadingWindowObserver());
     BuildCategoryList();
     SelectRandomEntries();
     ApplyStoredMusic();
 }
 
-void Tmainform::LoadDatabase(const std::filesystem::path& file) {
-    const QString name = QString::fromStdString(file.string());
+LoadObserver Tmainform::LoadingWindowObserver() {
     LoadObserver observer;
-    observer.begin = [this, &name](const std::filesystem::path&) { odczytFrm_->BeginFile(name); };
+    observer.begin = [this](const std::filesystem::path& file) {
+        odczytFrm_->BeginFile(QString::fromStdString(file.string()));
+    };
     observer.progress = [this](int32_t counter) { odczytFrm_->ShowCounter(counter); };
     observer.end = [this](int32_t counter) { odczytFrm_->EndFile(counter); };
     // The other files are still read: the cook learns which one is cut short, and why.
     observer.failed = [this](const std::string& message) { ShowError(QString::fromUtf8(message)); };
-    solvarin::LoadDatabase(file, kolekcja_, observer);
+    return observer;
+}
+
+void Tmainform::LoadDatabase(const std::filesystem::path& file) {
+    solvarin::LoadDatabase(file, kolekcja_, LoadingWindowObserver());
 }
 
 void Tmainform::FormActivate() {

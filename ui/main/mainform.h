@@ -29,6 +29,7 @@ class CategoryListModel;
 class Desktop;
 class MainSettings;
 class RecipeListModel;
+struct LoadObserver;
 } // namespace solvarin
 
 // What a main window is built with; the defaults are the running program's.
@@ -166,6 +167,7 @@ protected:
 private:
     struct Extras;
 
+    solvarin::LoadObserver LoadingWindowObserver();
     void CreateExtras();
     void WireWidgets();
     void WireMenu();

@@ -1,0 +1,99 @@
+#include "render/form_proposal.h"
+
+#include "render/word_forms.h"
+
+namespace solvarin {
+
+namespace {
+
+std::size_t CommonEnding(std::string_view a, std::string_view b) {
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[a.size() - 1 - n] == b[b.size() - 1 - n])
+        ++n;
+    return n;
+}
+
+std::size_t CommonStart(std::string_view a, std::string_view b) {
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+// The form `form` of the known word `known`, carried over to `word`: the part of `known` that
+// the form changes is replaced on `word` the same way.
+std::string CarryOver(std::string_view known, std::string_view form, std::string_view word) {
+    if (form.empty())
+        return {};
+    const std::size_t kept = CommonStart(known, form);
+    const std::size_t cut = known.size() - kept;
+    if (cut > word.size())
+        return std::string(word);
+    return std::string(word.substr(0, word.size() - cut)) + std::string(form.substr(kept));
+}
+
+template <class Entry> Entry Propose(const Dictionary<Entry>& dictionary, std::string_view nazwa) {
+    const Entry* best = nullptr;
+    std::size_t bestEnding = 0;
+    for (const Entry& e : dictionary.entries()) {
+        const std::size_t ending = CommonEnding(e.m_lp.empty() ? e.nazwa : e.m_lp, nazwa);
+        if (ending > bestEnding) {
+            best = &e;
+            bestEnding = ending;
+        }
+    }
+    const std::string word(nazwa);
+    if (!best)
+        return Entry{word, word, word, word, word};
+    // The known word's own name may be an abbreviation ("g" for gram); its nominative singular
+    // is the word the forms were made from.
+    const std::string& known = best->m_lp.empty() ? best->nazwa : best->m_lp;
+    return Entry{word, CarryOver(known, best->m_lp, word), CarryOver(known, best->m_lm, word),
+                 CarryOver(known, best->d_lm, word), CarryOver(known, best->d_lp, word)};
+}
+
+} // namespace
+
+TSlwJednostka ProposeUnitForms(const TKolekcja& kolekcja, std::string_view nazwa) {
+    return Propose(kolekcja.slwJednostki, nazwa);
+}
+
+TSlwSkladnik ProposeIngredientForms(const TKolekcja& kolekcja, std::string_view nazwa) {
+    return Propose(kolekcja.slwSkladniki, nazwa);
+}
+
+std::array<TIlosc, 4> PreviewQuantities() {
+    return {TIlosc{1, 1}, TIlosc{2, 1}, TIlosc{5, 1}, TIlosc{1, 2}};
+}
+
+std::array<std::string, 4> PreviewLine(const TKolekcja& kolekcja, const TSkladnik& line,
+                                       const TSlwJednostka* unit, const TSlwSkladnik* ingredient) {
+    TKolekcja words;
+    if (!unit)
+        unit = kolekcja.slwJednostki.FindExact(line.jednostka);
+    if (!ingredient)
+        ingredient = kolekcja.slwSkladniki.FindExact(line.nazwa);
+    if (unit) {
+        TSlwJednostka e = *unit;
+        e.nazwa = line.jednostka;
+        words.slwJednostki.Add(e);
+    }
+    if (ingredient) {
+        TSlwSkladnik e = *ingredient;
+        e.nazwa = line.nazwa;
+        words.slwSkladniki.Add(e);
+    }
+    std::array<std::string, 4> out;
+    const std::array<TIlosc, 4> quantities = PreviewQuantities();
+    for (std::size_t i = 0; i < quantities.size(); ++i) {
+        const TIlosc& q = quantities[i];
+        std::string text = TIlosc(q).ToText();
+        for (const std::string& word : {UnitWord(q, &line, words), IngredientWord(q, line, words)})
+            if (!word.empty())
+                text += " " + word;
+        out[i] = text;
+    }
+    return out;
+}
+
+} // namespace solvarin

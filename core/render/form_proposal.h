@@ -1,0 +1,29 @@
+#pragma once
+// Help for a new dictionary word: its four forms proposed from a known word, and how a line
+// reads with them.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/collection.h"
+
+namespace solvarin {
+
+// The four forms of a new word, from the entry whose name shares the longest ending with it
+// (the first such entry in dictionary order): each form of that entry with its changed ending
+// put on the new word ("filiżanka" after "szklanka": filiżanka, filiżanki, filiżanek,
+// filiżanki). The word itself four times when no entry shares an ending.
+TSlwJednostka ProposeUnitForms(const TKolekcja& kolekcja, std::string_view nazwa);
+TSlwSkladnik ProposeIngredientForms(const TKolekcja& kolekcja, std::string_view nazwa);
+
+// The quantities a preview shows a line at: 1, 2, 5 and 1/2.
+std::array<TIlosc, 4> PreviewQuantities();
+
+// How the line reads at each preview quantity ("2 szklanki mąki"), as the page writes it:
+// the quantity, the unit word and the ingredient word, joined by single spaces; the two
+// entries given (null: looked up in the collection) take the place of the dictionaries'.
+std::array<std::string, 4> PreviewLine(const TKolekcja& kolekcja, const TSkladnik& line,
+                                       const TSlwJednostka* unit, const TSlwSkladnik* ingredient);
+
+} // namespace solvarin
