@@ -212,6 +212,30 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
     file.Replace();
 }
 
+void WriteFileAtomicKeepingBackup(const std::filesystem::path& path,
+                                  const std::filesystem::path& backup, std::string_view bytes) {
+    TempFile file(path);
+    file.Write(bytes);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        // The backup is replaced only by a complete copy of the old file: a hard link costs no
+        // space on a full disk; where links are not possible the copy is made beside it first.
+        const std::filesystem::path copy = TempNameIn(FolderOf(backup));
+        std::filesystem::create_hard_link(path, copy, error);
+        if (error) {
+            error.clear();
+            std::filesystem::copy_file(path, copy, error);
+        }
+        if (error || ::rename(copy.c_str(), backup.c_str()) != 0) {
+            const int err = error ? error.value() : errno;
+            std::error_code ignored;
+            std::filesystem::remove(copy, ignored);
+            FailWrite(backup, err);
+        }
+    }
+    file.Replace();
+}
+
 bool CreateFileOnce(const std::filesystem::path& path, std::string_view bytes) {
     TempFile file(path);
     file.Write(bytes);

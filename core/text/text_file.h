@@ -37,6 +37,12 @@ bool IsTempFileName(std::string_view name);
 // else is touched and errors are ignored.
 void RemoveStaleTempFiles(const std::filesystem::path& dir);
 
+// WriteFileAtomic that first keeps the file's previous content as `backup` (replacing an older
+// backup). A failure at any step leaves both the file and the backup as they were. Throws
+// FileError.
+void WriteFileAtomicKeepingBackup(const std::filesystem::path& path,
+                                  const std::filesystem::path& backup, std::string_view bytes);
+
 // WriteFileAtomic of NormalizeLines(text). Throws FileError.
 void WriteTextFile(const std::filesystem::path& path, std::string_view text);
 

@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include "database/database_loader.h"
+#include "database/own_recipes.h"
 #include "model/collection.h"
 #include "notebook/comments.h"
 #include "notebook/notebook.h"
@@ -173,6 +175,36 @@ TEST(NoDataLost, PageFile) {
     }
     EXPECT_EQ(TempFolder::Read(dir / "temp.html"), old);
     EXPECT_EQ(Names(dir), names);
+}
+
+// A save of the own recipes interrupted by the full disk leaves the own file, its backup and
+// the collection as they were.
+TEST(NoDataLost, OwnRecipesSave) {
+    TempFolder t;
+    TKolekcja k;
+    LoadProgramFolder(t.root(), k);
+    AddOwnRecipe(k, t.folder(), Recipe());
+    TPrzepis second = Recipe();
+    second.tytul = "Zupa druga";
+    AddOwnRecipe(k, t.folder(), second);
+    const auto dir = t.root() / "moje";
+    const std::string own = TempFolder::Read(dir / "przepisy.xml");
+    const std::string backup = TempFolder::Read(dir / "przepisy.xml.bak");
+    ASSERT_NE(own, backup);
+    const auto names = Names(dir);
+    TPrzepis third = Recipe();
+    third.tytul = "Zupa trzecia";
+    {
+        FullDisk full;
+        EXPECT_THROW(AddOwnRecipe(k, t.folder(), third), FileError);
+        EXPECT_THROW(ReplaceOwnRecipe(k, t.folder(), 0, third), FileError);
+        EXPECT_THROW(RemoveOwnRecipe(k, t.folder(), 1), FileError);
+    }
+    EXPECT_EQ(TempFolder::Read(dir / "przepisy.xml"), own);
+    EXPECT_EQ(TempFolder::Read(dir / "przepisy.xml.bak"), backup);
+    EXPECT_EQ(Names(dir), names);
+    ASSERT_EQ(k.przepisy.size(), 2u);
+    EXPECT_EQ(k.przepisy[0].tytul, "Zupa");
 }
 
 // The limit itself: an in-place writer does lose the old bytes under it, so the tests above

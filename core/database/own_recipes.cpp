@@ -1,0 +1,185 @@
+#include "database/own_recipes.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "text/errors.h"
+#include "text/text.h"
+#include "text/text_file.h"
+
+namespace solvarin {
+
+namespace {
+
+// Until the own file has been looked for, the own part starts empty at the end.
+void MarkOwnPart(TKolekcja& k) {
+    if (k.wlasne.przepisy == TWlasne::kNone)
+        k.wlasne.przepisy = k.przepisy.size();
+    if (k.wlasne.jednostki == TWlasne::kNone)
+        k.wlasne.jednostki = k.slwJednostki.size();
+    if (k.wlasne.skladniki == TWlasne::kNone)
+        k.wlasne.skladniki = k.slwSkladniki.size();
+}
+
+template <class Entry>
+std::vector<Entry> TailOf(const Dictionary<Entry>& dictionary, std::size_t from) {
+    const std::vector<Entry>& all = dictionary.entries();
+    return from < all.size() ? std::vector<Entry>(all.begin() + from, all.end())
+                             : std::vector<Entry>();
+}
+
+template <class Entry>
+std::vector<Entry> Missing(const Dictionary<Entry>& dictionary, const std::vector<Entry>& words) {
+    std::vector<Entry> out;
+    std::vector<std::string> keys;
+    for (const Entry& w : words) {
+        const std::string key = AsciiUpper(w.nazwa);
+        if (dictionary.FindNoCase(w.nazwa) ||
+            std::find(keys.begin(), keys.end(), key) != keys.end())
+            continue;
+        keys.push_back(key);
+        out.push_back(w);
+    }
+    return out;
+}
+
+void RequireOwn(const TKolekcja& k, std::size_t position) {
+    if (!k.IsOwnRecipe(position))
+        throw Error("Ten przepis nie należy do Twoich przepisów.");
+}
+
+TPrzepis Fresh(TPrzepis przepis) {
+    przepis.docelowa = TIlosc{};
+    przepis.znaleziony = false;
+    return przepis;
+}
+
+void Save(const ProgramFolder& folder, const DatabaseContent& content) {
+    const std::string bytes = WriteDatabase(content);
+    std::error_code error;
+    std::filesystem::create_directories(folder.OwnRecipes().parent_path(), error);
+    WriteFileAtomicKeepingBackup(folder.OwnRecipes(), folder.OwnRecipesBackup(), bytes);
+}
+
+void AddWords(TKolekcja& k, const NewWords& added) {
+    for (const TSlwJednostka& e : added.jednostki)
+        k.slwJednostki.Add(e);
+    for (const TSlwSkladnik& e : added.skladniki)
+        k.slwSkladniki.Add(e);
+}
+
+} // namespace
+
+DatabaseContent OwnContent(const TKolekcja& k) {
+    DatabaseContent content;
+    content.jednostki = TailOf(k.slwJednostki, k.wlasne.jednostki);
+    content.skladniki = TailOf(k.slwSkladniki, k.wlasne.skladniki);
+    const std::size_t first = k.FirstOwnRecipe();
+    content.przepisy.assign(k.przepisy.begin() + static_cast<std::ptrdiff_t>(first),
+                            k.przepisy.end());
+    return content;
+}
+
+NewWords WordsToAdd(const TKolekcja& k, const NewWords& words) {
+    return {Missing(k.slwJednostki, words.jednostki), Missing(k.slwSkladniki, words.skladniki)};
+}
+
+std::size_t AddOwnRecipe(TKolekcja& k, const ProgramFolder& folder, TPrzepis przepis,
+                         const NewWords& words) {
+    MarkOwnPart(k);
+    const NewWords added = WordsToAdd(k, words);
+    przepis = Fresh(std::move(przepis));
+    DatabaseContent content = OwnContent(k);
+    content.jednostki.insert(content.jednostki.end(), added.jednostki.begin(),
+                             added.jednostki.end());
+    content.skladniki.insert(content.skladniki.end(), added.skladniki.begin(),
+                             added.skladniki.end());
+    content.przepisy.push_back(przepis);
+    Save(folder, content);
+    AddWords(k, added);
+    k.przepisy.push_back(std::move(przepis));
+    return k.przepisy.size() - 1;
+}
+
+void ReplaceOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::size_t position,
+                      TPrzepis przepis, const NewWords& words) {
+    RequireOwn(k, position);
+    const NewWords added = WordsToAdd(k, words);
+    przepis = Fresh(std::move(przepis));
+    DatabaseContent content = OwnContent(k);
+    content.jednostki.insert(content.jednostki.end(), added.jednostki.begin(),
+                             added.jednostki.end());
+    content.skladniki.insert(content.skladniki.end(), added.skladniki.begin(),
+                             added.skladniki.end());
+    content.przepisy[position - k.FirstOwnRecipe()] = przepis;
+    Save(folder, content);
+    AddWords(k, added);
+    k.przepisy[position] = std::move(przepis);
+}
+
+void RemoveOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::size_t position) {
+    RequireOwn(k, position);
+    DatabaseContent content = OwnContent(k);
+    content.przepisy.erase(content.przepisy.begin() +
+                           static_cast<std::ptrdiff_t>(position - k.FirstOwnRecipe()));
+    Save(folder, content);
+    k.przepisy.erase(k.przepisy.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+bool TitleTaken(const TKolekcja& k, std::string_view tytul, std::size_t except) {
+    for (std::size_t i = 0; i < k.przepisy.size(); ++i)
+        if (i != except && k.przepisy[i].tytul == tytul)
+            return true;
+    return false;
+}
+
+DatabaseContent ExportContent(const TKolekcja& k, const std::vector<std::size_t>& positions) {
+    DatabaseContent content;
+    std::vector<std::string> units, names;
+    for (std::size_t position : positions) {
+        const TPrzepis& r = k.przepisy.at(position);
+        for (const TSkladnik& s : r.skladniki) {
+            const TSlwJednostka* unit = k.slwJednostki.FindExact(s.jednostka);
+            if (unit && std::find(units.begin(), units.end(), unit->nazwa) == units.end()) {
+                units.push_back(unit->nazwa);
+                content.jednostki.push_back(*unit);
+            }
+            const TSlwSkladnik* name = k.slwSkladniki.FindExact(s.nazwa);
+            if (name && std::find(names.begin(), names.end(), name->nazwa) == names.end()) {
+                names.push_back(name->nazwa);
+                content.skladniki.push_back(*name);
+            }
+        }
+        content.przepisy.push_back(Fresh(r));
+    }
+    return content;
+}
+
+std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported) {
+    MarkOwnPart(k);
+    for (std::size_t i = 0; i < imported.przepisy.size(); ++i) {
+        const std::string& tytul = imported.przepisy[i].tytul;
+        bool earlier = false;
+        for (std::size_t j = 0; j < i; ++j)
+            earlier = earlier || imported.przepisy[j].tytul == tytul;
+        if (earlier || TitleTaken(k, tytul))
+            throw Error("Przepis „" + Cp1250ToUtf8(tytul) +
+                        "” już jest w zbiorze; nic nie zostało dodane.");
+    }
+    const NewWords added =
+        WordsToAdd(k, {imported.slwJednostki.entries(), imported.slwSkladniki.entries()});
+    DatabaseContent content = OwnContent(k);
+    content.jednostki.insert(content.jednostki.end(), added.jednostki.begin(),
+                             added.jednostki.end());
+    content.skladniki.insert(content.skladniki.end(), added.skladniki.begin(),
+                             added.skladniki.end());
+    for (const TPrzepis& r : imported.przepisy)
+        content.przepisy.push_back(Fresh(r));
+    Save(folder, content);
+    AddWords(k, added);
+    for (const TPrzepis& r : imported.przepisy)
+        k.przepisy.push_back(Fresh(r));
+    return imported.przepisy.size();
+}
+
+} // namespace solvarin

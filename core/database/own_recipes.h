@@ -1,0 +1,61 @@
+#pragma once
+// The cook's own recipes: the tail of the collection, kept in the own database file.
+//
+// Every change writes the whole own file first (with the previous version kept as its backup)
+// and changes the collection only when the file was written, so a failed save changes nothing.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "database/database_writer.h"
+#include "model/collection.h"
+#include "model/program_folder.h"
+
+namespace solvarin {
+
+// Dictionary entries a recipe brings along (words the dictionaries lack).
+struct NewWords {
+    std::vector<TSlwJednostka> jednostki;
+    std::vector<TSlwSkladnik> skladniki;
+};
+
+// What the own file holds for this collection: the own dictionary entries and own recipes.
+DatabaseContent OwnContent(const TKolekcja& kolekcja);
+
+// Appends the recipe (chosen portions and search flag cleared) and the words the dictionaries
+// lack (ASCII rule) to the own part; its position. Throws UnstorableError or FileError, and
+// then nothing has changed.
+std::size_t AddOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, TPrzepis przepis,
+                         const NewWords& words = {});
+
+// Replaces the own recipe at `position` (kept there) and adds the words; throws as AddOwnRecipe,
+// and Error when the position holds no own recipe.
+void ReplaceOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, std::size_t position,
+                      TPrzepis przepis, const NewWords& words = {});
+
+// Removes the own recipe at `position`; the recipes after it move one place up. Its dictionary
+// entries stay. Throws FileError, or Error when the position holds no own recipe.
+void RemoveOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, std::size_t position);
+
+// The entries of `words` that neither the dictionaries nor an earlier entry of `words` has
+// (ASCII rule), in order.
+NewWords WordsToAdd(const TKolekcja& kolekcja, const NewWords& words);
+
+// Whether a recipe other than the one at `except` has exactly this title (comments and notebook
+// entries are keyed by it).
+bool TitleTaken(const TKolekcja& kolekcja, std::string_view tytul,
+                std::size_t except = TWlasne::kNone);
+
+// The recipes at `positions` with exactly the dictionary entries their lines name (exact name,
+// each once, in order of first use): a database file of their own.
+DatabaseContent ExportContent(const TKolekcja& kolekcja, const std::vector<std::size_t>& positions);
+
+// Adds every recipe of `imported` to the own part, with the dictionary entries of `imported` that
+// the collection lacks, in one save; the number added. Throws Error naming the first title that
+// the collection (or an earlier recipe of `imported`) already has, before writing anything; else
+// throws as AddOwnRecipe.
+std::size_t ImportOwnRecipes(TKolekcja& kolekcja, const ProgramFolder& folder,
+                             const TKolekcja& imported);
+
+} // namespace solvarin

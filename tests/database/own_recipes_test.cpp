@@ -1,0 +1,165 @@
+// The own part of the collection: every change is in the own file, read back after a restart,
+// with the previous version kept as the backup.
+
+#include "database/own_recipes.h"
+
+#include <gtest/gtest.h>
+
+#include "database/database_loader.h"
+#include "database/database_reader.h"
+#include "same_records.h"
+#include "search/category_list.h"
+#include "temp_folder.h"
+#include "text/errors.h"
+#include "text/text_file.h"
+
+namespace solvarin {
+namespace {
+
+using testing_support::SameRecipe;
+using test::TempFolder;
+
+TPrzepis Recipe(const std::string& tytul, const std::string& unit = "szt.",
+                const std::string& name = "jajko") {
+    TPrzepis r;
+    r.tytul = tytul;
+    r.porcje = ParseIlosc("2");
+    r.kategorie.push_back({"Śniadania"});
+    TSkladnik s;
+    s.nazwa = name;
+    s.ilosc = ParseIlosc("2");
+    s.jednostka = unit;
+    r.skladniki.push_back(s);
+    r.opis = {"Ugotuj."};
+    return r;
+}
+
+class OwnRecipesTest : public ::testing::Test {
+protected:
+    OwnRecipesTest() : folder_(dir_.root()) {
+        dir_.WriteData("db1.xml",
+                   "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"szt.\" m.lp=\"sztuka\" "
+                   "m.lm=\"sztuki\" d.lm=\"sztuk\" d.lp=\"sztuki\"/></jednostki></slowniki>"
+                   "<przepisy><przepis tytul=\"Jajecznica\" porcje=\"1\"><kategoria "
+                   "nazwa=\"Śniadania\"/></przepis></przepisy></MelvaroExpress>");
+        Restart();
+    }
+    // What the program holds after a restart.
+    void Restart() {
+        k_ = TKolekcja();
+        counters_ = LoadProgramFolder(folder_, k_);
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> out;
+        for (const TPrzepis& r : k_.przepisy)
+            out.push_back(r.tytul);
+        return out;
+    }
+
+    TempFolder dir_;
+    ProgramFolder folder_;
+    TKolekcja k_;
+    std::vector<int32_t> counters_;
+};
+
+TEST_F(OwnRecipesTest, WithoutTheOwnFileNothingChanges) {
+    EXPECT_EQ(counters_.size(), 4u);
+    EXPECT_EQ(DatabaseFiles(folder_).size(), 4u);
+    EXPECT_EQ(k_.FirstOwnRecipe(), 1u);
+    EXPECT_FALSE(k_.IsOwnRecipe(0));
+    for (const CategoryEntry& e : BuildCategoryList(k_))
+        EXPECT_NE(e.picture, kOwnRecipesPicture);
+}
+
+TEST_F(OwnRecipesTest, AddedRecipesAndWordsAreThereAfterARestart) {
+    NewWords words;
+    words.jednostki.push_back({"kubek", "kubek", "kubki", "kubków", "kubka"});
+    words.jednostki.push_back({"SZT.", "x", "x", "x", "x"}); // the dictionary has it already
+    words.skladniki.push_back(
+        {"kasza jaglana", "kasza jaglana", "kasze jaglane", "kaszy jaglanej", "kaszy jaglanej"});
+    const TPrzepis jaglanka = Recipe("Jaglanka", "kubek", "kasza jaglana");
+    EXPECT_EQ(AddOwnRecipe(k_, folder_, jaglanka, words), 1u);
+    EXPECT_EQ(AddOwnRecipe(k_, folder_, Recipe("Owsianka")), 2u);
+    EXPECT_TRUE(k_.IsOwnRecipe(1));
+    EXPECT_FALSE(std::filesystem::exists(folder_.katalog() / "data" / "przepisy.xml"));
+
+    Restart();
+    ASSERT_EQ(counters_.size(), 5u);
+    EXPECT_EQ(counters_[4], 3); // two recipes and one unit entry
+    EXPECT_EQ(DatabaseFiles(folder_).back().name, "moje/przepisy.xml");
+    ASSERT_EQ(Titles(), (std::vector<std::string>{"Jajecznica", "Jaglanka", "Owsianka"}));
+    EXPECT_TRUE(SameRecipe(k_.przepisy[1], jaglanka));
+    EXPECT_EQ(k_.FirstOwnRecipe(), 1u);
+    ASSERT_NE(k_.slwJednostki.FindExact("kubek"), nullptr);
+    EXPECT_EQ(k_.slwJednostki.FindExact("kubek")->d_lm, "kubków");
+    EXPECT_EQ(k_.slwJednostki.FindExact("szt.")->m_lp, "sztuka");
+    EXPECT_NE(k_.slwSkladniki.FindExact("kasza jaglana"), nullptr);
+    EXPECT_EQ(OwnContent(k_).jednostki.size(), 1u);
+    const std::vector<CategoryEntry> list = BuildCategoryList(k_);
+    EXPECT_EQ(list.back().caption, kOwnRecipesCaption);
+    EXPECT_EQ(FillRecipeList(k_, kOwnRecipesPicture, ""), (std::vector<std::size_t>{1, 2}));
+}
+
+TEST_F(OwnRecipesTest, ReplaceAndRemoveKeepThePreviousVersionAsTheBackup) {
+    AddOwnRecipe(k_, folder_, Recipe("Jaglanka"));
+    AddOwnRecipe(k_, folder_, Recipe("Owsianka"));
+    const std::string beforeReplace = ReadFileBytes(folder_.OwnRecipesFile());
+    TPrzepis changed = Recipe("Jaglanka na mleku");
+    changed.autor = "Ja";
+    ReplaceOwnRecipe(k_, folder_, 1, changed);
+    EXPECT_EQ(ReadFileBytes(folder_.OwnRecipesBackup()), beforeReplace);
+    const std::string beforeRemove = ReadFileBytes(folder_.OwnRecipesFile());
+    RemoveOwnRecipe(k_, folder_, 2);
+    EXPECT_EQ(ReadFileBytes(folder_.OwnRecipesBackup()), beforeRemove);
+
+    Restart();
+    ASSERT_EQ(Titles(), (std::vector<std::string>{"Jajecznica", "Jaglanka na mleku"}));
+    EXPECT_TRUE(SameRecipe(k_.przepisy[1], changed));
+    EXPECT_THROW(RemoveOwnRecipe(k_, folder_, 0), Error); // a delivered recipe
+    EXPECT_THROW(ReplaceOwnRecipe(k_, folder_, 7, changed), Error);
+}
+
+TEST_F(OwnRecipesTest, ARefusedSaveChangesNeitherTheFileNorTheCollection) {
+    AddOwnRecipe(k_, folder_, Recipe("Jaglanka"));
+    const std::string before = ReadFileBytes(folder_.OwnRecipesFile());
+    TPrzepis bad = Recipe("Oba \" i '");
+    EXPECT_THROW(AddOwnRecipe(k_, folder_, bad), UnstorableError);
+    EXPECT_THROW(ReplaceOwnRecipe(k_, folder_, 1, bad), UnstorableError);
+    EXPECT_EQ(ReadFileBytes(folder_.OwnRecipesFile()), before);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Jajecznica", "Jaglanka"}));
+}
+
+TEST_F(OwnRecipesTest, TitleTakenIsExactAndSkipsTheEditedRecipe) {
+    AddOwnRecipe(k_, folder_, Recipe("Jaglanka"));
+    EXPECT_TRUE(TitleTaken(k_, "Jajecznica"));
+    EXPECT_FALSE(TitleTaken(k_, "jajecznica"));
+    EXPECT_FALSE(TitleTaken(k_, "Jaglanka", 1));
+    EXPECT_TRUE(TitleTaken(k_, "Jaglanka", 0));
+}
+
+TEST_F(OwnRecipesTest, ExportCarriesExactlyTheWordsUsedAndImportAddsThem) {
+    NewWords words;
+    words.jednostki.push_back({"kubek", "kubek", "kubki", "kubków", "kubka"});
+    words.jednostki.push_back({"garnek", "garnek", "garnki", "garnków", "garnka"});
+    AddOwnRecipe(k_, folder_, Recipe("Jaglanka", "kubek"), words);
+    const DatabaseContent exported = ExportContent(k_, {1});
+    ASSERT_EQ(exported.jednostki.size(), 1u);
+    EXPECT_EQ(exported.jednostki[0].nazwa, "kubek");
+    EXPECT_TRUE(exported.skladniki.empty());
+
+    TempFolder other;
+    TKolekcja target;
+    LoadProgramFolder(other.root(), target);
+    TKolekcja file;
+    DatabaseReader(file).Read(WriteDatabase(exported));
+    EXPECT_EQ(ImportOwnRecipes(target, ProgramFolder(other.root()), file), 1u);
+    EXPECT_THROW(ImportOwnRecipes(target, ProgramFolder(other.root()), file), Error);
+    TKolekcja reread;
+    LoadProgramFolder(other.root(), reread);
+    ASSERT_EQ(reread.przepisy.size(), 1u);
+    EXPECT_TRUE(SameRecipe(reread.przepisy[0], k_.przepisy[1]));
+    EXPECT_NE(reread.slwJednostki.FindExact("kubek"), nullptr);
+}
+
+} // namespace
+} // namespace solvarin
