@@ -21,7 +21,9 @@ int Usage() {
                "                         [--category NAME]... [--all-categories] [--cuisine TEXT]\n"
                "                         [--time 1|2|3] [--calories 1|2|3]\n"
                "  solvarin-db shopping-plan DIR [--date DD-MM-YYYY] [--kitchen] TITLE=PORTIONS...\n"
-               "  solvarin-db cook DIR --have NAME... [--staple NAME...]\n",
+               "  solvarin-db cook DIR --have NAME... [--staple NAME...]\n"
+               "  solvarin-db export DIR TITLE...\n"
+               "  solvarin-db import DIR FILE\n",
                stderr);
     return 2;
 }
@@ -43,7 +45,8 @@ int main(int argc, char** argv) {
         {"quantity", Quantity}, {"render", Render},
         {"shopping", Shopping}, {"mail", Mail},
         {"search", Search},     {"shopping-plan", ShoppingPlan},
-        {"cook", Cook},
+        {"cook", Cook},         {"export", Export},
+        {"import", Import},
     };
     for (const Entry& e : kCommands) {
         if (e.name == cmd) {

@@ -115,6 +115,46 @@ TEST(SolvarinDb, AFileWithATooLongPieceFailsTheCommandAndTheOthersAreRead) {
     EXPECT_EQ(Db("check " + folder).status, 1);
 }
 
+// export writes one recipe with its words; import adds it to another folder's own file, which
+// then shows in stats and check, and refuses it a second time.
+TEST(SolvarinDb, ExportThenImportIntoTheOwnFile) {
+    TempFolder from;
+    from.WriteData("db1.xml",
+               "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\" m.lp=\"kilogram\" "
+               "m.lm=\"kilogramy\" d.lm=\"kilogram\xF3w\" d.lp=\"kilograma\"/><jednostka "
+               "nazwa=\"l\" m.lp=\"litr\" m.lm=\"litry\" d.lm=\"litr\xF3w\" d.lp=\"litra\"/>"
+               "</jednostki><skladniki><skladnik nazwa=\"ziemniaki\" m.lp=\"ziemniak\" "
+               "m.lm=\"ziemniaki\" d.lm=\"ziemniak\xF3w\" d.lp=\"ziemniaka\"/></skladniki>"
+               "</slowniki><przepisy><przepis tytul=\"Placki\" porcje=\"4\"><kategoria "
+               "nazwa=\"Obiady\"/><skladnik nazwa=\"ziemniaki\" ilosc=\"1 1/2\" "
+               "jednostka=\"kg\">du\xBF"
+               "e</skladnik><opis>Zetrzyj.<br/>Sma\xBF.</opis></przepis>"
+               "</przepisy></MelvaroExpress>");
+    const Result exported = Db("export '" + from.root().string() + "' Placki");
+    ASSERT_EQ(exported.status, 0);
+    EXPECT_NE(exported.out.find("nazwa=\"kg\""), std::string::npos);
+    EXPECT_EQ(exported.out.find("nazwa=\"l\""), std::string::npos);
+    EXPECT_EQ(Db("export '" + from.root().string() + "' Nic").status, 1);
+
+    TempFolder to;
+    const std::string file = (to.root() / "placki.xml").string();
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    std::fwrite(exported.out.data(), 1, exported.out.size(), f);
+    std::fclose(f);
+    const Result imported = Db("import '" + to.root().string() + "' '" + file + "'");
+    EXPECT_EQ(imported.status, 0);
+    EXPECT_EQ(imported.out, "added\t1\n");
+    EXPECT_EQ(Db("import '" + to.root().string() + "' '" + file + "'").status, 1);
+    EXPECT_EQ(Db("stats '" + to.root().string() + "'").out,
+              "db1.xml\t0\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\nmoje/przepisy.xml\t2\n"
+              "recipes\t1\nunits\t1\ningredients\t1\ncategories\t1\n");
+    const Result check = Db("check '" + to.root().string() + "'");
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, "db1.xml\t0\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\nmoje/przepisy.xml\t2\n");
+    EXPECT_EQ(Db("render '" + to.root().string() + "' Placki").status,
+              Db("render '" + from.root().string() + "' Placki").status);
+}
+
 TEST(SolvarinDb, UsageErrorsExitWithTwo) {
     EXPECT_EQ(Db("stats").status, 2);
     EXPECT_EQ(Db("stats a b").status, 2);
@@ -122,6 +162,8 @@ TEST(SolvarinDb, UsageErrorsExitWithTwo) {
     EXPECT_EQ(Db("quantity").status, 2);
     EXPECT_EQ(Db("").status, 2);
     EXPECT_EQ(Db("nosuch").status, 2);
+    EXPECT_EQ(Db("export dir").status, 2);
+    EXPECT_EQ(Db("import dir").status, 2);
 }
 
 } // namespace

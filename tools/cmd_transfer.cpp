@@ -1,0 +1,58 @@
+// export and import: recipes moved between collections as one database file.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "database/database_loader.h"
+#include "database/database_reader.h"
+#include "database/database_writer.h"
+#include "database/own_recipes.h"
+#include "model/program_folder.h"
+#include "text/text.h"
+#include "text/text_file.h"
+
+namespace solvarin::tool {
+
+// export DIR TITLE...: the first recipe of each title, with the dictionary entries it uses.
+int Export(const Args& args) {
+    if (args.size() < 2)
+        return Usage();
+    TKolekcja kolekcja;
+    LoadProgramFolder(ProgramFolder(args[0]), kolekcja);
+    std::vector<std::size_t> positions;
+    for (size_t a = 1; a < args.size(); ++a) {
+        const std::string tytul = Utf8ToCp1250(args[a]);
+        size_t i = 0;
+        while (i < kolekcja.przepisy.size() && kolekcja.przepisy[i].tytul != tytul)
+            ++i;
+        if (i == kolekcja.przepisy.size()) {
+            std::fprintf(stderr, "solvarin-db: brak przepisu o tytule \u201E%s\u201D\n",
+                         args[a].c_str());
+            return 1;
+        }
+        positions.push_back(i);
+    }
+    const std::string bytes = WriteDatabase(ExportContent(kolekcja, positions));
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return 0;
+}
+
+// import DIR FILE: the recipes of FILE added to DIR's own file, the only file written.
+int Import(const Args& args) {
+    if (args.size() != 2)
+        return Usage();
+    const ProgramFolder folder(args[0]);
+    TKolekcja kolekcja;
+    LoadProgramFolder(folder, kolekcja);
+    TKolekcja imported;
+    DatabaseReader reader(imported);
+    reader.Read(ReadFileBytes(args[1]));
+    const std::size_t added = ImportOwnRecipes(kolekcja, folder, imported);
+    const std::string out = "added\t" + std::to_string(added) + '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
+} // namespace solvarin::tool
