@@ -57,8 +57,8 @@ TPrzepis Fresh(TPrzepis przepis) {
 void Save(const ProgramFolder& folder, const DatabaseContent& content) {
     const std::string bytes = WriteDatabase(content);
     std::error_code error;
-    std::filesystem::create_directories(folder.OwnRecipes().parent_path(), error);
-    WriteFileAtomicKeepingBackup(folder.OwnRecipes(), folder.OwnRecipesBackup(), bytes);
+    std::filesystem::create_directories(folder.OwnRecipesFile().parent_path(), error);
+    WriteFileAtomicKeepingBackup(folder.OwnRecipesFile(), folder.OwnRecipesBackup(), bytes);
 }
 
 void AddWords(TKolekcja& k, const NewWords& added) {

@@ -16,8 +16,8 @@
 namespace solvarin {
 namespace {
 
-using testing_support::SameRecipe;
 using test::TempFolder;
+using testing_support::SameRecipe;
 
 TPrzepis Recipe(const std::string& tytul, const std::string& unit = "szt.",
                 const std::string& name = "jajko") {
@@ -37,11 +37,12 @@ TPrzepis Recipe(const std::string& tytul, const std::string& unit = "szt.",
 class OwnRecipesTest : public ::testing::Test {
 protected:
     OwnRecipesTest() : folder_(dir_.root()) {
-        dir_.WriteData("db1.xml",
-                   "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"szt.\" m.lp=\"sztuka\" "
-                   "m.lm=\"sztuki\" d.lm=\"sztuk\" d.lp=\"sztuki\"/></jednostki></slowniki>"
-                   "<przepisy><przepis tytul=\"Jajecznica\" porcje=\"1\"><kategoria "
-                   "nazwa=\"Śniadania\"/></przepis></przepisy></MelvaroExpress>");
+        dir_.WriteData(
+            "db1.xml",
+            "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"szt.\" m.lp=\"sztuka\" "
+            "m.lm=\"sztuki\" d.lm=\"sztuk\" d.lp=\"sztuki\"/></jednostki></slowniki>"
+            "<przepisy><przepis tytul=\"Jajecznica\" porcje=\"1\"><kategoria "
+            "nazwa=\"Śniadania\"/></przepis></przepisy></MelvaroExpress>");
         Restart();
     }
     // What the program holds after a restart.
