@@ -123,6 +123,19 @@ std::string Utf8ToCp1250(std::string_view utf8, char replacement) {
     return out;
 }
 
+std::string FirstNotInCp1250(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const std::size_t len = DecodeUtf8(utf8, i, cp);
+        if (len == 0)
+            return "\xEF\xBF\xBD";
+        if (Cp1250ByteOf(cp) < 0)
+            return std::string(utf8.substr(i, len));
+        i += len;
+    }
+    return {};
+}
+
 void AsciiUpperInPlace(std::string& text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z')

@@ -21,6 +21,10 @@ int Cp1250ByteOf(char32_t cp);
 // Appends the UTF-8 form of a code point; surrogates and values past U+10FFFF as U+FFFD.
 void AppendUtf8(std::string& out, char32_t cp);
 
+// The first character of the UTF-8 text that Windows-1250 lacks, as UTF-8 (U+FFFD for invalid
+// UTF-8); empty when the code page holds every character.
+std::string FirstNotInCp1250(std::string_view utf8);
+
 // Only a..z become A..Z; every other byte (Polish letters included) is kept.
 std::string AsciiUpper(std::string_view text);
 
