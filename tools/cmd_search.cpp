@@ -102,8 +102,8 @@ int Search(const Args& args) {
     RunSearch(kolekcja, criteria);
     std::string out;
     // The hits as the recipe list's search-results mode lists them, before the window's sort.
-    for (const auto& hit : FillRecipeList(kolekcja, 1, {})) {
-        out += Cp1250ToUtf8(hit->tytul);
+    for (const std::size_t hit : FillRecipeList(kolekcja, 1, {})) {
+        out += Cp1250ToUtf8(kolekcja.przepisy[hit].tytul);
         out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

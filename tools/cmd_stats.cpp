@@ -12,9 +12,12 @@ namespace solvarin::tool {
 
 namespace {
 
-// The category list's entries without the last-search entry.
+// The category list's real categories (picture 0): not the last-search or own-recipes entry.
 size_t CountCategories(const TKolekcja& kolekcja) {
-    return BuildCategoryList(kolekcja).size() - 1;
+    size_t n = 0;
+    for (const CategoryEntry& e : BuildCategoryList(kolekcja))
+        n += e.picture == kCategoryPicture;
+    return n;
 }
 
 } // namespace

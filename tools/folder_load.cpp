@@ -8,7 +8,7 @@
 namespace solvarin::tool {
 
 std::vector<int32_t> LoadFolder(const std::filesystem::path& dir, TKolekcja& kolekcja,
-                                  bool& whole) {
+                                bool& whole) {
     whole = true;
     LoadObserver observer;
     observer.failed = [&whole](const std::string& message) {

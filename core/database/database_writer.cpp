@@ -9,8 +9,7 @@ namespace solvarin {
 
 namespace {
 
-
-constexpr int64_t kPartMax = 2147483647;  // the largest part the parser reads
+constexpr int64_t kPartMax = 2147483647; // the largest part the parser reads
 
 bool ReadsBackAs(const std::string& text, const TIlosc& q) {
     return ParseIlosc(text) == q;

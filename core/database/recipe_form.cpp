@@ -13,9 +13,9 @@ namespace {
 
 std::string Faults(int n) {
     const int last = n % 10, lastTwo = n % 100;
-    const char* word = n == 1                                                   ? "błąd"
+    const char* word = n == 1                                                        ? "błąd"
                        : last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14) ? "błędy"
-                                                                                : "błędów";
+                                                                                     : "błędów";
     return std::to_string(n) + " " + word;
 }
 
@@ -54,8 +54,8 @@ struct UnstorableField {
 // Where a writer's refusal points in the form; `rows` maps the recipe's lines to table rows.
 FormProblem Locate(const StorageProblem& p, const std::vector<int>& rows) {
     static constexpr UnstorableField kFields[] = {
-        {"Tytuł", FormField::Tytul},       {"Autor", FormField::Autor},
-        {"Kuchnia", FormField::Tervina},   {"Ocena", FormField::Ocena},
+        {"Tytuł", FormField::Tytul},         {"Autor", FormField::Autor},
+        {"Kuchnia", FormField::Tervina},     {"Ocena", FormField::Ocena},
         {"Kategoria", FormField::Kategorie}, {"Opis", FormField::Opis},
     };
     const std::string message = p.field + ": " + p.reason + ".";
@@ -73,7 +73,8 @@ FormProblem Locate(const StorageProblem& p, const std::vector<int>& rows) {
     const FormField field = what == "jednostka" ? FormField::Jednostka
                             : what == "uwagi"   ? FormField::Uwagi
                                                 : FormField::Nazwa;
-    return {field, row, (row >= 0 ? LineLabel(row, what.c_str()) : p.field) + ": " + p.reason + "."};
+    return {field, row,
+            (row >= 0 ? LineLabel(row, what.c_str()) : p.field) + ": " + p.reason + "."};
 }
 
 template <class Entry>
@@ -194,8 +195,10 @@ FormResult CheckRecipeForm(const RecipeForm& form, const TKolekcja& kolekcja, st
         const RecipeFormLine& f = form.skladniki[i];
         const int row = static_cast<int>(i);
         TSkladnik s;
-        const std::string ilosc = check.Text(FormField::Ilosc, row, LineLabel(row, "ilość"), f.ilosc);
-        s.jednostka = check.Text(FormField::Jednostka, row, LineLabel(row, "jednostka"), f.jednostka);
+        const std::string ilosc =
+            check.Text(FormField::Ilosc, row, LineLabel(row, "ilość"), f.ilosc);
+        s.jednostka =
+            check.Text(FormField::Jednostka, row, LineLabel(row, "jednostka"), f.jednostka);
         s.nazwa = check.Text(FormField::Nazwa, row, LineLabel(row, "nazwa"), f.nazwa);
         s.uwagi = check.Text(FormField::Uwagi, row, LineLabel(row, "uwagi"), f.uwagi);
         if (ilosc.empty() && s.jednostka.empty() && s.nazwa.empty() && s.uwagi.empty())

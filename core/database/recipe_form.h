@@ -34,8 +34,21 @@ struct RecipeForm {
 };
 
 // Which field a problem is in, so the editor can put the cursor there.
-enum class FormField { Tytul, Autor, Tervina, Kategorie, Porcje, Czas, Kalorie, Ocena, Ilosc,
-                       Jednostka, Nazwa, Uwagi, Opis };
+enum class FormField {
+    Tytul,
+    Autor,
+    Tervina,
+    Kategorie,
+    Porcje,
+    Czas,
+    Kalorie,
+    Ocena,
+    Ilosc,
+    Jednostka,
+    Nazwa,
+    Uwagi,
+    Opis
+};
 
 // One reason the form cannot be saved; `message` is a Polish sentence that names the field.
 struct FormProblem {
@@ -53,9 +66,9 @@ struct MissingWord {
 
 // What the checks make of a form.
 struct FormResult {
-    TPrzepis przepis;                   // the recipe, filled as far as the fields allow
-    std::vector<FormProblem> problems;  // empty when it can be saved
-    std::vector<MissingWord> missing;   // words that need their four forms first
+    TPrzepis przepis;                  // the recipe, filled as far as the fields allow
+    std::vector<FormProblem> problems; // empty when it can be saved
+    std::vector<MissingWord> missing;  // words that need their four forms first
 };
 
 // The editor's fields of a recipe (Windows-1250 to UTF-8, quantities as the writer writes them).

@@ -148,7 +148,7 @@ TEST(SparseFile, AHundredGibibyteDatabaseIsReportedAndTheOtherFilesLoad) {
         LoadObserver observer;
         observer.failed = [&](const std::string& m) { failures.push_back(m); };
         const auto counters = LoadProgramFolder(dir.root(), k, observer);
-        const bool ok = counters == std::array<int32_t, 4>{1, 0, 0, 1} && k.przepisy.size() == 2 &&
+        const bool ok = counters == std::vector<int32_t>{1, 0, 0, 1} && k.przepisy.size() == 2 &&
                         failures.size() == 1 && failures[0].find("db4.xml") != std::string::npos;
         ::_exit(ok ? 0 : 3);
     }

@@ -120,16 +120,16 @@ TEST(SolvarinDb, AFileWithATooLongPieceFailsTheCommandAndTheOthersAreRead) {
 TEST(SolvarinDb, ExportThenImportIntoTheOwnFile) {
     TempFolder from;
     from.WriteData("db1.xml",
-               "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\" m.lp=\"kilogram\" "
-               "m.lm=\"kilogramy\" d.lm=\"kilogram\xF3w\" d.lp=\"kilograma\"/><jednostka "
-               "nazwa=\"l\" m.lp=\"litr\" m.lm=\"litry\" d.lm=\"litr\xF3w\" d.lp=\"litra\"/>"
-               "</jednostki><skladniki><skladnik nazwa=\"ziemniaki\" m.lp=\"ziemniak\" "
-               "m.lm=\"ziemniaki\" d.lm=\"ziemniak\xF3w\" d.lp=\"ziemniaka\"/></skladniki>"
-               "</slowniki><przepisy><przepis tytul=\"Placki\" porcje=\"4\"><kategoria "
-               "nazwa=\"Obiady\"/><skladnik nazwa=\"ziemniaki\" ilosc=\"1 1/2\" "
-               "jednostka=\"kg\">du\xBF"
-               "e</skladnik><opis>Zetrzyj.<br/>Sma\xBF.</opis></przepis>"
-               "</przepisy></MelvaroExpress>");
+                   "<MelvaroExpress><slowniki><jednostki><jednostka nazwa=\"kg\" m.lp=\"kilogram\" "
+                   "m.lm=\"kilogramy\" d.lm=\"kilogram\xF3w\" d.lp=\"kilograma\"/><jednostka "
+                   "nazwa=\"l\" m.lp=\"litr\" m.lm=\"litry\" d.lm=\"litr\xF3w\" d.lp=\"litra\"/>"
+                   "</jednostki><skladniki><skladnik nazwa=\"ziemniaki\" m.lp=\"ziemniak\" "
+                   "m.lm=\"ziemniaki\" d.lm=\"ziemniak\xF3w\" d.lp=\"ziemniaka\"/></skladniki>"
+                   "</slowniki><przepisy><przepis tytul=\"Placki\" porcje=\"4\"><kategoria "
+                   "nazwa=\"Obiady\"/><skladnik nazwa=\"ziemniaki\" ilosc=\"1 1/2\" "
+                   "jednostka=\"kg\">du\xBF"
+                   "e</skladnik><opis>Zetrzyj.<br/>Sma\xBF.</opis></przepis>"
+                   "</przepisy></MelvaroExpress>");
     const Result exported = Db("export '" + from.root().string() + "' Placki");
     ASSERT_EQ(exported.status, 0);
     EXPECT_NE(exported.out.find("nazwa=\"kg\""), std::string::npos);
