@@ -20,8 +20,8 @@ int Search(const Args& args);   // search DIR [options]
 int ShoppingPlan(const Args& args);
 // cook DIR --have NAME... [--staple NAME...]
 int Cook(const Args& args);
-int Export(const Args& args);   // export DIR TITLE...
-int Import(const Args& args);   // import DIR FILE
+int Export(const Args& args); // export DIR TITLE...
+int Import(const Args& args); // import DIR FILE
 
 // Prints the full usage text to stderr and returns 2.
 int Usage();
