@@ -32,13 +32,13 @@ bool HasName(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::vector<const TPrzepis*> RecipesNamed(const TKolekcja& kolekcja,
-                                          const std::vector<std::string>& names) {
+std::vector<std::size_t> RecipesNamed(const TKolekcja& kolekcja,
+                                      const std::vector<std::string>& names) {
     const std::unordered_set<std::string_view> wanted(names.begin(), names.end());
-    std::vector<const TPrzepis*> found;
-    for (const TPrzepis& p : kolekcja.przepisy)
-        if (wanted.count(p.tytul) != 0)
-            found.push_back(&p);
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < kolekcja.przepisy.size(); ++i)
+        if (wanted.count(kolekcja.przepisy[i].tytul) != 0)
+            found.push_back(i);
     return found;
 }
 

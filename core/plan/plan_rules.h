@@ -25,9 +25,9 @@ bool ToggleName(std::vector<std::string>& names, std::string_view name);
 // Whether the names hold this one (exact bytes).
 bool HasName(const std::vector<std::string>& names, std::string_view name);
 
-// The recipes whose title is among the names, in collection order.
-std::vector<const TPrzepis*> RecipesNamed(const TKolekcja& kolekcja,
-                                          const std::vector<std::string>& names);
+// The positions of the recipes whose title is among the names, in collection order.
+std::vector<std::size_t> RecipesNamed(const TKolekcja& kolekcja,
+                                      const std::vector<std::string>& names);
 
 // The names of a comma-separated text, each trimmed of spaces, empty ones dropped.
 std::vector<std::string> NamesFromText(std::string_view text);

@@ -41,9 +41,7 @@ TEST(RecipesNamed, CollectionOrderEveryRecipeOfTheTitle) {
     TKolekcja k;
     k.przepisy = {Recipe("B", "1", {}), Recipe("A", "1", {}), Recipe("B", "2", {})};
     const auto found = RecipesNamed(k, {"B", "Zupa"});
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0], &k.przepisy[0]);
-    EXPECT_EQ(found[1], &k.przepisy[2]);
+    EXPECT_EQ(found, (std::vector<std::size_t>{0, 2}));
 }
 
 std::vector<std::string> DefaultStaplesLike() {

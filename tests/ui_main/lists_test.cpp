@@ -26,8 +26,8 @@ TEST_F(ListsTest, CategoriesShareAnEntryUnderTheAsciiRuleOnly) {
                       Recipe("B", "4", Category("zupy") + Category("Śniadania")) +
                       Recipe("C", "4", Category("Zupy") + Category("Zupy")) + "</przepisy>");
     Start();
-    EXPECT_EQ(CategoryCaptions(),
-              QStringList({"[Ostatnie wyszukiwanie]", "śniadania", "Śniadania", "Zupy"}));
+    EXPECT_EQ(CategoryCaptions(), QStringList({"[Ostatnie wyszukiwanie]", "[Ulubione]", "śniadania",
+                                               "Śniadania", "Zupy"}));
     SelectCategory("Zupy");
     EXPECT_EQ(RecipeCaptions(), QStringList({"A", "B", "C"}));
     SelectCategory("Śniadania");

@@ -46,7 +46,7 @@ TEST_F(StartupTest, OneCategoryWithOneRecipeShowsThatRecipe) {
                                         Category("Zupy") + Ingredient("mąka", "1", "szklanka")) +
                                  "</przepisy>");
     Start();
-    EXPECT_EQ(CategoryCaptions(), QStringList({"[Ostatnie wyszukiwanie]", "Zupy"}));
+    EXPECT_EQ(CategoryCaptions(), QStringList({"[Ostatnie wyszukiwanie]", "[Ulubione]", "Zupy"}));
     EXPECT_EQ(RecipeCaptions(), QStringList({"Żurek staropolski"}));
     ASSERT_NE(window->aktualny(), nullptr);
     EXPECT_TRUE(Exists("data/temp.html"));
@@ -61,7 +61,7 @@ TEST_F(StartupTest, OneCategoryWithOneRecipeShowsThatRecipe) {
 
 TEST_F(StartupTest, NoFilesLeaveAnEmptyWindowWithTheCommandsDisabled) {
     Start();
-    EXPECT_EQ(CategoryCaptions(), QStringList({"[Ostatnie wyszukiwanie]"}));
+    EXPECT_EQ(CategoryCaptions(), QStringList({"[Ostatnie wyszukiwanie]", "[Ulubione]"}));
     EXPECT_TRUE(RecipeCaptions().isEmpty());
     EXPECT_EQ(window->aktualny(), nullptr);
     EXPECT_FALSE(Exists("data/temp.html"));

@@ -1,6 +1,7 @@
 #include "main/mainform.h"
 #include "common/window_geometry.h"
 #include "main/mainform_extras.h"
+#include "main/mainform_plan.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -49,6 +50,7 @@ Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
     WireMenu();
     odczytFrm_ = new TOdczytFrm(this);
     CreateKitchenControls();
+    CreatePlanPart();
     CreateExtras();
     RestorePlacement();
 }
@@ -195,6 +197,7 @@ void Tmainform::FormShow() {
     RemoveLeftoverTempFiles(katalog_);
     solvarin::LoadProgramFolder(katalog_, kolekcja_, LoadingWindowObserver());
     BuildCategoryList();
+    LoadCooksFiles();
     SelectRandomEntries();
     ApplyStoredMusic();
 }

@@ -25,6 +25,7 @@ class mainform;
 }
 
 namespace solvarin {
+struct PlanEntry;
 class CategoryListModel;
 class Desktop;
 class MainSettings;
@@ -119,6 +120,28 @@ public:
     // Whether kitchen amounts are on.
     bool KitchenAmounts() const { return kitchen_; }
 
+    // "Dodaj do &planu" and the strip's "Do pl&anu": the current recipe joins the plan at its
+    // current portions, and the plan file is written.
+    void DodajDoPlanu1Click();
+    // "&Ulubiony" and the strip's star: the current recipe becomes a favourite or stops being
+    // one, and the favourites file is written.
+    void Ulubiony1Click();
+    // "&Co ugotuję?": the dialog of the ingredients at hand, then the recipes ranked by what
+    // they lack in the recipe list (search-results mode).
+    void CoUgotuje1Click();
+    // "L&ista zakupów z planu": the merged list written into the notebook and shown.
+    void ListaZPlanu1Click();
+    // A plan entry's portions edited in place: kept and written.
+    void PlanPortionsChange(int row, int portions);
+    // The plan tab's Usuń (or Delete): the current entry removed.
+    void PlanUsunClick();
+    // The plan tab's Wyczyść: after the question, every entry removed.
+    void PlanWyczyscClick();
+    // The plan, in the order the cook made it.
+    const std::vector<solvarin::PlanEntry>& Plan() const;
+    // The cook's favourite titles.
+    const std::vector<std::string>& Favourites() const;
+
     // Before every navigation of the page view: commands enabled, the notebook pseudo-links
     // carried out (and the navigation cancelled).
     void WebBrowser1BeforeNavigate2(const QString& address, bool& cancel);
@@ -190,6 +213,13 @@ private:
     solvarin::PageOptions PageOptionsFor(const solvarin::TPrzepis& recipe) const;
     solvarin::Measures OutputMeasures() const;
     void OpenHaveDialog(std::optional<std::size_t> line);
+    struct PlanPart;
+    void CreatePlanPart();
+    void LoadCooksFiles();
+    void UpdatePlanCommands();
+    void ShowPlan();
+    void StorePlan();
+    std::vector<std::size_t> FavouriteRecipes() const;
 
     std::unique_ptr<Ui::mainform> ui_;
     std::shared_ptr<solvarin::Desktop> desktop_;
@@ -221,4 +251,6 @@ private:
     };
     std::optional<ScaledBy> scaledBy_;
     bool settingPortionsBox_ = false;
+    // The plan, the favourites and "Co ugotuję?": plain data and widgets the window owns.
+    std::unique_ptr<PlanPart> plan_;
 };

@@ -7,6 +7,7 @@
 #include "main/recipe_list_model.h"
 #include "ui_mainform.h"
 
+#include "plan/plan_rules.h"
 #include "search/category_list.h"
 
 using namespace solvarin;
@@ -27,7 +28,9 @@ void SelectRow(QAbstractItemView* view, int row) {
 } // namespace
 
 void Tmainform::BuildCategoryList() {
-    categories_->Reset(solvarin::BuildCategoryList(kolekcja_));
+    std::vector<CategoryEntry> entries = solvarin::BuildCategoryList(kolekcja_);
+    entries.push_back({std::string(kFavouritesCaption), kFavouritesPicture});
+    categories_->Reset(std::move(entries));
 }
 
 std::vector<std::string> Tmainform::CategoryCaptions() const {
@@ -45,6 +48,10 @@ void Tmainform::ListView1Change() {
 }
 
 void Tmainform::FillRecipeList(int mode) {
+    if (mode == kFavouritesPicture) {
+        recipes_->Reset(kolekcja_, FavouriteRecipes());
+        return;
+    }
     const int row = SelectedRow(ui_->ListView1);
     if (mode == 0 && row < 0) {
         recipes_->Reset(kolekcja_, {});

@@ -57,6 +57,7 @@ void Tmainform::ListView2Change() {
             return;
         ui_->SpinEdit1->setEnabled(true);
         RenderRecipe(&kolekcja_.przepisy[recipes_->Position(rows.first().row())]);
+        UpdatePlanCommands();
         ui_->Label1->setEnabled(true);
         ui_->SpinEdit1->setValue(SpinValueFor(aktualny_->porcje));
         LoadCurrentComment();

@@ -28,6 +28,21 @@ void RecipeListModel::Reset(const TKolekcja& kolekcja, const std::vector<std::si
     endResetModel();
 }
 
+void RecipeListModel::ResetRanked(const TKolekcja& kolekcja,
+                                  const std::vector<std::size_t>& positions,
+                                  const QStringList& notes) {
+    beginResetModel();
+    positions_ = positions;
+    own_.clear();
+    captions_.clear();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        own_.push_back(kolekcja.IsOwnRecipe(positions[i]));
+        captions_.push_back(FromCp1250(kolekcja.przepisy[positions[i]].tytul) +
+                            QStringLiteral(" \u2014 ") + notes.value(int(i)));
+    }
+    endResetModel();
+}
+
 int RecipeListModel::RowOf(std::size_t position) const {
     for (std::size_t row = 0; row < positions_.size(); ++row)
         if (positions_[row] == position)

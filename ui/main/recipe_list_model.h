@@ -9,8 +9,9 @@
 
 namespace solvarin {
 
-// Invariant: `positions_`, `own_` and `captions_` are parallel and in ascending caption order;
-// positions are into the collection the list was last filled from.
+// Invariant: `positions_`, `own_` and `captions_` are parallel and in ascending caption order
+// (or in the order of a ranking, ResetRanked); positions are into the collection the list was
+// last filled from.
 class RecipeListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -20,6 +21,10 @@ public:
     // Replaces the entries with the recipes at these positions of the collection, sorted by
     // title; recipes with equal titles keep their order.
     void Reset(const TKolekcja& kolekcja, const std::vector<std::size_t>& positions);
+    // Replaces the entries with the recipes at these positions in the given order, each caption
+    // the title followed by its note ("Naleśniki — brakuje 1: jajko"); `notes` is parallel.
+    void ResetRanked(const TKolekcja& kolekcja, const std::vector<std::size_t>& positions,
+                     const QStringList& notes);
     // The collection position of the recipe at a row (0 <= row < rowCount()).
     std::size_t Position(int row) const { return positions_[row]; }
     // The row of the recipe at a collection position, or -1.

@@ -1,0 +1,143 @@
+// The plan: added from the menu and the strip, edited in place, kept across restarts; the
+// merged list written into the notebook and shown.
+#include <QDate>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "plan/plan_tab.h"
+#include "plan_window.h"
+
+namespace solvarin::test {
+namespace {
+
+class PlanTabTest : public PlanWindowTest {};
+
+QString TodaysList() {
+    return QStringLiteral("Lista zakupów ") + QDate::currentDate().toString("dd-MM-yyyy");
+}
+
+TEST_F(PlanTabTest, AddedAtTheChosenPortionsFromStripAndMenuAndKeptAcrossARestart) {
+    WriteKitchen();
+    Start();
+    auto* tabs = Find<QTabWidget>("PageControl1");
+    EXPECT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(2), "P&lan");
+    Choose("Słodkie", "Naleśniki");
+    auto* spin = Find<QSpinBox>("SpinEdit1");
+    spin->selectAll();
+    QTest::keyClicks(spin, "6");
+    Find<QToolButton>("SpeedButton8")->click();
+    Choose("Słodkie", "Racuchy");
+    Action("DodajDoPlanu1")->trigger();
+    Action("DodajDoPlanu1")->trigger(); // the same recipe twice is two entries
+    EXPECT_EQ(PlanRows(), QStringList({"Naleśniki=6", "Racuchy=2", "Racuchy=2"}));
+    EXPECT_EQ(ReadFile("plan.txt"), "6\tNaleśniki\r\n2\tRacuchy\r\n2\tRacuchy\r\n");
+    EXPECT_TRUE(desktop->messages.empty());
+
+    Stop();
+    Start();
+    EXPECT_EQ(PlanRows(), QStringList({"Naleśniki=6", "Racuchy=2", "Racuchy=2"}));
+    EXPECT_EQ(window->Plan().size(), 3u);
+}
+
+TEST_F(PlanTabTest, PortionsEditedInPlaceRemovedWithDeleteClearedAfterTheQuestion) {
+    WriteKitchen();
+    WriteFile("plan.txt", "4\tNaleśniki\r\n2\tRacuchy\r\n4\tZupa\r\n");
+    Start();
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    QTableWidget* list = PlanList();
+    list->setFocus();
+    Find<PlanTab>("TabSheet3")->SetCurrentRow(1);
+    // F2 edits the portions of the current entry in a spin box; Enter keeps the number.
+    QTest::keyClick(list, Qt::Key_F2);
+    auto* editor = list->findChild<QSpinBox*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maximum(), 1000);
+    EXPECT_EQ(editor->minimum(), 1);
+    editor->selectAll();
+    QTest::keyClicks(editor, "8");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits an edit through a queued call
+    EXPECT_EQ(PlanRows(), QStringList({"Naleśniki=4", "Racuchy=8", "Zupa=4"}));
+    EXPECT_EQ(ReadFile("plan.txt"), "4\tNaleśniki\r\n8\tRacuchy\r\n4\tZupa\r\n");
+
+    Find<PlanTab>("TabSheet3")->SetCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(PlanRows(), QStringList({"Racuchy=8", "Zupa=4"}));
+
+    desktop->answers = {QMessageBox::No};
+    Find<QToolButton>("SpeedButtonWyczysc")->click();
+    EXPECT_EQ(PlanRows(), QStringList({"Racuchy=8", "Zupa=4"}));
+    desktop->answers = {QMessageBox::Yes};
+    Find<QToolButton>("SpeedButtonWyczysc")->click();
+    EXPECT_TRUE(PlanRows().isEmpty());
+    EXPECT_EQ(ReadFile("plan.txt"), "");
+    EXPECT_FALSE(Find<QPushButton>("ButtonLista")->isEnabled());
+}
+
+TEST_F(PlanTabTest, MergedListIntoTheNotebookShownWithTheGoneRecipeStruckAndSkipped) {
+    WriteKitchen();
+    WriteFile("plan.txt", "8\tNaleśniki\r\n3\tBigos\r\n4\tRacuchy\r\n");
+    Start();
+    QTableWidget* list = PlanList();
+    EXPECT_FALSE(list->item(0, 0)->font().strikeOut());
+    EXPECT_TRUE(list->item(1, 0)->font().strikeOut());
+    EXPECT_EQ(PlanRows(), QStringList({"Naleśniki=8", "Bigos=3", "Racuchy=4"}));
+
+    Find<QPushButton>("ButtonLista")->click();
+    Action("ListaZPlanu1")->trigger();
+    EXPECT_TRUE(desktop->messages.empty());
+    const std::string first = ReadFile("notes/" + TodaysList().toStdString());
+    // 2 glasses for 8 of Naleśniki and 1/2 for 4 of Racuchy: 2 1/2 glasses of milk.
+    EXPECT_NE(first.find("<tr><td>2 1/2</td><td>szklanki</td><td>mleko</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(first.find("<b>Bigos</b>"), std::string::npos);
+    EXPECT_TRUE(Exists("notes/" + (TodaysList() + " (2)").toStdString()));
+    EXPECT_TRUE(PageText().contains("Do kupienia"));
+    // The gone entry is still in the plan: it is skipped, never dropped.
+    EXPECT_EQ(window->Plan().size(), 3u);
+}
+
+TEST_F(PlanTabTest, EmptyPlanSaysSoAndWritesNothing) {
+    WriteKitchen();
+    Start();
+    Action("ListaZPlanu1")->trigger();
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    EXPECT_EQ(desktop->messages[0].icon, QMessageBox::Information);
+    EXPECT_FALSE(Exists("notes/" + TodaysList().toStdString()));
+}
+
+TEST_F(PlanTabTest, DamagedPlanFileSetAsideAndSaid) {
+    WriteKitchen();
+    WriteFile("plan.txt", "4\tNaleśniki\r\ncztery\tZupa\r\n");
+    Start();
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    EXPECT_TRUE(desktop->messages[0].text.contains("wiersz 2"));
+    EXPECT_TRUE(PlanRows().isEmpty());
+    EXPECT_EQ(ReadFile("plan.txt.uszkodzony"), "4\tNaleśniki\r\ncztery\tZupa\r\n");
+    Choose("Zupy", "Zupa");
+    Action("DodajDoPlanu1")->trigger();
+    EXPECT_EQ(ReadFile("plan.txt"), "4\tZupa\r\n");
+}
+
+TEST_F(PlanTabTest, UnwritablePlanSaidAndTheEntryKeptOnScreen) {
+    WriteKitchen();
+    std::filesystem::create_directory(Path("plan.txt")); // no file can be written there
+    Start();
+    Choose("Zupy", "Zupa");
+    Action("DodajDoPlanu1")->trigger();
+    EXPECT_FALSE(desktop->Errors().isEmpty());
+    EXPECT_EQ(PlanRows(), QStringList({"Zupa=4"}));
+}
+
+TEST_F(PlanTabTest, NothingToAddBeforeARecipeIsShown) {
+    Start();
+    EXPECT_FALSE(Action("DodajDoPlanu1")->isEnabled());
+    EXPECT_FALSE(Find<QToolButton>("SpeedButton8")->isEnabled());
+    EXPECT_FALSE(Find<QToolButton>("SpeedButton9")->isEnabled());
+}
+
+} // namespace
+} // namespace solvarin::test

@@ -1,0 +1,49 @@
+#pragma once
+// The window fixture with a small collection for the plan and the favourites.
+
+#include <QAction>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "plan/plan_file.h"
+#include "window_fixture.h"
+
+namespace solvarin::test {
+
+class PlanWindowTest : public WindowTest {
+protected:
+    // Naleśniki (4 portions) and Racuchy (2) in Słodkie, Zupa (4) in Zupy; the delivered
+    // template of the merged list.
+    void WriteKitchen() {
+        WriteDatabase("db1.xml",
+                      std::string(kUnits) + "<przepisy>" +
+                          Recipe("Naleśniki", "4",
+                                 Category("Słodkie") + Ingredient("mleko", "1", "szklanka") +
+                                     Ingredient("mąka", "1/2", "szklanka")) +
+                          Recipe("Racuchy", "2",
+                                 Category("Słodkie") + Ingredient("mleko", "1/4", "szklanka") +
+                                     Ingredient("jabłko", "2", "")) +
+                          Recipe("Zupa", "4", Category("Zupy") + Ingredient("woda", "1", "l")) +
+                          "</przepisy>");
+        std::filesystem::copy_file(std::filesystem::path(SOLVARIN_SOURCE_DIR) / "data" /
+                                       "szablon_lista.html",
+                                   Path("data/szablon_lista.html"));
+    }
+    // Selects the recipe in its category.
+    void Choose(const QString& category, const QString& recipe) {
+        SelectCategory(category);
+        SelectRecipe(recipe);
+    }
+    QTableWidget* PlanList() const { return Find<QTableWidget>("ListViewPlan"); }
+    // The plan tab's rows as "TITLE=PORTIONS".
+    QStringList PlanRows() const {
+        QStringList rows;
+        QTableWidget* list = PlanList();
+        for (int r = 0; r < list->rowCount(); ++r)
+            rows.push_back(list->item(r, 0)->text() + "=" + list->item(r, 1)->text());
+        return rows;
+    }
+    QAction* Action(const char* name) const { return Find<QAction>(name); }
+};
+
+} // namespace solvarin::test

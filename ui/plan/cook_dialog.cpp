@@ -1,0 +1,91 @@
+#include "plan/cook_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace solvarin {
+
+Tcookfrm::Tcookfrm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Cookfrm"));
+    setWindowTitle(QStringLiteral("Co ugotuj\u0119?"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setPlaceholderText(QStringLiteral("pocz\u0105tek lub fragment nazwy"));
+    Edit1->setClearButtonEnabled(true);
+    auto* filterLabel = new QLabel(QStringLiteral("&Filtr:"), this);
+    filterLabel->setBuddy(Edit1);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    auto* listLabel = new QLabel(
+        QStringLiteral("&Zaznacz sk\u0142adniki, kt\u00F3re masz pod r\u0119k\u0105:"), this);
+    listLabel->setBuddy(ListBox1);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    auto* staplesLabel =
+        new QLabel(QStringLiteral("&Pomijane, bo zawsze s\u0105 w kuchni (po przecinku):"), this);
+    staplesLabel->setBuddy(Edit2);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("P&oka\u017C przepisy"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Anuluj"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(listLabel);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(Edit1, 1);
+    layout->addLayout(filterRow);
+    layout->addWidget(ListBox1, 1);
+    layout->addWidget(staplesLabel);
+    layout->addWidget(Edit2);
+    layout->addWidget(buttons);
+    resize(420, 520);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &Tcookfrm::Edit1Change);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Space ticks the current name, as in any list of check boxes; the filter stays first.
+    setTabOrder(Edit1, ListBox1);
+    setTabOrder(ListBox1, Edit2);
+}
+
+void Tcookfrm::SetIngredients(const QStringList& names, const QSet<QString>& ticked) {
+    Edit1->clear();
+    ListBox1->clear();
+    for (const QString& name : names) {
+        auto* item = new QListWidgetItem(name, ListBox1);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(ticked.contains(name) ? Qt::Checked : Qt::Unchecked);
+    }
+    if (ListBox1->count() > 0)
+        ListBox1->setCurrentRow(0);
+}
+
+QStringList Tcookfrm::Ticked() const {
+    QStringList ticked;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        if (ListBox1->item(i)->checkState() == Qt::Checked)
+            ticked.push_back(ListBox1->item(i)->text());
+    return ticked;
+}
+
+void Tcookfrm::SetStaples(const QString& text) {
+    Edit2->setText(text);
+}
+
+QString Tcookfrm::Staples() const {
+    return Edit2->text();
+}
+
+void Tcookfrm::Edit1Change(const QString& text) {
+    const QString wanted = text.trimmed();
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        QListWidgetItem* item = ListBox1->item(i);
+        item->setHidden(!wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
+    }
+}
+
+} // namespace solvarin

@@ -1,0 +1,38 @@
+#pragma once
+// "Co ugotuję?": the cook ticks the ingredients at hand and may change the staples.
+
+#include <QDialog>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QListWidget;
+
+namespace solvarin {
+
+// A plain dialog: the main window fills it, runs it and reads it; the ranking is the core's.
+class Tcookfrm : public QDialog {
+    Q_OBJECT
+public:
+    // The filter box, the ticked ingredient list, the staples box, OK and Anuluj.
+    explicit Tcookfrm(QWidget* parent = nullptr);
+
+    // Lists the names in the given order, ticking those in `ticked`; the filter is cleared.
+    void SetIngredients(const QStringList& names, const QSet<QString>& ticked);
+    // The ticked names in list order, hidden ones included.
+    QStringList Ticked() const;
+    // The staples box's text.
+    void SetStaples(const QString& text);
+    QString Staples() const;
+
+    // Hides the names that do not contain the filter's text (letter case ignored).
+    void Edit1Change(const QString& text);
+
+private:
+    QLineEdit* Edit1;
+    QListWidget* ListBox1;
+    QLineEdit* Edit2;
+};
+
+} // namespace solvarin

@@ -1,0 +1,154 @@
+#include "plan/plan_tab.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace solvarin {
+
+namespace {
+
+constexpr int kTitleColumn = 0;
+constexpr int kPortionsColumn = 1;
+
+// The portions are edited in a spin box of the plan's range.
+class PortionsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        auto* box = new QSpinBox(parent);
+        box->setRange(1, 1000);
+        box->setFrame(false);
+        return box;
+    }
+};
+
+QToolButton* Button(const QString& text, QWidget* parent, const char* name) {
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
+    ListViewPlan = new QTableWidget(0, 2, this);
+    ListViewPlan->setObjectName(QStringLiteral("ListViewPlan"));
+    ListViewPlan->setHorizontalHeaderLabels({QStringLiteral("Przepis"), QStringLiteral("Porcji")});
+    ListViewPlan->verticalHeader()->hide();
+    ListViewPlan->horizontalHeader()->setSectionResizeMode(kTitleColumn, QHeaderView::Stretch);
+    ListViewPlan->horizontalHeader()->setSectionResizeMode(kPortionsColumn,
+                                                           QHeaderView::ResizeToContents);
+    ListViewPlan->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewPlan->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListViewPlan->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                  QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+    ListViewPlan->setItemDelegateForColumn(kPortionsColumn, new PortionsDelegate(ListViewPlan));
+    ListViewPlan->setTabKeyNavigation(false); // Tab leaves the list for the buttons
+    ListViewPlan->installEventFilter(this);
+
+    SpeedButtonUsun = Button(QStringLiteral("Usu\u0144"), this, "SpeedButtonUsun");
+    SpeedButtonUsun->setToolTip(QStringLiteral("Usuwa zaznaczony przepis z planu (Delete)"));
+    SpeedButtonWyczysc = Button(QStringLiteral("W&yczy\u015B\u0107"), this, "SpeedButtonWyczysc");
+    SpeedButtonWyczysc->setToolTip(QStringLiteral("Usuwa wszystkie przepisy z planu"));
+    ButtonLista = new QPushButton(QStringLiteral("L&ista zakup\u00F3w z planu"), this);
+    ButtonLista->setObjectName(QStringLiteral("ButtonLista"));
+    ButtonLista->setToolTip(QStringLiteral("Jedna lista sk\u0142adnik\u00F3w wszystkich "
+                                           "przepis\u00F3w planu, zapisana w notesie"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(SpeedButtonUsun);
+    buttons->addWidget(SpeedButtonWyczysc);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(buttons);
+    layout->addWidget(ListViewPlan, 1);
+    layout->addWidget(ButtonLista);
+
+    connect(SpeedButtonUsun, &QToolButton::clicked, this, &PlanTab::removeClicked);
+    connect(SpeedButtonWyczysc, &QToolButton::clicked, this, &PlanTab::clearClicked);
+    connect(ButtonLista, &QPushButton::clicked, this, &PlanTab::shoppingListClicked);
+    connect(ListViewPlan, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (filling_ || item->column() != kPortionsColumn)
+            return;
+        emit portionsEdited(item->row(), item->data(Qt::EditRole).toInt());
+    });
+    // Keyboard editing reaches the portions: the title column never holds the current cell.
+    connect(ListViewPlan, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && column == kTitleColumn)
+            ListViewPlan->setCurrentCell(row, kPortionsColumn);
+    });
+}
+
+void PlanTab::SetRows(const std::vector<Row>& rows) {
+    const int current = CurrentRow();
+    filling_ = true;
+    ListViewPlan->setRowCount(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        // Items are updated in place: a rebuild may come from inside an edit of one of them.
+        QTableWidgetItem* title = ListViewPlan->item(i, kTitleColumn);
+        if (title == nullptr) {
+            title = new QTableWidgetItem;
+            title->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            ListViewPlan->setItem(i, kTitleColumn, title);
+        }
+        QTableWidgetItem* portions = ListViewPlan->item(i, kPortionsColumn);
+        if (portions == nullptr) {
+            portions = new QTableWidgetItem;
+            portions->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ListViewPlan->setItem(i, kPortionsColumn, portions);
+        }
+        title->setText(rows[i].title);
+        portions->setData(Qt::EditRole, rows[i].portions);
+        QFont font = ListViewPlan->font();
+        font.setStrikeOut(rows[i].gone);
+        title->setFont(font);
+        title->setForeground(ListViewPlan->palette().color(
+            rows[i].gone ? QPalette::Disabled : QPalette::Active, QPalette::Text));
+        title->setToolTip(rows[i].gone ? QStringLiteral("Tego przepisu nie ma ju\u017C w zbiorze: "
+                                                        "lista zakup\u00F3w go pomija.")
+                                       : QString());
+    }
+    filling_ = false;
+    if (!rows.empty())
+        SetCurrentRow(std::min(std::max(current, 0), int(rows.size()) - 1));
+    SpeedButtonUsun->setEnabled(!rows.empty());
+    SpeedButtonWyczysc->setEnabled(!rows.empty());
+    ButtonLista->setEnabled(!rows.empty());
+}
+
+int PlanTab::CurrentRow() const {
+    return ListViewPlan->currentRow();
+}
+
+void PlanTab::SetCurrentRow(int row) {
+    ListViewPlan->setCurrentCell(row, kPortionsColumn);
+    ListViewPlan->selectRow(row);
+}
+
+bool PlanTab::eventFilter(QObject* watched, QEvent* event) {
+    // While a portion is edited the keys go to its editor, so Delete here is the list's own.
+    if (watched == ListViewPlan && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        emit removeClicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace solvarin
