@@ -1,0 +1,134 @@
+// Ingredient lines as Polish recipe sites write them, read against the delivered dictionaries.
+
+#include "exchange/ingredient_line.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "database/database_loader.h"
+#include "text/cp1250_fold.h"
+#include "text/text.h"
+
+namespace solvarin {
+namespace {
+
+const TKolekcja& Delivered() {
+    static const TKolekcja dicts = [] {
+        TKolekcja k;
+        LoadDatabase(std::filesystem::path(SOLVARIN_SOURCE_DIR) / "data" / "db1.xml", k);
+        return k;
+    }();
+    return dicts;
+}
+
+struct Row {
+    const char* line; // UTF-8, as on the page
+    const char* quantity;
+    const char* unit;
+    const char* name;
+    const char* remark;
+    bool marked;
+};
+
+// Every shape the sites use, then the lines that must stay as written and be marked.
+const Row kRows[] = {
+    {"1 1/2 szklanki mąki pszennej", "1 1/2", "szklanka", "mąka pszenna", "", false},
+    {"2 łyżki oleju", "2", "łyżka", "olej", "", false},
+    {"szczypta soli", "1", "szczypta", "sól", "", false},
+    {"3 jajka", "3", "szt.", "jajko", "", false},
+    {"500 g mięsa mielonego", "500", "g", "mięso mielone", "", false},
+    {"1/2 kostki masła (100 g)", "1/2", "kostka", "masło", "(100 g)", false},
+    {"2-3 ząbki czosnku", "3", "ząbek", "czosnek", "2-3", false},
+    {"ok. 200 ml mleka", "200", "ml", "mleko", "ok.", false},
+    {"sól i pieprz do smaku", "", "", "sól", "i pieprz do smaku", false},
+    {"½ łyżeczki cynamonu", "1/2", "łyżeczka", "cynamon", "", false},
+    {"1,5 kg ziemniaków", "1 1/2", "kg", "ziemniaki", "", false},
+    {"1½ szklanki mleka", "1 1/2", "szklanka", "mleko", "", false},
+    {"¾ szklanki cukru", "3/4", "szklanka", "cukier", "", false},
+    {"⅓ szklanki oleju", "1/3", "szklanka", "olej", "", false},
+    {"2–3 ząbki czosnku", "3", "ząbek", "czosnek", "2-3", false},
+    {"2 - 3 łyżki miodu", "3", "łyżka", "miód", "2-3", false},
+    {"1-1,5 kg ziemniaków", "1 1/2", "kg", "ziemniaki", "1-1,5", false},
+    {"500g mąki pszennej", "500", "g", "mąka pszenna", "", false},
+    {"250 ml wody", "250", "ml", "woda", "", false},
+    {"1 l mleka", "1", "l", "mleko", "", false},
+    {"10 dag cukru pudru", "10", "dag", "cukier puder", "", false},
+    {"0.5 kg kapusty kiszonej", "1/2", "kg", "kapusta kiszona", "", false},
+    {"1 łyżeczka proszku do pieczenia", "1", "łyżeczka", "proszek do pieczenia", "", false},
+    {"5 łyżek bułki tartej", "5", "łyżka", "bułka tarta", "", false},
+    {"2 szklanki mąki pszennej, przesianej", "2", "szklanka", "mąka pszenna", "przesianej", false},
+    {"1 cebula", "1", "szt.", "cebula", "", false},
+    {"2 duże cebule", "2", "szt.", "cebula", "duże", false},
+    {"3 żółtka", "3", "szt.", "żółtko", "", false},
+    {"4 szt. jajek", "4", "szt.", "jajko", "", false},
+    {"2 szt jabłek", "2", "szt.", "jabłko", "", false},
+    {"1 kg jabłek", "1", "kg", "jabłka", "", false},
+    {"2 liście laurowe", "2", "liść", "liść laurowy", "", false},
+    {"2 łyżki sosu sojowego, najlepiej jasnego", "2", "łyżka", "sos sojowy", "najlepiej jasnego",
+     false},
+    {"3 ziarna ziela angielskiego", "3", "ziarno", "ziele angielskie", "", false},
+    {"pęczek natki pietruszki", "1", "pęczek", "natka pietruszki", "", false},
+    {"garść koperku", "1", "garść", "koperek", "", false},
+    {"Sól do smaku", "", "", "sól", "do smaku", false},
+    {"200 ml śmietany 18%", "200", "ml", "śmietana 18%", "", false},
+    {"2 łyżki oliwy z oliwek", "2", "łyżka", "oliwa z oliwek", "", false},
+    {"1 łyżka koncentratu pomidorowego", "1", "łyżka", "koncentrat pomidorowy", "", false},
+    {"około 1 l wody", "1", "l", "woda", "około", false},
+    {"2 łyżki drobno posiekanej natki pietruszki", "2", "łyżka", "natka pietruszki",
+     "drobno posiekanej", false},
+    {"1 puszka pomidorów krojonych", "1", "puszka", "pomidory krojone", "", false},
+    {"1\u00a0kg\u00a0ziemniaków", "1", "kg", "ziemniaki", "", false},
+    {"  2   łyżki   oleju  ", "2", "łyżka", "olej", "", false},
+    // Not understood: the words stay in the name, so the line reads as the cook wrote it.
+    {"Ciasto:", "", "", "Ciasto:", "", true},
+    {"2 łyżki syropu z agawy", "2", "łyżka", "syropu z agawy", "", true},
+    {"3 duże topinambury", "3", "", "duże topinambury", "", true},
+    {"500 mąki pszennej", "500", "", "mąka pszenna", "", true},
+    {"3 duże cukinie", "3", "", "cukinia", "duże", true}, // a bulk entry, counted: which unit?
+    {"1 opakowanie", "1", "opakowanie", "", "", true},
+    {"", "", "", "", "", true},
+    {"ok. 2-3 kg czegoś", "3", "kg", "czegoś", "ok. 2-3", true},
+};
+
+TEST(IngredientLine, ReadsTheShapesSitesWrite) {
+    const IngredientLineReader reader(Delivered());
+    for (const Row& row : kRows) {
+        const Cp1250Text text = FoldToCp1250(row.line);
+        ASSERT_TRUE(text.unheld.empty()) << row.line;
+        ReadLine got = reader.Read(text.text);
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(got.skladnik.ilosc.ToText(), row.quantity);
+        EXPECT_EQ(Cp1250ToUtf8(got.skladnik.jednostka), row.unit);
+        EXPECT_EQ(Cp1250ToUtf8(got.skladnik.nazwa), row.name);
+        EXPECT_EQ(Cp1250ToUtf8(got.skladnik.uwagi), row.remark);
+        EXPECT_EQ(got.marked, row.marked);
+    }
+    EXPECT_GE(std::size(kRows), 40u);
+}
+
+// An ingredient that is a unit word too ("liść") is taken whole when more of it matches.
+TEST(IngredientLine, TheLongerIngredientBeatsAUnitWord) {
+    const IngredientLineReader reader(Delivered());
+    const ReadLine got = reader.Read(Utf8ToCp1250("liść laurowy"));
+    EXPECT_EQ(got.skladnik.jednostka, "");
+    EXPECT_EQ(Cp1250ToUtf8(got.skladnik.nazwa), "liść laurowy");
+    EXPECT_FALSE(got.marked);
+}
+
+// Without dictionaries nothing matches, and every word is kept.
+TEST(IngredientLine, EmptyDictionariesKeepEveryWord) {
+    const TKolekcja none;
+    const IngredientLineReader reader(none);
+    ReadLine got = reader.Read(Utf8ToCp1250("2 szklanki mąki"));
+    EXPECT_EQ(got.skladnik.ilosc.ToText(), "2");
+    EXPECT_EQ(Cp1250ToUtf8(got.skladnik.nazwa), "szklanki mąki");
+    EXPECT_TRUE(got.marked);
+}
+
+TEST(Cp1250Lower, CapitalsOfTheCodePage) {
+    EXPECT_EQ(Cp1250ToUtf8(Cp1250Lower(Utf8ToCp1250("ĄĆĘŁŃÓŚŹŻ ŠŤŽ ABC"))), "ąćęłńóśźż šťž abc");
+}
+
+} // namespace
+} // namespace solvarin
