@@ -1,8 +1,11 @@
-// render, shopping and mail: the bytes the program writes for one recipe, on stdout.
+// render, shopping, mail and steps: what the program shows of one recipe, on stdout.
 #include <cstdio>
 #include <string>
 
 #include "commands.h"
+#include "cooking/cooking_steps.h"
+#include "cooking/durations.h"
+#include "cooking/ingredient_mentions.h"
 #include "database/database_loader.h"
 #include "folder_load.h"
 #include "kitchen/have_scaling.h"
@@ -159,6 +162,21 @@ std::string MailBytes(const Chosen& c) {
     return mail.subject + "\r\n" + mail.body;
 }
 
+// Cooking mode's steps in UTF-8 with LF: "step<TAB>text", then one "timer<TAB>SECONDS<TAB>words"
+// (or "wait" for a day-scale duration) per duration the step names.
+std::string StepsText(const Chosen& c) {
+    std::string out;
+    for (const std::string& step : RecipeSteps(*c.recipe)) {
+        out += "step\t" +
+               Cp1250ToUtf8(StepWithAmounts(step, *c.recipe, c.kolekcja, c.options.measures)) +
+               "\n";
+        for (const FoundDuration& d : FindDurations(step))
+            out += std::string(d.wait ? "wait" : "timer") + "\t" + std::to_string(d.seconds) +
+                   "\t" + Cp1250ToUtf8(step.substr(d.begin, d.length)) + "\n";
+    }
+    return out;
+}
+
 } // namespace
 
 int Render(const Args& args) {
@@ -169,6 +187,9 @@ int Shopping(const Args& args) {
 }
 int Mail(const Args& args) {
     return Run(args, MailBytes, false);
+}
+int Steps(const Args& args) {
+    return Run(args, StepsText, false);
 }
 
 } // namespace solvarin::tool

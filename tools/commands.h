@@ -15,6 +15,7 @@ int Quantity(const Args& args); // quantity TEXT...
 int Render(const Args& args);   // render DIR TITLE [PORTIONS] [--kitchen] [--have ING=AMOUNT]
 int Shopping(const Args& args); // shopping DIR TITLE [PORTIONS] [--kitchen]
 int Mail(const Args& args);     // mail DIR TITLE [PORTIONS] [--kitchen]
+int Steps(const Args& args);    // steps DIR TITLE [PORTIONS] [--kitchen]
 int Search(const Args& args);   // search DIR [options]
 // shopping-plan DIR [--date DD-MM-YYYY] [--kitchen] TITLE=PORTIONS...
 int ShoppingPlan(const Args& args);

@@ -17,6 +17,7 @@ int Usage() {
                "                     [--have \"INGREDIENT=AMOUNT UNIT\"]\n"
                "  solvarin-db shopping DIR TITLE [PORTIONS] [--kitchen]\n"
                "  solvarin-db mail DIR TITLE [PORTIONS] [--kitchen]\n"
+               "  solvarin-db steps DIR TITLE [PORTIONS] [--kitchen]\n"
                "  solvarin-db search DIR [--name TEXT] [--ingredient NAME]... [--all-ingredients]\n"
                "                         [--category NAME]... [--all-categories] [--cuisine TEXT]\n"
                "                         [--time 1|2|3] [--calories 1|2|3]\n"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
         {"shopping", Shopping}, {"mail", Mail},
         {"search", Search},     {"shopping-plan", ShoppingPlan},
         {"cook", Cook},         {"export", Export},
-        {"import", Import},
+        {"import", Import},     {"steps", Steps},
     };
     for (const Entry& e : kCommands) {
         if (e.name == cmd) {

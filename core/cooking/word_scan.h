@@ -1,0 +1,31 @@
+#pragma once
+// Words and numbers of a Windows-1250 text, for the step and duration readers.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solvarin {
+
+// True for the bytes that are letters in Windows-1250 (ASCII and the Central European ones).
+bool IsCp1250Letter(unsigned char c);
+
+// The text with every Windows-1250 capital letter lowered (Ł to ł, Ż to ż, A to a).
+std::string Cp1250Lower(std::string_view text);
+
+// One piece of a text: a run of letters, a run of digits (with one inner "," or "." decimal
+// part, or a "/" fraction), or a single other byte; white space is skipped.
+struct Token {
+    enum class Kind { Word, Number, Other };
+    Kind kind;
+    std::size_t begin; // byte offset in the text
+    std::size_t end;   // one past the last byte
+    std::string lower; // the bytes lowered (Cp1250Lower)
+    double value = 0;  // a Number's value
+};
+
+// The text's tokens in order.
+std::vector<Token> Tokenize(std::string_view text);
+
+} // namespace solvarin
