@@ -1,5 +1,7 @@
 #include "cooking/word_scan.h"
 
+#include "exchange/ingredient_line.h"
+
 #include <cctype>
 
 namespace solvarin {
@@ -53,32 +55,6 @@ bool IsCp1250Letter(unsigned char c) {
     default:
         return c >= 0xC0 && c != 0xD7 && c != 0xF7;
     }
-}
-
-std::string Cp1250Lower(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out) {
-        const auto c = static_cast<unsigned char>(ch);
-        unsigned char l = c;
-        if (c >= 'A' && c <= 'Z')
-            l = c + 0x20;
-        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-            l = c + 0x20;
-        else if (c == 0x8A || (c >= 0x8C && c <= 0x8F))
-            l = c + 0x10;
-        else if (c == 0xA3)
-            l = 0xB3;
-        else if (c == 0xA5)
-            l = 0xB9;
-        else if (c == 0xAA)
-            l = 0xBA;
-        else if (c == 0xAF)
-            l = 0xBF;
-        else if (c == 0xBC)
-            l = 0xBE;
-        ch = static_cast<char>(l);
-    }
-    return out;
 }
 
 std::vector<Token> Tokenize(std::string_view text) {

@@ -6,13 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/ingredient_line.h" // Cp1250Lower
+
 namespace solvarin {
 
 // True for the bytes that are letters in Windows-1250 (ASCII and the Central European ones).
 bool IsCp1250Letter(unsigned char c);
-
-// The text with every Windows-1250 capital letter lowered (Ł to ł, Ż to ż, A to a).
-std::string Cp1250Lower(std::string_view text);
 
 // One piece of a text: a run of letters, a run of digits (with one inner "," or "." decimal
 // part, or a "/" fraction), or a single other byte; white space is skipped.
