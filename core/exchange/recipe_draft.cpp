@@ -1,0 +1,188 @@
+#include "exchange/recipe_draft.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "exchange/ingredient_line.h"
+#include "exchange/web_text.h"
+#include "model/date_time.h"
+#include "render/page_rules.h"
+#include "render/word_forms.h"
+#include "text/cp1250_fold.h"
+#include "text/text.h"
+
+namespace solvarin {
+namespace {
+
+constexpr int kLongestTime = 23 * 60 + 59; // a time of day holds no more
+constexpr std::string_view kSourcePrefix = "\x8Fr\xF3"
+                                           "d\xB3o: "; // "Źródło: "
+
+// Folds text into Windows-1250, gathering what could not be held.
+class Folder {
+public:
+    explicit Folder(std::vector<std::string>& unheld) : unheld_(unheld) {}
+    std::string operator()(const std::string& utf8) {
+        Cp1250Text t = FoldToCp1250(utf8);
+        for (std::string& u : t.unheld)
+            if (std::find(unheld_.begin(), unheld_.end(), u) == unheld_.end())
+                unheld_.push_back(std::move(u));
+        return std::move(t.text);
+    }
+
+private:
+    std::vector<std::string>& unheld_;
+};
+
+std::string JoinList(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& s : items)
+        if (!s.empty())
+            out += (out.empty() ? "" : ", ") + s;
+    return out;
+}
+
+// The first number of the text: "4 porcje" 4, "4-6" 4, "1,5 l" 1 1/2; zero without one.
+TIlosc FirstNumber(std::string_view text) {
+    const std::size_t b = text.find_first_of("0123456789");
+    TIlosc q;
+    if (b == std::string_view::npos)
+        return q;
+    std::size_t e = b;
+    while (e < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[e])) ||
+            ((text[e] == ',' || text[e] == '.' || text[e] == '/') && e + 1 < text.size() &&
+             std::isdigit(static_cast<unsigned char>(text[e + 1])))))
+        ++e;
+    if (q.Parse(text.substr(b, e - b)) != 0)
+        q = TIlosc{};
+    return q;
+}
+
+std::optional<int> Minutes(const WebRecipe& web) {
+    if (auto total = DurationMinutes(web.totalTime); total && *total > 0)
+        return total;
+    const auto prep = DurationMinutes(web.prepTime);
+    const auto cook = DurationMinutes(web.cookTime);
+    if (!prep && !cook)
+        return std::nullopt;
+    return prep.value_or(0) + cook.value_or(0);
+}
+
+TDateTime DateOf(std::string_view iso) {
+    int y = 0, m = 0, d = 0;
+    TDateTime out = 0;
+    if (iso.size() >= 10 && iso[4] == '-' && iso[7] == '-' &&
+        std::sscanf(std::string(iso.substr(0, 10)).c_str(), "%4d-%2d-%2d", &y, &m, &d) == 3 &&
+        TryEncodeDate(y, m, d, out))
+        return out;
+    return 0;
+}
+
+std::vector<std::string> SplitCategories(const std::vector<std::string>& given) {
+    std::vector<std::string> out;
+    for (const std::string& g : given) {
+        std::size_t i = 0;
+        while (i <= g.size()) {
+            const std::size_t e = std::min(g.find(',', i), g.size());
+            std::string part = PlainText(g.substr(i, e - i));
+            if (!part.empty() && std::find(out.begin(), out.end(), part) == out.end())
+                out.push_back(std::move(part));
+            i = e + 1;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+RecipeDraft DraftFromWeb(const WebRecipe& web, const TKolekcja& dicts) {
+    RecipeDraft d;
+    Folder fold(d.unheld);
+    TPrzepis& p = d.przepis;
+    p.tytul = fold(PlainText(web.name));
+    p.autor = fold(PlainText(JoinList(web.authors)));
+    p.tervina = fold(PlainText(JoinList(web.cuisines)));
+    for (const std::string& c : SplitCategories(web.categories))
+        p.kategorie.push_back(TKategoria{fold(c)});
+    for (const std::string& y : web.yield) {
+        p.porcje = FirstNumber(PlainText(y));
+        if (!p.porcje.IsZero())
+            break;
+    }
+    if (const auto minutes = Minutes(web); minutes && *minutes > 0)
+        p.czas = std::min(*minutes, kLongestTime) / (24.0 * 60.0);
+    const TIlosc kcal = FirstNumber(web.calories);
+    if (!kcal.IsZero())
+        p.kalorie = static_cast<int32_t>(std::min(kcal.ToFloat(), 1e9));
+    p.data = DateOf(web.datePublished);
+
+    const IngredientLineReader reader(dicts);
+    for (const std::string& line : web.ingredients) {
+        const std::string text = fold(PlainText(line));
+        if (text.empty())
+            continue;
+        ReadLine read = reader.Read(text);
+        p.skladniki.push_back(std::move(read.skladnik));
+        d.marked.push_back(read.marked);
+    }
+
+    if (const std::string about = fold(PlainText(web.description)); !about.empty())
+        p.opis.push_back(about);
+    std::string section;
+    for (const WebStep& step : web.steps) {
+        const std::string name = fold(PlainText(step.section));
+        const std::string text = fold(PlainText(step.text));
+        if (text.empty())
+            continue;
+        if (name != section && !name.empty())
+            p.opis.push_back(name + ":");
+        section = name;
+        p.opis.push_back(text);
+        d.steps.push_back(text);
+    }
+    if (const std::string url = fold(PlainText(web.url)); !url.empty())
+        p.opis.push_back(std::string(kSourcePrefix) + url);
+    return d;
+}
+
+WebRecipe WebFromRecipe(const TPrzepis& przepis, const TKolekcja& dicts) {
+    WebRecipe w;
+    w.name = Cp1250ToUtf8(przepis.tytul);
+    if (!przepis.autor.empty())
+        w.authors.push_back(Cp1250ToUtf8(przepis.autor));
+    if (!przepis.tervina.empty())
+        w.cuisines.push_back(Cp1250ToUtf8(przepis.tervina));
+    for (const TKategoria& k : przepis.kategorie)
+        w.categories.push_back(Cp1250ToUtf8(k.nazwa));
+    const TIlosc factor = ScalingFactor(przepis);
+    TIlosc portions = przepis.docelowa.IsZero() ? przepis.porcje : przepis.docelowa;
+    if (const std::string y = portions.ToText(); !y.empty())
+        w.yield.push_back(y);
+    const int minutes = static_cast<int>(std::lround(przepis.czas * 24 * 60)) % (24 * 60);
+    w.totalTime = DurationText(minutes);
+    if (przepis.kalorie != 0)
+        w.calories = std::to_string(przepis.kalorie) + " kcal";
+    if (przepis.data != 0) {
+        const std::string dmy = FormatDate(przepis.data); // dd-mm-yyyy
+        w.datePublished = dmy.substr(6) + "-" + dmy.substr(3, 2) + "-" + dmy.substr(0, 2);
+    }
+    for (const TSkladnik& line : przepis.skladniki) {
+        TIlosc q = line.ilosc;
+        q.Multiply(factor);
+        std::string text;
+        for (const std::string& part :
+             {q.ToText(), UnitWord(q, &line, dicts), IngredientWord(q, line, dicts)})
+            if (!part.empty())
+                text += (text.empty() ? "" : " ") + part;
+        if (!line.uwagi.empty())
+            text += ", " + line.uwagi;
+        w.ingredients.push_back(Cp1250ToUtf8(text));
+    }
+    for (const std::string& piece : przepis.opis)
+        w.steps.push_back(WebStep{"", Cp1250ToUtf8(piece)});
+    return w;
+}
+
+} // namespace solvarin

@@ -1,0 +1,238 @@
+#include "exchange/web_text.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "text/text.h"
+
+namespace solvarin {
+namespace {
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), LowerAscii);
+    return out;
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = 0xFFFD;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+struct Entity {
+    std::string_view name;
+    uint32_t cp;
+};
+
+// The named entities recipe pages use; sorted for the binary search.
+constexpr Entity kEntities[] = {
+    {"Oacute", 0xD3},  {"aacute", 0xE1},  {"amp", 0x26},      {"apos", 0x27},   {"bdquo", 0x201E},
+    {"bull", 0x2022},  {"deg", 0xB0},     {"eacute", 0xE9},   {"frac12", 0xBD}, {"frac14", 0xBC},
+    {"frac34", 0xBE},  {"gt", 0x3E},      {"hellip", 0x2026}, {"laquo", 0xAB},  {"ldquo", 0x201C},
+    {"lsquo", 0x2018}, {"lt", 0x3C},      {"mdash", 0x2014},  {"middot", 0xB7}, {"minus", 0x2212},
+    {"nbsp", 0xA0},    {"ndash", 0x2013}, {"oacute", 0xF3},   {"quot", 0x22},   {"raquo", 0xBB},
+    {"rdquo", 0x201D}, {"rsquo", 0x2019}, {"sbquo", 0x201A},  {"times", 0xD7},
+};
+
+// The character of the entity at text[i] ('&'), appended to out; its length, 0 when unknown.
+std::size_t Entity(std::string_view text, std::size_t i, std::string& out) {
+    const std::size_t semi = text.find(';', i + 1);
+    if (semi == std::string_view::npos || semi - i > 12)
+        return 0;
+    const std::string_view body = text.substr(i + 1, semi - i - 1);
+    if (body.size() >= 2 && body[0] == '#') {
+        const bool hex = body[1] == 'x' || body[1] == 'X';
+        const std::string_view digits = body.substr(hex ? 2 : 1);
+        if (digits.empty())
+            return 0;
+        uint32_t cp = 0;
+        for (char c : digits) {
+            const char l = LowerAscii(c);
+            const int d = c >= '0' && c <= '9'          ? c - '0'
+                          : hex && l >= 'a' && l <= 'f' ? l - 'a' + 10
+                                                        : -1;
+            if (d < 0)
+                return 0;
+            cp = cp * (hex ? 16 : 10) + static_cast<uint32_t>(d);
+            if (cp > 0x10FFFF)
+                return 0;
+        }
+        AppendUtf8(out, cp);
+        return semi - i + 1;
+    }
+    const auto* end = std::end(kEntities);
+    const auto* it =
+        std::lower_bound(std::begin(kEntities), end, body,
+                         [](const struct Entity& e, std::string_view n) { return e.name < n; });
+    if (it == end || it->name != body)
+        return 0;
+    AppendUtf8(out, it->cp);
+    return semi - i + 1;
+}
+
+// Whether the tag beginning at html[i] ('<') is a script tag of JSON-LD.
+bool IsJsonLdScript(std::string_view tag) {
+    const std::string lower = Lower(tag);
+    if (lower.rfind("<script", 0) != 0)
+        return false;
+    std::string squeezed;
+    for (char c : lower)
+        if (c != ' ' && c != '"' && c != '\'')
+            squeezed += c;
+    return squeezed.find("type=application/ld+json") != std::string::npos;
+}
+
+// Tags inside a word's run of text ("<b>żurek</b>.") leave no space where they stood.
+bool IsInlineTag(std::string_view tag) {
+    std::size_t b = tag.find_first_not_of("</");
+    if (b == std::string_view::npos)
+        return false;
+    std::size_t e = b;
+    while (e < tag.size() && std::isalnum(static_cast<unsigned char>(tag[e])))
+        ++e;
+    static const std::string_view kInline[] = {"a",     "abbr", "b",      "em",  "i",   "mark",
+                                               "small", "span", "strong", "sub", "sup", "u"};
+    const std::string name = Lower(tag.substr(b, e - b));
+    return std::find(std::begin(kInline), std::end(kInline), name) != std::end(kInline);
+}
+
+} // namespace
+
+std::vector<std::string> JsonLdBlocks(std::string_view html) {
+    std::vector<std::string> blocks;
+    const std::string lower = Lower(html);
+    std::size_t pos = 0;
+    while ((pos = lower.find("<script", pos)) != std::string::npos) {
+        const std::size_t close = lower.find('>', pos);
+        if (close == std::string::npos)
+            break;
+        const std::size_t end = lower.find("</script", close);
+        if (end == std::string::npos)
+            break;
+        if (IsJsonLdScript(html.substr(pos, close - pos)))
+            blocks.emplace_back(html.substr(close + 1, end - close - 1));
+        pos = end;
+    }
+    return blocks;
+}
+
+std::string PlainText(std::string_view html) {
+    std::string out;
+    for (std::size_t i = 0; i < html.size();) {
+        const char c = html[i];
+        if (c == '<') {
+            const std::size_t close = html.find('>', i);
+            const bool tag = close != std::string_view::npos && i + 1 < html.size() &&
+                             (std::isalpha(static_cast<unsigned char>(html[i + 1])) ||
+                              html[i + 1] == '/' || html[i + 1] == '!');
+            if (tag) {
+                if (!IsInlineTag(html.substr(i, close - i)))
+                    out += ' ';
+                i = close + 1;
+                continue;
+            }
+        }
+        if (c == '&') {
+            if (const std::size_t used = Entity(html, i, out)) {
+                i += used;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    // Fold white space, the no-break space from &nbsp; included.
+    std::string folded;
+    bool space = false;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const bool nbsp = out.compare(i, 2, "\xC2\xA0") == 0;
+        const char c = out[i];
+        if (nbsp || c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            space = true;
+            i += nbsp ? 1 : 0;
+            continue;
+        }
+        if (space && !folded.empty())
+            folded += ' ';
+        space = false;
+        folded += c;
+    }
+    return folded;
+}
+
+std::optional<int> DurationMinutes(std::string_view iso) {
+    if (iso.empty() || (iso[0] != 'P' && iso[0] != 'p'))
+        return std::nullopt;
+    long long minutes = 0;
+    long long seconds = 0;
+    bool inTime = false;
+    bool any = false;
+    long long number = -1;
+    for (std::size_t i = 1; i < iso.size(); ++i) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(iso[i])));
+        if (c >= '0' && c <= '9') {
+            number = (number < 0 ? 0 : number) * 10 + (c - '0');
+            if (number > 1000000)
+                return std::nullopt;
+            continue;
+        }
+        if (c == 'T' && number < 0 && !inTime) {
+            inTime = true;
+            continue;
+        }
+        if (number < 0)
+            return std::nullopt;
+        if (c == 'D' && !inTime)
+            minutes += number * 24 * 60;
+        else if (c == 'W' && !inTime)
+            minutes += number * 7 * 24 * 60;
+        else if (c == 'H' && inTime)
+            minutes += number * 60;
+        else if (c == 'M' && inTime)
+            minutes += number;
+        else if (c == 'S' && inTime)
+            seconds += number;
+        else
+            return std::nullopt;
+        any = true;
+        number = -1;
+    }
+    if (!any || number >= 0)
+        return std::nullopt;
+    minutes += (seconds + 59) / 60;
+    if (minutes > 1000000)
+        return std::nullopt;
+    return static_cast<int>(minutes);
+}
+
+std::string DurationText(int minutes) {
+    if (minutes <= 0)
+        return {};
+    std::string out = "PT";
+    if (minutes >= 60)
+        out += std::to_string(minutes / 60) + "H";
+    if (minutes % 60 != 0)
+        out += std::to_string(minutes % 60) + "M";
+    return out;
+}
+
+} // namespace solvarin

@@ -1,0 +1,256 @@
+#include "recipe_json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QRegularExpression>
+#include <QString>
+
+#include "exchange/web_text.h"
+
+namespace solvarin {
+namespace {
+
+std::string Utf8(const QString& s) {
+    return s.toStdString();
+}
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+bool HasType(const QJsonObject& o, const char* type) {
+    const QJsonValue t = o.value("@type");
+    if (t.isString())
+        return t.toString() == type;
+    if (t.isArray())
+        for (const QJsonValue& v : t.toArray())
+            if (v.toString() == type)
+                return true;
+    return false;
+}
+
+// The texts of a value: a string, a number, an object's "name" (or "text", "@id"), or every
+// item of an array.
+std::vector<std::string> Texts(const QJsonValue& v) {
+    std::vector<std::string> out;
+    if (v.isString()) {
+        out.push_back(Utf8(v.toString()));
+    } else if (v.isDouble()) {
+        out.push_back(Utf8(QString::number(v.toDouble())));
+    } else if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        for (const char* key : {"name", "text", "@id"})
+            if (o.value(key).isString()) {
+                out.push_back(Utf8(o.value(key).toString()));
+                break;
+            }
+    } else if (v.isArray()) {
+        for (const QJsonValue& item : v.toArray())
+            for (std::string& s : Texts(item))
+                out.push_back(std::move(s));
+    }
+    return out;
+}
+
+std::string FirstText(const QJsonValue& v) {
+    const std::vector<std::string> all = Texts(v);
+    return all.empty() ? std::string() : all.front();
+}
+
+// A single string of instructions: one step per line, paragraph or list item.
+void StepsFromString(const QString& text, const std::string& section, std::vector<WebStep>& out) {
+    // With HTML the paragraphs and items are the steps (a line break inside one is only
+    // wrapping); without, the lines are.
+    static const QRegularExpression kTags(QStringLiteral("<br\\s*/?>|</p>|</li>|</div>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kLines(QStringLiteral("\\r?\\n"));
+    const QRegularExpression& breaks = text.contains(kTags) ? kTags : kLines;
+    for (const QString& part : text.split(breaks, Qt::SkipEmptyParts)) {
+        // The tags the split leaves would be half tags; the text is made plain here.
+        std::string plain = PlainText(Utf8(part));
+        if (!plain.empty())
+            out.push_back(WebStep{section, std::move(plain)});
+    }
+}
+
+void Steps(const QJsonValue& v, const std::string& section, std::vector<WebStep>& out) {
+    if (v.isString()) {
+        StepsFromString(v.toString(), section, out);
+    } else if (v.isArray()) {
+        for (const QJsonValue& item : v.toArray())
+            Steps(item, section, out);
+    } else if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        if (o.contains("itemListElement")) {
+            const std::string name =
+                o.value("name").isString() ? Utf8(o.value("name").toString()) : section;
+            Steps(o.value("itemListElement"), name, out);
+        } else if (o.value("text").isString()) {
+            out.push_back(WebStep{section, Utf8(o.value("text").toString())});
+        } else if (o.value("name").isString()) {
+            out.push_back(WebStep{section, Utf8(o.value("name").toString())});
+        }
+    }
+}
+
+std::string Address(const QJsonObject& o) {
+    if (o.value("url").isString())
+        return Utf8(o.value("url").toString());
+    const QJsonValue page = o.value("mainEntityOfPage");
+    if (page.isString())
+        return Utf8(page.toString());
+    if (page.isObject()) {
+        const QJsonObject p = page.toObject();
+        for (const char* key : {"url", "@id"})
+            if (p.value(key).isString())
+                return Utf8(p.value(key).toString());
+    }
+    return {};
+}
+
+WebRecipe FromObject(const QJsonObject& o) {
+    WebRecipe r;
+    r.name = FirstText(o.value("name"));
+    r.description = FirstText(o.value("description"));
+    r.url = Address(o);
+    r.yield = Texts(o.value("recipeYield"));
+    if (r.yield.empty())
+        r.yield = Texts(o.value("yield"));
+    r.totalTime = FirstText(o.value("totalTime"));
+    r.prepTime = FirstText(o.value("prepTime"));
+    r.cookTime = FirstText(o.value("cookTime"));
+    r.calories = FirstText(o.value("nutrition").toObject().value("calories"));
+    r.cuisines = Texts(o.value("recipeCuisine"));
+    r.categories = Texts(o.value("recipeCategory"));
+    r.authors = Texts(o.value("author"));
+    r.datePublished = FirstText(o.value("datePublished"));
+    const QJsonValue lines =
+        o.contains("recipeIngredient") ? o.value("recipeIngredient") : o.value("ingredients");
+    if (lines.isString())
+        for (const QString& l : lines.toString().split('\n', Qt::SkipEmptyParts))
+            r.ingredients.push_back(Utf8(l));
+    else
+        r.ingredients = Texts(lines);
+    Steps(o.value("recipeInstructions"), "", r.steps);
+    return r;
+}
+
+// Every Recipe object under the value, in document order; a Recipe's own fields are not
+// searched further.
+void Collect(const QJsonValue& v, std::vector<WebRecipe>& out) {
+    if (v.isArray()) {
+        for (const QJsonValue& item : v.toArray())
+            Collect(item, out);
+        return;
+    }
+    if (!v.isObject())
+        return;
+    const QJsonObject o = v.toObject();
+    if (HasType(o, "Recipe")) {
+        out.push_back(FromObject(o));
+        return;
+    }
+    for (auto it = o.begin(); it != o.end(); ++it)
+        Collect(it.value(), out);
+}
+
+// Sites' JSON is not always strict: raw line breaks and tabs inside strings are common.
+QJsonDocument Parse(const std::string& text) {
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    if (error.error == QJsonParseError::NoError)
+        return doc;
+    std::string lenient = text;
+    for (char& c : lenient)
+        if (c == '\n' || c == '\r' || c == '\t')
+            c = ' ';
+    return QJsonDocument::fromJson(QByteArray::fromStdString(lenient));
+}
+
+void PutText(QJsonObject& o, const char* key, const std::string& value) {
+    if (!value.empty())
+        o.insert(key, Q(value));
+}
+
+void PutList(QJsonObject& o, const char* key, const std::vector<std::string>& values) {
+    if (values.size() == 1) {
+        o.insert(key, Q(values.front()));
+    } else if (!values.empty()) {
+        QJsonArray a;
+        for (const std::string& v : values)
+            a.append(Q(v));
+        o.insert(key, a);
+    }
+}
+
+QJsonObject ToObject(const WebRecipe& r) {
+    QJsonObject o;
+    o.insert("@context", "https://schema.org");
+    o.insert("@type", "Recipe");
+    o.insert("name", Q(r.name));
+    PutText(o, "description", r.description);
+    PutText(o, "url", r.url);
+    if (!r.authors.empty()) {
+        QJsonArray authors;
+        for (const std::string& a : r.authors)
+            authors.append(QJsonObject{{"@type", "Person"}, {"name", Q(a)}});
+        o.insert("author", authors.size() == 1 ? authors.first() : QJsonValue(authors));
+    }
+    PutText(o, "datePublished", r.datePublished);
+    PutList(o, "recipeYield", r.yield);
+    PutText(o, "totalTime", r.totalTime);
+    PutText(o, "prepTime", r.prepTime);
+    PutText(o, "cookTime", r.cookTime);
+    if (!r.calories.empty())
+        o.insert("nutrition",
+                 QJsonObject{{"@type", "NutritionInformation"}, {"calories", Q(r.calories)}});
+    PutList(o, "recipeCuisine", r.cuisines);
+    PutList(o, "recipeCategory", r.categories);
+    QJsonArray lines;
+    for (const std::string& l : r.ingredients)
+        lines.append(Q(l));
+    o.insert("recipeIngredient", lines);
+    QJsonArray steps;
+    for (const WebStep& s : r.steps)
+        steps.append(QJsonObject{{"@type", "HowToStep"}, {"text", Q(s.text)}});
+    o.insert("recipeInstructions", steps);
+    return o;
+}
+
+} // namespace
+
+std::vector<WebRecipe> ReadRecipes(std::string_view bytes) {
+    std::vector<std::string> blocks = JsonLdBlocks(bytes);
+    if (blocks.empty())
+        blocks.emplace_back(bytes);
+    std::vector<WebRecipe> out;
+    for (const std::string& block : blocks) {
+        const QJsonDocument doc = Parse(block);
+        Collect(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), out);
+    }
+    return out;
+}
+
+WebRecipe ReadFirstRecipe(std::string_view bytes) {
+    std::vector<WebRecipe> all = ReadRecipes(bytes);
+    if (all.empty())
+        throw NoRecipeError("Na stronie nie ma przepisu (danych schema.org Recipe). Zapisz w "
+                            "przegl\u0105darce ca\u0142\u0105 stron\u0119 przepisu i spr\u00F3buj "
+                            "ponownie");
+    return std::move(all.front());
+}
+
+std::string WriteRecipeJson(const WebRecipe& recipe) {
+    return QJsonDocument(ToObject(recipe)).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::string WriteRecipesJson(const std::vector<WebRecipe>& recipes) {
+    QJsonArray all;
+    for (const WebRecipe& r : recipes)
+        all.append(ToObject(r));
+    return QJsonDocument(all).toJson(QJsonDocument::Indented).toStdString();
+}
+
+} // namespace solvarin

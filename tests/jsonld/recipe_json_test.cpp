@@ -1,0 +1,115 @@
+// schema.org Recipe data read from pages and files written as recipe sites write them.
+
+#include "recipe_json.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "temp_folder.h"
+
+namespace solvarin {
+namespace {
+
+std::string Page(const char* name) {
+    return test::TempFolder::Read(std::filesystem::path(SOLVARIN_SOURCE_DIR) / "tests" / "jsonld" /
+                                  "pages" / name);
+}
+
+// A @graph beside a breadcrumb block; @type an array; instructions in sections; yield an array;
+// author an object; entities and tags left for the draft to make plain.
+TEST(ReadRecipes, GraphWithSectionsOnASavedPage) {
+    WebRecipe want;
+    want.name = "Żurek na zakwasie z&nbsp;białą kiełbasą";
+    want.description = "Wielkanocny <b>żurek</b> &ndash; gęsty i&nbsp;kwaśny.";
+    want.url = "https://kuchnia-pod-lipa.example/zurek-na-zakwasie/";
+    want.yield = {"4", "4 porcje"};
+    want.totalTime = "PT1H30M";
+    want.prepTime = "PT20M";
+    want.cookTime = "PT1H10M";
+    want.calories = "350 kcal";
+    want.cuisines = {"polska"};
+    want.categories = {"Zupy"};
+    want.authors = {"Halina Wrzos"};
+    want.datePublished = "2024-03-05T08:00:00+01:00";
+    want.ingredients = {"500 ml zakwasu na żurek", "1 l wody",
+                        "300 g białej kiełbasy",   "2 ząbki czosnku",
+                        "1 łyżeczka majeranku",    "sól i pieprz do smaku",
+                        "½ szklanki śmietany 18%"};
+    want.steps = {{"Wywar", "Kiełbasę zalej wodą i gotuj 20 minut."},
+                  {"Wywar", "Wyjmij kiełbasę, a wywar zostaw."},
+                  {"Żurek", "Wlej zakwas, dodaj czosnek &amp; majeranek."},
+                  {"Żurek", "Zabiel śmietaną, dopraw solą i&nbsp;pieprzem."}};
+    const std::vector<WebRecipe> got = ReadRecipes(Page("graph_page.html"));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], want);
+}
+
+// An array at the top; the old "ingredients"; steps as strings; a number as yield; authors
+// as an array of a string and an object; several categories and cuisines.
+TEST(ReadRecipes, ArrayAtTheTopWithOldIngredientsAndStringSteps) {
+    const WebRecipe got = ReadFirstRecipe(Page("array_top.json"));
+    EXPECT_EQ(got.name, "Placki ziemniaczane");
+    EXPECT_EQ(got.url, "https://smaki-mazur.example/placki");
+    EXPECT_EQ(got.authors, (std::vector<std::string>{"Jan Sosna", "Ewa Sosna"}));
+    EXPECT_EQ(got.yield, std::vector<std::string>{"6"});
+    EXPECT_EQ(got.totalTime, "");
+    EXPECT_EQ(got.prepTime, "PT20M");
+    EXPECT_EQ(got.cookTime, "PT40M");
+    EXPECT_EQ(got.categories, (std::vector<std::string>{"Dania z ziemniaków", "Szybkie"}));
+    EXPECT_EQ(got.cuisines, (std::vector<std::string>{"polska", "mazurska"}));
+    EXPECT_EQ(got.ingredients.size(), 5u);
+    EXPECT_EQ(got.ingredients[0], "1,5 kg ziemniaków");
+    const std::vector<WebStep> steps = {{"", "Ziemniaki i cebulę zetrzyj na tarce."},
+                                        {"", "Dodaj jajka i mąkę, wymieszaj."},
+                                        {"", "Smaż na rozgrzanym oleju z obu stron."}};
+    EXPECT_EQ(got.steps, steps);
+}
+
+// A bare Recipe object; instructions one string of paragraphs with a raw line break inside a
+// string (not strict JSON, as some sites write it); yield a range with a word.
+TEST(ReadRecipes, OneStringOfParagraphsInLaxJson) {
+    const WebRecipe got = ReadFirstRecipe(Page("plain_recipe.json"));
+    EXPECT_EQ(got.name, "Kompot z rabarbaru");
+    EXPECT_EQ(got.authors, std::vector<std::string>{"Babcia Zosia"});
+    EXPECT_EQ(got.yield, std::vector<std::string>{"4-6 porcji"});
+    const std::vector<WebStep> steps = {
+        {"", "Rabarbar pokrój w kawałki."},
+        {"", "Zagotuj wodę z cukrem. Wrzuć rabarbar i gotuj 5 minut."}};
+    EXPECT_EQ(got.steps, steps);
+}
+
+TEST(ReadRecipes, APageWithoutARecipeSaysSo) {
+    EXPECT_TRUE(ReadRecipes(Page("no_recipe.html")).empty());
+    EXPECT_THROW(ReadFirstRecipe(Page("no_recipe.html")), NoRecipeError);
+    EXPECT_THROW(ReadFirstRecipe("to nie jest JSON"), NoRecipeError);
+    EXPECT_THROW(ReadFirstRecipe(""), NoRecipeError);
+    EXPECT_THROW(ReadFirstRecipe("<html><script type=\"application/ld+json\">{\"@type\":"),
+                 NoRecipeError);
+}
+
+// What we write reads back field for field, and carries what the validator requires.
+TEST(WriteRecipeJson, ReadsBackTheSameRecipe) {
+    WebRecipe r;
+    r.name = "Kisiel „babuni” – żurawinowy";
+    r.authors = {"Ala Nowak"};
+    r.datePublished = "2024-11-02";
+    r.yield = {"4"};
+    r.totalTime = "PT1H5M";
+    r.calories = "120 kcal";
+    r.cuisines = {"polska"};
+    r.categories = {"Desery", "Napoje"};
+    r.ingredients = {"1 l wody", "2 łyżki mąki ziemniaczanej"};
+    r.steps = {{"", "Zagotuj wodę."}, {"", "Wlej rozmieszaną mąkę."}};
+    const std::string json = WriteRecipeJson(r);
+    EXPECT_NE(json.find("\"@context\": \"https://schema.org\""), std::string::npos);
+    EXPECT_NE(json.find("\"@type\": \"Recipe\""), std::string::npos);
+    EXPECT_NE(json.find("\"@type\": \"HowToStep\""), std::string::npos);
+    EXPECT_EQ(json.find('\r'), std::string::npos);
+    EXPECT_EQ(ReadFirstRecipe(json), r);
+    const std::vector<WebRecipe> two = ReadRecipes(WriteRecipesJson({r, r}));
+    EXPECT_EQ(two.size(), 2u);
+}
+
+} // namespace
+} // namespace solvarin
