@@ -139,5 +139,25 @@ TEST_F(PlanTabTest, NothingToAddBeforeARecipeIsShown) {
     EXPECT_FALSE(Find<QToolButton>("SpeedButton9")->isEnabled());
 }
 
+// The widget Tab moves to from `w`: the next in the focus chain that takes Tab and is no part
+// of `w` itself (a list's viewport and scroll bars).
+QWidget* NextTabStop(QWidget* w) {
+    QWidget* next = w->nextInFocusChain();
+    while (next != w && (!(next->focusPolicy() & Qt::TabFocus) || w->isAncestorOf(next)))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+TEST_F(PlanTabTest, TabGoesThroughTheStripAndThePlanTabInTheirLaidOutOrder) {
+    Start();
+    auto* toPlan = Find<QToolButton>("SpeedButton8");
+    EXPECT_EQ(NextTabStop(Find<QWidget>("CheckBox1")), toPlan);
+    EXPECT_EQ(NextTabStop(toPlan), Find<QToolButton>("SpeedButton9"));
+    EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonUsun")),
+              Find<QToolButton>("SpeedButtonWyczysc"));
+    EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonWyczysc")), PlanList());
+    EXPECT_EQ(NextTabStop(PlanList()), Find<QPushButton>("ButtonLista"));
+}
+
 } // namespace
 } // namespace solvarin::test

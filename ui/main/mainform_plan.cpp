@@ -1,6 +1,7 @@
 // The plan tab, the merged shopping list, the favourites and "Co ugotuję?".
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QToolButton>
 #include <algorithm>
@@ -78,6 +79,11 @@ void Tmainform::CreatePlanPart() {
     const int gap = ui_->Panel2Layout->indexOf(ui_->Panel2Gap);
     ui_->Panel2Layout->insertWidget(gap, p.SpeedButton9);
     ui_->Panel2Layout->insertWidget(gap, p.SpeedButton8);
+    // Tab goes through the strip in the order it is laid out.
+    QWidget* before = CheckBox1 ? static_cast<QWidget*>(CheckBox1) : ui_->SpinEdit1;
+    setTabOrder(before, p.SpeedButton8);
+    setTabOrder(p.SpeedButton8, p.SpeedButton9);
+    setTabOrder(p.SpeedButton9, ui_->SpeedButton7);
 
     connect(p.DodajDoPlanu1, &QAction::triggered, this, &Tmainform::DodajDoPlanu1Click);
     connect(p.SpeedButton8, &QToolButton::clicked, this, &Tmainform::DodajDoPlanu1Click);

@@ -80,6 +80,12 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     layout->addWidget(ListViewPlan, 1);
     layout->addWidget(ButtonLista);
 
+    // Tab follows the layout: the two buttons above the list, then the list, then the list's
+    // shopping button.
+    setTabOrder(SpeedButtonUsun, SpeedButtonWyczysc);
+    setTabOrder(SpeedButtonWyczysc, ListViewPlan);
+    setTabOrder(ListViewPlan, ButtonLista);
+
     connect(SpeedButtonUsun, &QToolButton::clicked, this, &PlanTab::removeClicked);
     connect(SpeedButtonWyczysc, &QToolButton::clicked, this, &PlanTab::clearClicked);
     connect(ButtonLista, &QPushButton::clicked, this, &PlanTab::shoppingListClicked);
