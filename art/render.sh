@@ -15,7 +15,7 @@ render() { # source.svg target.png
   rm -f "$2.tmp.png"
 }
 
-for name in banner logo loading about search category lastsearch recipe icon left bottom1 bottom2; do
+for name in banner logo loading about search category lastsearch recipe own-recipe own-recipes icon left bottom1 bottom2; do
   render "$svg/$name.svg" "$out/$name.png"
 done
 for f in "$svg"/glyphs/*.svg; do

@@ -33,6 +33,12 @@ public:
         return saveName;
     }
 
+    // The dialog is answered by `onDialog`; without one it is cancelled unseen.
+    int RunDialog(QDialog& dialog) override {
+        ++dialogs;
+        return onDialog ? onDialog(dialog) : 0;
+    }
+
     bool Print(QWidget*, QTextBrowser&) override {
         ++prints;
         return true;
@@ -55,6 +61,8 @@ public:
     QString saveName;
     QStringList offeredNames;
     int prints = 0;
+    std::function<int(QDialog&)> onDialog;
+    int dialogs = 0;
 };
 
 } // namespace solvarin::test

@@ -1,5 +1,7 @@
 #include "main/desktop.h"
 
+#include <QDialog>
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -44,3 +46,7 @@ bool Desktop::Print(QWidget* parent, QTextBrowser& view) {
 }
 
 } // namespace solvarin
+
+int solvarin::Desktop::RunDialog(QDialog& dialog) {
+    return dialog.exec();
+}

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 
+class QDialog;
 class QTextBrowser;
 class QWidget;
 
@@ -32,6 +33,10 @@ public:
 
     // Asks for a file name, offering `previous`; empty when the user cancels.
     virtual QString SaveFileName(QWidget* parent, const QString& previous);
+
+    // Runs a dialog of the window modally (the recipe editor, the four forms of a word); its
+    // result.
+    virtual int RunDialog(QDialog& dialog);
 
     // Runs the print dialog, then prints the view's page; false when the user cancels.
     virtual bool Print(QWidget* parent, QTextBrowser& view);

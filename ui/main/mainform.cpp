@@ -51,6 +51,7 @@ Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
     odczytFrm_ = new TOdczytFrm(this);
     CreateKitchenControls();
     CreatePlanPart();
+    CreateOwnRecipeActions();
     CreateExtras();
     RestorePlacement();
 }

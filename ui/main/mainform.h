@@ -177,6 +177,20 @@ public:
     // Timer1's tick: the music track restarted when it has ended.
     void Timer1Timer();
 
+    // "Nowy przepis": the editor on an empty recipe; saved into the own recipes.
+    void Nowyprzepis1Click();
+    // "Edytuj przepis": the editor on the shown recipe, when it is one of the cook's.
+    void Edytujprzepis1Click();
+    // "Kopiuj do moich przepisów": the editor on a copy of the shown recipe under a new title.
+    void Kopiujdomoich1Click();
+    // "Usuń przepis": the shown own recipe removed after a question; its comment only if the
+    // cook says so.
+    void Usunprzepis1Click();
+    // Opens the editor on a draft (a new recipe, a copy, an imported recipe) with some table
+    // rows marked; saved as a new own recipe, then shown. Whether it was saved.
+    bool EditNewOwnRecipe(const solvarin::TPrzepis& draft, const QString& caption,
+                          const std::vector<int>& markedRows = {});
+
 protected:
     // The first showing restores the two sizes, then runs FormShow.
     void showEvent(QShowEvent* event) override;
@@ -220,6 +234,12 @@ private:
     void ShowPlan();
     void StorePlan();
     std::vector<std::size_t> FavouriteRecipes() const;
+    void CreateOwnRecipeActions();
+    bool RunEditor(const solvarin::TPrzepis& draft, std::size_t edited, const QString& caption,
+                   const std::vector<int>& markedRows);
+    bool LeaveShownRecipe();
+    void ShowOwnRecipe(std::optional<std::size_t> position);
+    std::optional<std::size_t> ShownOwnRecipe() const;
 
     std::unique_ptr<Ui::mainform> ui_;
     std::shared_ptr<solvarin::Desktop> desktop_;
@@ -245,6 +265,10 @@ private:
     QCheckBox* CheckBox1 = nullptr;
     QAction* Miarykuchenne1 = nullptr;
     QAction* Przeliczwedlugskladnika1 = nullptr;
+    QAction* Nowyprzepis1 = nullptr;
+    QAction* Edytujprzepis1 = nullptr;
+    QAction* Kopiujdomoich1 = nullptr;
+    QAction* Usunprzepis1 = nullptr;
     struct ScaledBy {
         solvarin::TPrzepis* recipe = nullptr;
         std::string note;

@@ -45,6 +45,10 @@ public:
     // The value lists the last opening showed.
     const SearchLists& Lists() const { return lists_; }
 
+    // The collection's recipes changed (one added, replaced or removed): the next search
+    // indexes it afresh.
+    void CollectionChanged() { index_.reset(); }
+
     // RunSearchCommand with this dialog and these lists.
     bool Run(TKolekcja& kolekcja, const std::vector<std::string>& categoryCaptions);
 

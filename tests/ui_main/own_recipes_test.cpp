@@ -1,0 +1,214 @@
+// The cook's own recipes through the "&Przepis" menu: new, edit, copy and delete, the editor's
+// checks and the four forms of a new word, driven through the real editor offscreen.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "database/database_loader.h"
+#include "database/own_recipes.h"
+#include "editor/edytorfrm.h"
+#include "editor/formyfrm.h"
+#include "text/text.h"
+#include "window_fixture.h"
+
+namespace solvarin::test {
+namespace {
+
+template <class T> T* Child(QDialog& d, const char* name) {
+    T* child = d.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+void SetCell(QDialog& d, int row, int column, const QString& text) {
+    auto* table = Child<QTableWidget>(d, "Skladniki");
+    while (table->rowCount() <= row)
+        table->insertRow(table->rowCount());
+    if (!table->item(row, column))
+        table->setItem(row, column, new QTableWidgetItem);
+    table->item(row, column)->setText(text);
+}
+
+void AddCategory(QDialog& d, const QString& name) {
+    Child<QComboBox>(d, "NowaKategoria")->setEditText(name);
+    Child<QPushButton>(d, "DodajKategorie")->click();
+}
+
+class OwnRecipesWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        WriteDatabase(
+            "db1.xml",
+            std::string(kUnits) + "<przepisy>" +
+                Recipe("Bigos", "4", Category("Obiady") + Ingredient("kapusta", "1", "szklanka")) +
+                "</przepisy>");
+    }
+    // An own recipe saved before the program starts.
+    void SaveOwn(const std::string& tytul) {
+        TKolekcja k;
+        const ProgramFolder folder(root);
+        LoadProgramFolder(folder, k);
+        TPrzepis r;
+        r.tytul = Utf8ToCp1250(tytul);
+        r.porcje = ParseIlosc("2");
+        r.kategorie.push_back({"Zupy"});
+        r.opis = {"Gotuj."};
+        AddOwnRecipe(k, folder, r);
+    }
+    // Answers the editor with `fill`, then its save; the four-forms dialog with its proposal.
+    void AnswerEditor(const std::function<void(TEdytorFrm&)>& fill) {
+        desktop->onDialog = [this, fill](QDialog& d) {
+            if (auto* forms = qobject_cast<TFormyFrm*>(&d)) {
+                previews.push_back(forms->Preview());
+                forms->PrzyciskiAccepted();
+                return forms->result();
+            }
+            auto* editor = qobject_cast<TEdytorFrm*>(&d);
+            EXPECT_NE(editor, nullptr);
+            fill(*editor);
+            editor->PrzyciskiSave();
+            messages.push_back(editor->Message());
+            return editor->result();
+        };
+    }
+    QStringList previews;
+    QStringList messages;
+};
+
+TEST_F(OwnRecipesWindowTest, ANewRecipeWithANewWordIsShownListedAndThereAfterARestart) {
+    Start();
+    AnswerEditor([](TEdytorFrm& e) {
+        Child<QLineEdit>(e, "Tytul")->setText(QStringLiteral("Kasza z filiżanki"));
+        Child<QLineEdit>(e, "Porcje")->setText(QStringLiteral("2"));
+        AddCategory(e, QStringLiteral("Obiady"));
+        SetCell(e, 0, 0, QStringLiteral("1 1/2"));
+        SetCell(e, 0, 1, QStringLiteral("filiżanka"));
+        SetCell(e, 0, 2, QStringLiteral("kasza jaglana"));
+        Child<QPlainTextEdit>(e, "Opis")->setPlainText(QStringLiteral("Ugotuj.\n\nPodawaj."));
+    });
+    window->Nowyprzepis1Click();
+    ASSERT_EQ(previews.size(), 2); // the unit, then the ingredient after it
+    EXPECT_EQ(previews[0],
+              QStringLiteral("1 filiżanka kasza jaglana\n2 filiżanki kasza jaglana\n"
+                             "5 filiżanek kasza jaglana\n1/2 filiżanki kasza jaglana"));
+    EXPECT_TRUE(CategoryCaptions().contains(QStringLiteral("[Moje przepisy]")));
+    EXPECT_EQ(RecipeCaptions(), QStringList{QStringLiteral("Kasza z filiżanki")});
+    EXPECT_TRUE(PageText().contains(QStringLiteral("1 1/2")));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("filiżanki")));
+    EXPECT_TRUE(Exists("moje/przepisy.xml"));
+    SelectCategory(QStringLiteral("Obiady"));
+    EXPECT_EQ(RecipeCaptions(),
+              (QStringList{QStringLiteral("Bigos"), QStringLiteral("Kasza z filiżanki")}));
+
+    Stop();
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    EXPECT_EQ(RecipeCaptions(), QStringList{QStringLiteral("Kasza z filiżanki")});
+    ASSERT_NE(window->przepisy().slwJednostki.FindExact(Utf8ToCp1250("filiżanka")), nullptr);
+}
+
+TEST_F(OwnRecipesWindowTest, EditingRenamesTheRecipeAndItsCommentFollows) {
+    SaveOwn("Moja zupa");
+    WriteFile("komentarze/Moja zupa.txt", "dużo pieprzu\r\n");
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    AnswerEditor([](TEdytorFrm& e) {
+        EXPECT_EQ(Child<QLineEdit>(e, "Tytul")->text(), QStringLiteral("Moja zupa"));
+        Child<QLineEdit>(e, "Tytul")->setText(QStringLiteral("Moja zupa pomidorowa"));
+    });
+    window->Edytujprzepis1Click();
+    EXPECT_EQ(RecipeCaptions(), QStringList{QStringLiteral("Moja zupa pomidorowa")});
+    EXPECT_TRUE(PageText().contains(QStringLiteral("Moja zupa pomidorowa")));
+    EXPECT_TRUE(Exists("komentarze/Moja zupa pomidorowa.txt"));
+    EXPECT_FALSE(Exists("komentarze/Moja zupa.txt"));
+    EXPECT_EQ(window->przepisy().przepisy.size(), 2u);
+}
+
+TEST_F(OwnRecipesWindowTest, ADeliveredRecipeIsCopiedNotEdited) {
+    Start();
+    SelectCategory(QStringLiteral("Obiady"));
+    SelectRecipe(QStringLiteral("Bigos"));
+    window->Edytujprzepis1Click();
+    EXPECT_EQ(desktop->dialogs, 0);
+    ASSERT_FALSE(desktop->messages.empty());
+    EXPECT_TRUE(desktop->messages.back().text.contains(QStringLiteral("tylko własne")));
+
+    AnswerEditor([](TEdytorFrm& e) {
+        EXPECT_EQ(Child<QLineEdit>(e, "Tytul")->text(), QStringLiteral("Bigos (kopia)"));
+        Child<QLineEdit>(e, "Autor")->setText(QStringLiteral("Ja"));
+    });
+    window->Kopiujdomoich1Click();
+    EXPECT_EQ(RecipeCaptions(), QStringList{QStringLiteral("Bigos (kopia)")});
+    SelectCategory(QStringLiteral("Obiady"));
+    EXPECT_EQ(RecipeCaptions(),
+              (QStringList{QStringLiteral("Bigos"), QStringLiteral("Bigos (kopia)")}));
+    EXPECT_EQ(window->przepisy().przepisy[0].autor, "");
+}
+
+TEST_F(OwnRecipesWindowTest, DeletingAsksAndKeepsTheCommentUnlessTheCookSaysOtherwise) {
+    SaveOwn("Moja zupa");
+    WriteFile("komentarze/Moja zupa.txt", "uwaga\r\n");
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    desktop->answers = {QMessageBox::No};
+    window->Usunprzepis1Click();
+    EXPECT_EQ(window->przepisy().przepisy.size(), 2u);
+    desktop->answers = {QMessageBox::Yes, QMessageBox::No};
+    window->Usunprzepis1Click();
+    EXPECT_EQ(window->przepisy().przepisy.size(), 1u);
+    EXPECT_FALSE(CategoryCaptions().contains(QStringLiteral("[Moje przepisy]")));
+    EXPECT_TRUE(Exists("komentarze/Moja zupa.txt"));
+    Stop();
+    Start();
+    EXPECT_EQ(window->przepisy().przepisy.size(), 1u);
+}
+
+TEST_F(OwnRecipesWindowTest, TheChecksKeepTheEditorOpenNamingTheField) {
+    Start();
+    AnswerEditor([](TEdytorFrm& e) {
+        Child<QLineEdit>(e, "Tytul")->setText(QStringLiteral("Gulasz"));
+        AddCategory(e, QStringLiteral("Obiady"));
+        SetCell(e, 0, 0, QStringLiteral("2 szt"));
+    });
+    window->Nowyprzepis1Click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Składnik 1, ilość:")))
+        << messages[0].toStdString();
+    AnswerEditor([](TEdytorFrm& e) {
+        Child<QLineEdit>(e, "Tytul")->setText(QStringLiteral("Bigos"));
+        AddCategory(e, QStringLiteral("Obiady"));
+    });
+    window->Nowyprzepis1Click();
+    EXPECT_TRUE(messages.back().startsWith(QStringLiteral("Tytuł:")));
+    EXPECT_EQ(window->przepisy().przepisy.size(), 1u);
+    EXPECT_FALSE(Exists("moje/przepisy.xml"));
+}
+
+// The four forms of a new unit: proposed from the word with the closest ending, and the
+// preview follows what is typed.
+TEST(FormyFrm, ProposesFromTheClosestEndingAndPreviewsAsTyped) {
+    TKolekcja k;
+    k.slwJednostki.Add({"szklanka", "szklanka", "szklanki", "szklanek", "szklanki"});
+    k.slwJednostki.Add({"g", "gram", "gramy", "gramów", "grama"});
+    TSkladnik line;
+    line.nazwa = "mleko";
+    line.jednostka = Utf8ToCp1250("filiżanka");
+    TFormyFrm dialog(k, line, true, {});
+    EXPECT_EQ(dialog.Preview(), QStringLiteral("1 filiżanka mleko\n2 filiżanki mleko\n5 filiżanek "
+                                               "mleko\n1/2 filiżanki mleko"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("Dlm"))->setText(QStringLiteral("filiżanków"));
+    EXPECT_TRUE(dialog.Preview().contains(QStringLiteral("5 filiżanków mleko")));
+    dialog.findChild<QLineEdit*>(QStringLiteral("Mlm"))->clear();
+    dialog.PrzyciskiAccepted();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace solvarin::test

@@ -1,0 +1,41 @@
+#pragma once
+// The four forms of a new unit or ingredient name, proposed and previewed at 1, 2, 5 and 1/2.
+
+#include <QDialog>
+#include <memory>
+
+#include "database/own_recipes.h"
+#include "model/collection.h"
+
+namespace Ui {
+class FormyFrm;
+}
+
+// Invariant: the preview always shows the line with the forms as they stand in the boxes.
+class TFormyFrm : public QDialog {
+    Q_OBJECT
+public:
+    // For `line`'s unit (`unit`) or ingredient name; the boxes hold the proposal; `known` holds
+    // the words given before, which the preview uses too.
+    TFormyFrm(const solvarin::TKolekcja& kolekcja, const solvarin::TSkladnik& line, bool unit,
+              const solvarin::NewWords& known, QWidget* parent = nullptr);
+    ~TFormyFrm() override;
+
+    // The forms as typed, Windows-1250, with the word as the name.
+    solvarin::TSlwJednostka Unit() const;
+    solvarin::TSlwSkladnik Ingredient() const;
+    // The preview's four lines.
+    QString Preview() const;
+    // OK: taken only when every form is filled, fits Windows-1250 and can be stored.
+    void PrzyciskiAccepted();
+
+private:
+    void UpdatePreview();
+    solvarin::TSlwJednostka Entry() const;
+
+    std::unique_ptr<Ui::FormyFrm> ui_;
+    const solvarin::TKolekcja& kolekcja_;
+    solvarin::TSkladnik line_;
+    bool unit_;
+    solvarin::NewWords known_;
+};
