@@ -15,10 +15,10 @@ inline constexpr std::string_view kOwnRecipesCaption = "[Moje przepisy]";
 // The picture numbers of the category list's kinds of entry, also the FillRecipeList modes.
 inline constexpr int kCategoryPicture = 0;
 inline constexpr int kLastSearchPicture = 1;
-inline constexpr int kOwnRecipesPicture = 2;
+inline constexpr int kOwnRecipesPicture = 3; // 2 is the favourites entry
 
-// One entry of the category list: picture 0 = a category, 1 = the last-search entry, 2 = the
-// cook's own recipes.
+// One entry of the category list: picture 0 = a category, 1 = the last-search entry, 3 = the
+// cook's own recipes (2, the favourites entry, is the window's).
 struct CategoryEntry {
     std::string caption;
     int picture = 0;
@@ -33,7 +33,7 @@ std::vector<CategoryEntry> BuildCategoryList(const TKolekcja& kolekcja);
 bool CategoryListed(const std::vector<CategoryEntry>& list, std::string_view name);
 
 // The positions in kolekcja.przepisy of the recipes to list. Mode 0: the recipes with a
-// category equal (ASCII rule) to `caption`; mode 2: the own recipes; any other mode: the recipes
+// category equal (ASCII rule) to `caption`; mode 3: the own recipes; any other mode: the recipes
 // whose znaleziony is set. Collection order, each recipe once.
 std::vector<std::size_t> FillRecipeList(const TKolekcja& kolekcja, int mode,
                                         std::string_view caption);
