@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "database/database_loader.h"
 #include "database/own_recipes.h"
@@ -188,6 +189,22 @@ TEST_F(OwnRecipesWindowTest, TheChecksKeepTheEditorOpenNamingTheField) {
     window->Nowyprzepis1Click();
     EXPECT_TRUE(messages.back().startsWith(QStringLiteral("Tytuł:")));
     EXPECT_EQ(window->przepisy().przepisy.size(), 1u);
+    EXPECT_FALSE(Exists("moje/przepisy.xml"));
+}
+
+// Enter in the category box adds the category and leaves the editor open.
+TEST_F(OwnRecipesWindowTest, EnterInTheCategoryBoxAddsItWithoutSaving) {
+    Start();
+    desktop->onDialog = [](QDialog& d) {
+        auto* box = Child<QComboBox>(d, "NowaKategoria");
+        box->setEditText(QStringLiteral("Kolacje"));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(Child<QListWidget>(d, "Kategorie")->count(), 1);
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        return 0;
+    };
+    window->Nowyprzepis1Click();
+    EXPECT_EQ(desktop->dialogs, 1);
     EXPECT_FALSE(Exists("moje/przepisy.xml"));
 }
 

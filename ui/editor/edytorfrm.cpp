@@ -118,8 +118,8 @@ TEdytorFrm::TEdytorFrm(EdytorSetup setup, QWidget* parent)
     connect(ui_->WDol, &QPushButton::clicked, this, &TEdytorFrm::WDolClick);
     connect(ui_->DodajKategorie, &QPushButton::clicked, this, &TEdytorFrm::DodajKategorieClick);
     connect(ui_->UsunKategorie, &QPushButton::clicked, this, &TEdytorFrm::UsunKategorieClick);
-    connect(ui_->NowaKategoria->lineEdit(), &QLineEdit::returnPressed, this,
-            &TEdytorFrm::DodajKategorieClick);
+    // Enter in the category box adds the category; it must not reach the dialog's Save.
+    ui_->NowaKategoria->installEventFilter(this);
     connect(ui_->Skladniki, &QTableWidget::itemChanged, this, &TEdytorFrm::CheckQuantityCell);
 
     FillFields(setup_.draft);
@@ -265,6 +265,13 @@ void TEdytorFrm::UsunKategorieClick() {
 }
 
 bool TEdytorFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->NowaKategoria && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DodajKategorieClick();
+            return true;
+        }
+    }
     if (watched == ui_->Skladniki && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool ctrl = key->modifiers() & Qt::ControlModifier;
@@ -369,8 +376,18 @@ void TEdytorFrm::PrzyciskiSave() {
         }
     }
     ui_->Komunikat->clear();
+    // Forms given for a word the cook has since taken out of the table are not kept.
+    NewWords used;
+    for (const TSkladnik& s : result.przepis.skladniki) {
+        for (const TSlwJednostka& e : words_.jednostki)
+            if (e.nazwa == s.jednostka)
+                used.jednostki.push_back(e);
+        for (const TSlwSkladnik& e : words_.skladniki)
+            if (e.nazwa == s.nazwa)
+                used.skladniki.push_back(e);
+    }
     try {
-        setup_.save(result.przepis, words_);
+        setup_.save(result.przepis, used);
     } catch (const std::exception& e) {
         // Everything typed stays in the editor.
         setup_.showError(QString::fromUtf8(e.what()));

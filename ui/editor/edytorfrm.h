@@ -70,7 +70,7 @@ public:
     void UsunKategorieClick();
 
 protected:
-    // Insert, Ctrl+Delete and Ctrl+Up/Down in the table.
+    // Insert, Ctrl+Delete and Ctrl+Up/Down in the table; Enter in the category box.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
