@@ -324,7 +324,7 @@ void DatabaseReader::XmlScanner1EmptyTag(std::string_view name, const XmlAttribu
         break;
     }
     if (diagnostics_ && !read)
-        CheckEmptyTag(name, read);
+        CheckEmptyTag(name);
 }
 
 void DatabaseReader::XmlScanner1EndTag(std::string_view) {
@@ -422,12 +422,10 @@ void DatabaseReader::CloseIngredient() {
 template <class Entry>
 bool DatabaseReader::AddEntry(Dictionary<Entry>& dictionary, const XmlAttributes& a) {
     Entry entry = ReadEntry<Entry>(a);
-    if (!diagnostics_)
-        return dictionary.Add(std::move(entry));
-    Entry copy = entry;
-    const bool added = dictionary.Add(std::move(entry));
-    CheckEntry(copy, added, std::is_same_v<Entry, TSlwJednostka>);
-    return added;
+    const Entry* kept = dictionary.Add(std::move(entry));
+    if (diagnostics_)
+        CheckEntry(kept ? *kept : entry, kept != nullptr, std::is_same_v<Entry, TSlwJednostka>);
+    return kept != nullptr;
 }
 
 // Saturates instead of wrapping: the counter is only ever shown.
@@ -461,9 +459,7 @@ void DatabaseReader::CheckStartTag(std::string_view name) {
         Report(ReadIssue::SkippedElement, name, parent);
 }
 
-void DatabaseReader::CheckEmptyTag(std::string_view name, bool read) {
-    if (read)
-        return;
+void DatabaseReader::CheckEmptyTag(std::string_view name) {
     const std::string& parent = path_.Text();
     if (name == "przepis" || (name == "skladnik" && parent == PathPlaceText(PathPlace::Przepis)))
         Report(ReadIssue::WrittenAsEmptyTag, name, parent);

@@ -106,7 +106,7 @@ private:
     void Tick();
     void Report(ReadIssue issue, std::string_view subject, std::string_view detail = {});
     void CheckStartTag(std::string_view name);
-    void CheckEmptyTag(std::string_view name, bool read);
+    void CheckEmptyTag(std::string_view name);
     template <class Entry> void CheckEntry(const Entry& entry, bool added, bool unit);
 
     TKolekcja& kolekcja_;

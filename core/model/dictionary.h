@@ -14,14 +14,17 @@ namespace solvarin {
 // upper-cased name to its position in `entries_`.
 template <class Entry> class Dictionary {
 public:
-    // Appends the entry unless a name equal under the ASCII rule is there; true when appended.
-    bool Add(Entry entry) {
+    // Appends the entry unless a name equal under the ASCII rule is there. Returns the entry
+    // kept (moved from `entry`), or nullptr when refused, `entry` then left as it was.
+    const Entry* Add(Entry&& entry) {
         auto [it, inserted] = index_.try_emplace(AsciiUpper(entry.nazwa), entries_.size());
         if (!inserted)
-            return false;
+            return nullptr;
         entries_.push_back(std::move(entry));
-        return true;
+        return &entries_.back();
     }
+    // Add of a copy.
+    const Entry* Add(const Entry& entry) { return Add(Entry(entry)); }
 
     // The first entry whose name equals `nazwa` byte for byte, or nullptr.
     const Entry* FindExact(std::string_view nazwa) const {
