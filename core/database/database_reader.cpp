@@ -57,10 +57,7 @@ std::array<std::string_view, N> Collect(const XmlAttributes& a,
             continue;
         for (size_t i = 0; i < N; ++i) {
             const std::string_view n = names[i];
-            // Size and first byte tell the names apart, so the full comparison runs about
-            // once per attribute.
-            if (at.name.size() == n.size() && at.name[0] == n[0] && !(seen & (1u << i)) &&
-                std::memcmp(n.data(), at.name.data(), n.size()) == 0) {
+            if (!(seen & (1u << i)) && at.name == n) {
                 out[i] = at.value;
                 seen |= 1u << i;
                 break;
@@ -409,9 +406,7 @@ void DatabaseReader::CloseRecipe() {
     recipe_.kategorie = ExactCopy(kategorie_);
     recipe_.opis = ExactCopy(opis_);
     kolekcja_.przepisy.push_back(std::move(recipe_));
-    // A fresh record in place: cheaper than assigning a temporary, and right for any field.
-    std::destroy_at(&recipe_);
-    std::construct_at(&recipe_);
+    recipe_ = TPrzepis{};
     recipeOpen_ = false;
 }
 

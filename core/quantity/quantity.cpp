@@ -100,21 +100,6 @@ int64_t DivideExact(int64_t v, uint64_t g) {
     return v < 0 ? static_cast<int64_t>(0 - q) : static_cast<int64_t>(q);
 }
 
-std::string Int128Text(__int128 v) {
-    if (v == 0)
-        return "0";
-    const bool negative = v < 0;
-    unsigned __int128 m = negative ? 0 - static_cast<unsigned __int128>(v) : v;
-    std::string digits;
-    while (m != 0) {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
-        m /= 10;
-    }
-    if (negative)
-        digits.insert(digits.begin(), '-');
-    return digits;
-}
-
 } // namespace
 
 int ParseAnyShape(std::string_view text, TIlosc& out) {
@@ -207,12 +192,13 @@ std::string TIlosc::ToText() {
     std::string text;
     if (!IsZero()) {
         if (Licznik > Mianownik && Mianownik != 1) {
-            const __int128 n = Licznik, d = Mianownik;
-            text = Int128Text(n / d);
+            // The one quotient 64 bits cannot hold, INT64_MIN / -1, never gets here: INT64_MIN
+            // is not above -1.
+            text = std::to_string(Licznik / Mianownik);
             text += ' ';
-            text += Int128Text(n % d);
+            text += std::to_string(Licznik % Mianownik);
             text += '/';
-            text += Int128Text(d);
+            text += std::to_string(Mianownik);
         } else {
             text = std::to_string(Licznik);
             if (Mianownik != 1) {
