@@ -23,6 +23,9 @@ int ShoppingPlan(const Args& args);
 int Cook(const Args& args);
 int Export(const Args& args); // export DIR TITLE...
 int Import(const Args& args); // import DIR FILE
+// Built with Qt Core only (the JSON-LD library):
+int ImportWeb(const Args& args);  // import-web DIR FILE
+int ExportJson(const Args& args); // export-json DIR TITLE [PORTIONS]
 
 // Prints the full usage text to stderr and returns 2.
 int Usage();

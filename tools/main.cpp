@@ -26,6 +26,11 @@ int Usage() {
                "  solvarin-db export DIR TITLE...\n"
                "  solvarin-db import DIR FILE\n",
                stderr);
+#ifdef SOLVARIN_WEB
+    std::fputs("  solvarin-db import-web DIR FILE\n"
+               "  solvarin-db export-json DIR TITLE [PORTIONS]\n",
+               stderr);
+#endif
     return 2;
 }
 
@@ -42,12 +47,22 @@ int main(int argc, char** argv) {
         int (*run)(const Args&);
     };
     static constexpr Entry kCommands[] = {
-        {"stats", Stats},       {"check", Check},
-        {"quantity", Quantity}, {"render", Render},
-        {"shopping", Shopping}, {"mail", Mail},
-        {"search", Search},     {"shopping-plan", ShoppingPlan},
-        {"cook", Cook},         {"export", Export},
-        {"import", Import},     {"steps", Steps},
+        {"stats", Stats},
+        {"check", Check},
+        {"quantity", Quantity},
+        {"render", Render},
+        {"shopping", Shopping},
+        {"mail", Mail},
+        {"search", Search},
+        {"shopping-plan", ShoppingPlan},
+        {"cook", Cook},
+        {"export", Export},
+        {"import", Import},
+        {"steps", Steps},
+#ifdef SOLVARIN_WEB
+        {"import-web", ImportWeb},
+        {"export-json", ExportJson},
+#endif
     };
     for (const Entry& e : kCommands) {
         if (e.name == cmd) {

@@ -134,9 +134,17 @@ void Build(const std::vector<Entry>& entries,
             const std::string key = FormKey(*form, words);
             if (key.empty())
                 continue;
-            std::vector<std::size_t>& list = index[key];
-            if (list.empty() || list.back() != e)
-                list.push_back(e);
+            std::string swapped;
+            // Sites put the adjective first as often as not: "białej kiełbasy".
+            if (const std::size_t space = key.find(' '); words == 2 && space != std::string::npos)
+                swapped = key.substr(space + 1) + " " + key.substr(0, space);
+            for (const std::string* k : {&key, static_cast<const std::string*>(&swapped)}) {
+                if (k->empty())
+                    continue;
+                std::vector<std::size_t>& list = index[*k];
+                if (list.empty() || list.back() != e)
+                    list.push_back(e);
+            }
             maxWords = std::max(maxWords, words);
         }
     }

@@ -77,6 +77,7 @@ const Row kRows[] = {
     {"około 1 l wody", "1", "l", "woda", "około", false},
     {"2 łyżki drobno posiekanej natki pietruszki", "2", "łyżka", "natka pietruszki",
      "drobno posiekanej", false},
+    {"300 g białej kiełbasy", "300", "g", "kiełbasa biała", "", false},
     {"1 puszka pomidorów krojonych", "1", "puszka", "pomidory krojone", "", false},
     {"1\u00a0kg\u00a0ziemniaków", "1", "kg", "ziemniaki", "", false},
     {"  2   łyżki   oleju  ", "2", "łyżka", "olej", "", false},

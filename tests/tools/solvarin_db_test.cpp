@@ -7,33 +7,15 @@
 
 #include <sys/wait.h>
 
+#include "run_db.h"
 #include "temp_folder.h"
 
 namespace solvarin {
 namespace {
 
+using test::Db;
+using test::Result;
 using test::TempFolder;
-
-struct Result {
-    std::string out;
-    int status = -1;
-};
-
-// Arguments are passed single-quoted to the shell; none of ours holds a quote.
-Result Db(const std::string& args) {
-    Result r;
-    const std::string command = std::string("'") + SOLVARIN_DB + "' " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-        r.out.append(buf, n);
-    const int status = ::pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 TEST(SolvarinDb, QuantityPrintsFaultsValueAndWrittenForm) {
     const Result r = Db("quantity '1 1/2' '0,5' '2 szt' '1,234567' '1/0'");

@@ -1,0 +1,112 @@
+// import-web and export-json: pages read into what import would make, recipes written as
+// schema.org Recipe data, and the way back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "run_db.h"
+#include "temp_folder.h"
+#include "text/text.h"
+
+namespace solvarin {
+namespace {
+
+using test::Db;
+using test::Result;
+using test::TempFolder;
+
+const std::filesystem::path kSource(SOLVARIN_SOURCE_DIR);
+
+std::string Quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
+
+std::string Golden(const char* name) {
+    return TempFolder::Read(kSource / "tests" / "tools" / "golden" / name);
+}
+
+TEST(ImportWeb, APageWithAGraphPrintsTheDraft) {
+    const Result r = Db("import-web " + Quoted(kSource) + " " +
+                        Quoted(kSource / "tests" / "jsonld" / "pages" / "graph_page.html"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Golden("import_graph_page.txt"));
+}
+
+TEST(ImportWeb, NoRecipeExitsWithOne) {
+    TempFolder dir;
+    const Result page = Db("import-web " + Quoted(kSource) + " " +
+                           Quoted(kSource / "tests" / "jsonld" / "pages" / "no_recipe.html"));
+    EXPECT_EQ(page.status, 1);
+    EXPECT_EQ(page.out, "");
+    EXPECT_EQ(
+        Db("import-web " + Quoted(dir.root()) + " " + Quoted(dir.root() / "brak.html")).status, 1);
+    EXPECT_EQ(Db("import-web " + Quoted(dir.root())).status, 2);
+    EXPECT_EQ(Db("export-json " + Quoted(dir.root())).status, 2);
+    EXPECT_EQ(Db("export-json " + Quoted(dir.root()) + " Nic").status, 1);
+}
+
+// A folder with the delivered dictionaries and one recipe of ours.
+class WebRoundTrip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_.WriteData("db1.xml", TempFolder::Read(kSource / "data" / "db1.xml"));
+        dir_.WriteData(
+            "db4.xml",
+            Utf8ToCp1250(
+                "<?xml version=\"1.0\" encoding=\"windows-1250\"?><MelvaroExpress><przepisy>"
+                "<przepis tytul=\"Placki próbne\" autor=\"Ala Nowak\" "
+                "tervina=\"polska\" porcje=\"4\" kalorie=\"420\" czas=\"0:45\" "
+                "data=\"02-11-2024\"><kategoria nazwa=\"Desery\"/><kategoria nazwa=\"Szybkie\"/>"
+                "<skladnik nazwa=\"mąka pszenna\" ilosc=\"1 1/2\" jednostka=\"szklanka\">"
+                "</skladnik><skladnik nazwa=\"jajko\" ilosc=\"2\" jednostka=\"szt.\"></skladnik>"
+                "<skladnik nazwa=\"masło\" ilosc=\"1/2\" jednostka=\"kostka\">(100 g)</skladnik>"
+                "<skladnik nazwa=\"mleko\" ilosc=\"250\" jednostka=\"ml\">ciepłe</skladnik>"
+                "<skladnik nazwa=\"sól\" ilosc=\"\" jednostka=\"\">do smaku</skladnik>"
+                "<opis>Wymieszaj „na gładko”.<br/>Smaż.</opis></przepis></przepisy>"
+                "</MelvaroExpress>"));
+    }
+    // export-json, then import-web of what it wrote.
+    Result RoundTrip(const std::string& portions, std::string& json) {
+        const Result exported =
+            Db("export-json " + Quoted(dir_.root()) + " 'Placki próbne' " + portions);
+        EXPECT_EQ(exported.status, 0);
+        json = exported.out;
+        TempFolder::Write(dir_.root() / "placki.json", json);
+        return Db("import-web " + Quoted(dir_.root()) + " " + Quoted(dir_.root() / "placki.json"));
+    }
+    TempFolder dir_;
+};
+
+TEST_F(WebRoundTrip, ExportWritesJsonLdAndImportGivesTheSameRecipe) {
+    std::string json;
+    const Result back = RoundTrip("", json);
+    EXPECT_EQ(json, Golden("export_placki.json"));
+    EXPECT_EQ(back.status, 0);
+    EXPECT_EQ(back.out, "title\tPlacki próbne\n"
+                        "portions\t4\n"
+                        "time\t0:45\n"
+                        "calories\t420\n"
+                        "ingredient\t1 1/2\tszklanka\tmąka pszenna\t\t\n"
+                        "ingredient\t2\tszt.\tjajko\t\t\n"
+                        "ingredient\t1/2\tkostka\tmasło\t(100 g)\t\n"
+                        "ingredient\t250\tml\tmleko\tciepłe\t\n"
+                        "ingredient\t\t\tsól\tdo smaku\t\n"
+                        "step\tWymieszaj „na gładko”.\n"
+                        "step\tSmaż.\n");
+}
+
+TEST_F(WebRoundTrip, AmountsAtTheChosenPortions) {
+    std::string json;
+    const Result back = RoundTrip("8", json);
+    EXPECT_NE(json.find("\"recipeYield\": \"8\""), std::string::npos);
+    EXPECT_NE(json.find("\"3 szklanki mąki pszennej\""), std::string::npos);
+    EXPECT_NE(back.out.find("portions\t8\n"), std::string::npos);
+    EXPECT_NE(back.out.find("ingredient\t3\tszklanka\tmąka pszenna\t\t\n"), std::string::npos);
+    EXPECT_NE(back.out.find("ingredient\t4\tszt.\tjajko\t\t\n"), std::string::npos);
+    EXPECT_NE(back.out.find("ingredient\t1\tkostka\tmasło\t(100 g)\t\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace solvarin

@@ -1,0 +1,88 @@
+// import-web and export-json: recipes from and to schema.org Recipe data (JSON-LD).
+#include <cstdio>
+#include <string>
+
+#include "commands.h"
+#include "database/database_writer.h"
+#include "exchange/recipe_draft.h"
+#include "folder_load.h"
+#include "model/program_folder.h"
+#include "recipe_json.h"
+#include "render/portions.h"
+#include "text/text.h"
+#include "text/text_file.h"
+
+namespace solvarin::tool {
+
+namespace {
+
+void Line(std::string& out, std::initializer_list<std::string> fields) {
+    bool first = true;
+    for (const std::string& f : fields) {
+        out += (first ? "" : "\t") + f;
+        first = false;
+    }
+    out += '\n';
+}
+
+// What import would make of the page, UTF-8 lines with tab-separated fields.
+std::string DraftLines(RecipeDraft& d) {
+    TPrzepis& p = d.przepis;
+    std::string out;
+    Line(out, {"title", Cp1250ToUtf8(p.tytul)});
+    Line(out, {"portions", p.porcje.ToText()});
+    Line(out, {"time", CzasText(p.czas)});
+    Line(out, {"calories", p.kalorie == 0 ? "" : std::to_string(p.kalorie)});
+    for (std::size_t i = 0; i < p.skladniki.size(); ++i) {
+        TSkladnik& s = p.skladniki[i];
+        Line(out, {"ingredient", s.ilosc.ToText(), Cp1250ToUtf8(s.jednostka), Cp1250ToUtf8(s.nazwa),
+                   Cp1250ToUtf8(s.uwagi), d.marked[i] ? "?" : ""});
+    }
+    for (const std::string& step : d.steps)
+        Line(out, {"step", Cp1250ToUtf8(step)});
+    return out;
+}
+
+} // namespace
+
+int ImportWeb(const Args& args) {
+    if (args.size() != 2)
+        return Usage();
+    TKolekcja kolekcja;
+    bool whole = true;
+    LoadFolder(ProgramFolder(args[0]).katalog(), kolekcja, whole);
+    RecipeDraft draft = DraftFromWeb(ReadFirstRecipe(ReadFileBytes(args[1])), kolekcja);
+    const std::string out = DraftLines(draft);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (!draft.unheld.empty()) {
+        std::string names;
+        for (const std::string& u : draft.unheld)
+            names += (names.empty() ? "" : ", ") + u;
+        std::fprintf(stderr,
+                     "solvarin-db: znaki spoza Windows-1250 zast\u0105pione \u201E?\u201D: %s\n",
+                     names.c_str());
+    }
+    return std::fflush(stdout) == 0 && whole ? 0 : 1;
+}
+
+int ExportJson(const Args& args) {
+    if (args.size() != 2 && args.size() != 3)
+        return Usage();
+    TKolekcja kolekcja;
+    bool whole = true;
+    LoadFolder(ProgramFolder(args[0]).katalog(), kolekcja, whole);
+    const std::string tytul = Utf8ToCp1250(args[1]);
+    for (TPrzepis& p : kolekcja.przepisy) {
+        if (p.tytul != tytul)
+            continue;
+        if (args.size() == 3)
+            ApplyChosenPortions(p, PortionsBoxValue(args[2]));
+        const std::string out = WriteRecipeJson(WebFromRecipe(p, kolekcja));
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        return std::fflush(stdout) == 0 && whole ? 0 : 1;
+    }
+    std::fprintf(stderr, "solvarin-db: brak przepisu o tytule \u201E%s\u201D\n", args[1].c_str());
+    return 1;
+}
+
+} // namespace solvarin::tool
