@@ -33,6 +33,13 @@ public:
         return saveName;
     }
 
+    QString OpenFileName(QWidget*, const QString&, const QString&) override { return openName; }
+
+    QString ExportFileName(QWidget*, const QString& previous, const QString&) override {
+        offeredNames.push_back(previous);
+        return exportName;
+    }
+
     // The dialog is answered by `onDialog`; without one it is cancelled unseen.
     int RunDialog(QDialog& dialog) override {
         ++dialogs;
@@ -59,6 +66,8 @@ public:
     std::vector<QUrl> urls;
     bool urlHandled = true;
     QString saveName;
+    QString openName;   // the answer of the open dialog
+    QString exportName; // the answer of the export dialog
     QStringList offeredNames;
     int prints = 0;
     std::function<int(QDialog&)> onDialog;

@@ -36,6 +36,14 @@ QString Desktop::SaveFileName(QWidget* parent, const QString& previous) {
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+QString Desktop::OpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+QString Desktop::ExportFileName(QWidget* parent, const QString& previous, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, QString(), previous, filter);
+}
+
 bool Desktop::Print(QWidget* parent, QTextBrowser& view) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);

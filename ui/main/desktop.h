@@ -34,6 +34,13 @@ public:
     // Asks for a file name, offering `previous`; empty when the user cancels.
     virtual QString SaveFileName(QWidget* parent, const QString& previous);
 
+    // Asks for a file to open among `filter` ("Strony (*.html);;..."), the dialog's caption
+    // saying what to do first; empty when the user cancels.
+    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter);
+
+    // Asks for a file name to write among `filter`, offering `previous`; empty on cancel.
+    virtual QString ExportFileName(QWidget* parent, const QString& previous, const QString& filter);
+
     // Runs a dialog of the window modally (the recipe editor, the four forms of a word); its
     // result.
     virtual int RunDialog(QDialog& dialog);

@@ -52,6 +52,7 @@ Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
     CreateKitchenControls();
     CreatePlanPart();
     CreateOwnRecipeActions();
+    CreateExchangeActions();
     CreateExtras();
     RestorePlacement();
 }

@@ -186,6 +186,11 @@ public:
     // "Usuń przepis": the shown own recipe removed after a question; its comment only if the
     // cook says so.
     void Usunprzepis1Click();
+    // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
+    // editor with the lines not understood marked; nothing is saved until the cook saves.
+    void Importujprzepis1Click();
+    // "Eksportuj…": the shown recipe as JSON-LD (.json) or as our own database file (.xml).
+    void Eksportuj1Click();
     // Opens the editor on a draft (a new recipe, a copy, an imported recipe) with some table
     // rows marked; saved as a new own recipe, then shown. Whether it was saved.
     bool EditNewOwnRecipe(const solvarin::TPrzepis& draft, const QString& caption,
@@ -235,6 +240,7 @@ private:
     void StorePlan();
     std::vector<std::size_t> FavouriteRecipes() const;
     void CreateOwnRecipeActions();
+    void CreateExchangeActions();
     bool RunEditor(const solvarin::TPrzepis& draft, std::size_t edited, const QString& caption,
                    const std::vector<int>& markedRows);
     bool LeaveShownRecipe();
@@ -266,6 +272,8 @@ private:
     QAction* Miarykuchenne1 = nullptr;
     QAction* Przeliczwedlugskladnika1 = nullptr;
     QAction* Nowyprzepis1 = nullptr;
+    QAction* Importujprzepis1 = nullptr;
+    QAction* Eksportuj1 = nullptr;
     QAction* Edytujprzepis1 = nullptr;
     QAction* Kopiujdomoich1 = nullptr;
     QAction* Usunprzepis1 = nullptr;

@@ -1,0 +1,86 @@
+// "Importuj przepis…" from a saved page to a saved own recipe, and "Eksportuj…" as JSON-LD and
+// as our own database file, driven through the real editor offscreen.
+
+#include <QTableWidget>
+
+#include "editor/edytorfrm.h"
+#include "editor/formyfrm.h"
+#include "recipe_json.h"
+#include "temp_folder.h"
+#include "text/text.h"
+#include "window_fixture.h"
+
+namespace solvarin::test {
+namespace {
+
+const std::filesystem::path kSource(SOLVARIN_SOURCE_DIR);
+
+class ExchangeWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        TempFolder::Write(root / "data" / "db1.xml",
+                          TempFolder::Read(kSource / "data" / "db1.xml"));
+    }
+};
+
+TEST_F(ExchangeWindowTest, ASavedPageOpensInTheEditorMarkedAndSavesAsAnOwnRecipe) {
+    Start();
+    desktop->openName = QString::fromStdString(
+        (kSource / "tests" / "jsonld" / "pages" / "graph_page.html").string());
+    QStringList marked;
+    int forms = 0;
+    desktop->onDialog = [&](QDialog& d) {
+        if (auto* f = qobject_cast<TFormyFrm*>(&d)) {
+            ++forms;
+            f->PrzyciskiAccepted();
+            return f->result();
+        }
+        auto* editor = qobject_cast<TEdytorFrm*>(&d);
+        EXPECT_NE(editor, nullptr);
+        auto* table = editor->findChild<QTableWidget*>(QStringLiteral("Skladniki"));
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 2) &&
+                table->item(row, 2)->background() != table->item(6, 2)->background())
+                marked << table->item(row, 2)->text();
+        editor->PrzyciskiSave();
+        return editor->result();
+    };
+    window->Importujprzepis1Click();
+    EXPECT_EQ(marked, QStringList{QStringLiteral("zakwasu na żurek")});
+    EXPECT_EQ(forms, 1); // the one new word
+    EXPECT_TRUE(Exists("moje/przepisy.xml"));
+    EXPECT_TRUE(RecipeCaptions().contains(QStringLiteral("Żurek na zakwasie z białą kiełbasą")));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("kiełbasy białej")));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("Źródło: https://kuchnia-pod-lipa.example")));
+}
+
+TEST_F(ExchangeWindowTest, APageWithoutARecipeSaysSoAndOpensNothing) {
+    Start();
+    desktop->openName = QString::fromStdString(
+        (kSource / "tests" / "jsonld" / "pages" / "no_recipe.html").string());
+    window->Importujprzepis1Click();
+    EXPECT_EQ(desktop->dialogs, 0);
+    ASSERT_FALSE(desktop->messages.empty());
+    EXPECT_TRUE(desktop->messages.back().text.contains(QStringLiteral("nie ma przepisu")));
+}
+
+TEST_F(ExchangeWindowTest, TheShownRecipeExportsAsJsonLdAndAsADatabaseFile) {
+    Start();
+    SelectCategory(QStringLiteral("Zupy"));
+    ASSERT_FALSE(RecipeCaptions().isEmpty());
+    const QString title = RecipeCaptions().front();
+    SelectRecipe(title);
+    desktop->exportName = QString::fromStdString((root / "przepis.json").string());
+    window->Eksportuj1Click();
+    const WebRecipe web = ReadFirstRecipe(TempFolder::Read(root / "przepis.json"));
+    EXPECT_EQ(QString::fromStdString(web.name), title);
+    desktop->exportName = QString::fromStdString((root / "przepis.xml").string());
+    window->Eksportuj1Click();
+    const std::string xml = TempFolder::Read(root / "przepis.xml");
+    EXPECT_NE(xml.find("<MelvaroExpress>"), std::string::npos);
+    EXPECT_NE(xml.find(Utf8ToCp1250(title.toStdString())), std::string::npos);
+}
+
+} // namespace
+} // namespace solvarin::test

@@ -1,0 +1,89 @@
+// Recipes in and out: "Importuj przepis…" and "Eksportuj…" in the "&Plik" menu.
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "database/database_writer.h"
+#include "database/own_recipes.h"
+#include "exchange/recipe_draft.h"
+#include "main/desktop.h"
+#include "main/mainform.h"
+#include "recipe_json.h"
+#include "text/errors.h"
+#include "text/text.h"
+#include "text/text_file.h"
+#include "ui_mainform.h"
+
+using namespace solvarin;
+
+void Tmainform::CreateExchangeActions() {
+    Importujprzepis1 = new QAction(QStringLiteral("&Importuj przepis\u2026"), this);
+    Importujprzepis1->setObjectName(QStringLiteral("Importujprzepis1"));
+    Eksportuj1 = new QAction(QStringLiteral("&Eksportuj\u2026"), this);
+    Eksportuj1->setObjectName(QStringLiteral("Eksportuj1"));
+    // Before "Koniec": the menu ends with the separator and the closing command.
+    QAction* before = ui_->Plik1->actions().size() >= 2
+                          ? ui_->Plik1->actions().at(ui_->Plik1->actions().size() - 2)
+                          : nullptr;
+    ui_->Plik1->insertAction(before, Importujprzepis1);
+    ui_->Plik1->insertAction(before, Eksportuj1);
+    connect(Importujprzepis1, &QAction::triggered, this, &Tmainform::Importujprzepis1Click);
+    connect(Eksportuj1, &QAction::triggered, this, &Tmainform::Eksportuj1Click);
+    connect(ui_->Plik1, &QMenu::aboutToShow, this,
+            [this] { Eksportuj1->setEnabled(aktualny_ != nullptr); });
+}
+
+void Tmainform::Importujprzepis1Click() {
+    const QString file = desktop_->OpenFileName(
+        this,
+        QStringLiteral(
+            "Importuj przepis (bez sieci: najpierw zapisz stron\u0119 w przegl\u0105darce)"),
+        QStringLiteral("Strony i pliki przepis\u00F3w (*.html *.htm *.json);;Wszystkie pliki (*)"));
+    if (file.isEmpty())
+        return;
+    RecipeDraft draft;
+    try {
+        draft = DraftFromWeb(ReadFirstRecipe(ReadFileBytes(file.toStdString())), kolekcja_);
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!draft.unheld.empty()) {
+        QStringList names;
+        for (const std::string& u : draft.unheld)
+            names << QString::fromStdString(u);
+        ShowError(QStringLiteral("Tych znak\u00F3w nie da si\u0119 zapisa\u0107; stoi w ich "
+                                 "miejscu \u201E?\u201D: ") +
+                  names.join(QStringLiteral(", ")));
+    }
+    std::vector<int> marked;
+    for (std::size_t i = 0; i < draft.marked.size(); ++i)
+        if (draft.marked[i])
+            marked.push_back(static_cast<int>(i));
+    EditNewOwnRecipe(draft.przepis, QStringLiteral("Importowany przepis"), marked);
+}
+
+void Tmainform::Eksportuj1Click() {
+    if (!aktualny_)
+        return;
+    const QString title = QString::fromStdString(Cp1250ToUtf8(aktualny_->tytul));
+    const QString file = desktop_->ExportFileName(
+        this, title + QStringLiteral(".json"),
+        QStringLiteral(
+            "Przepis schema.org JSON-LD (*.json);;Baza przepis\u00F3w Solvarin (*.xml)"));
+    if (file.isEmpty())
+        return;
+    try {
+        std::string bytes;
+        if (QFileInfo(file).suffix().compare(QStringLiteral("xml"), Qt::CaseInsensitive) == 0) {
+            const auto position = static_cast<std::size_t>(aktualny_ - kolekcja_.przepisy.data());
+            bytes = WriteDatabase(ExportContent(kolekcja_, {position}));
+        } else {
+            bytes = WriteRecipeJson(WebFromRecipe(*aktualny_, kolekcja_));
+        }
+        WriteFileAtomic(file.toStdString(), bytes);
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+}
