@@ -1,6 +1,9 @@
 // "Importuj przepis…" from a saved page to a saved own recipe, and "Eksportuj…" as JSON-LD and
 // as our own database file, driven through the real editor offscreen.
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include "editor/edytorfrm.h"
@@ -63,6 +66,20 @@ TEST_F(ExchangeWindowTest, APageWithoutARecipeSaysSoAndOpensNothing) {
     EXPECT_EQ(desktop->dialogs, 0);
     ASSERT_FALSE(desktop->messages.empty());
     EXPECT_TRUE(desktop->messages.back().text.contains(QStringLiteral("nie ma przepisu")));
+}
+
+TEST_F(ExchangeWindowTest, JsonLdFromTheClipboardOpensTheEditor) {
+    Start();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(
+        TempFolder::Read(kSource / "tests" / "jsonld" / "pages" / "array_top.json")));
+    QString title;
+    desktop->onDialog = [&](QDialog& d) {
+        title = d.findChild<QLineEdit*>(QStringLiteral("Tytul"))->text();
+        return 0; // cancelled: nothing saved
+    };
+    window->Wklejprzepis1Click();
+    EXPECT_EQ(title, QStringLiteral("Placki ziemniaczane"));
+    EXPECT_FALSE(Exists("moje/przepisy.xml"));
 }
 
 TEST_F(ExchangeWindowTest, TheShownRecipeExportsAsJsonLdAndAsADatabaseFile) {

@@ -189,6 +189,8 @@ public:
     // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
     // editor with the lines not understood marked; nothing is saved until the cook saves.
     void Importujprzepis1Click();
+    // "Wklej przepis ze schowka": the same with JSON-LD (or a page's source) from the clipboard.
+    void Wklejprzepis1Click();
     // "Eksportuj…": the shown recipe as JSON-LD (.json) or as our own database file (.xml).
     void Eksportuj1Click();
     // Opens the editor on a draft (a new recipe, a copy, an imported recipe) with some table
@@ -241,6 +243,7 @@ private:
     std::vector<std::size_t> FavouriteRecipes() const;
     void CreateOwnRecipeActions();
     void CreateExchangeActions();
+    void ImportRecipeFrom(const std::string& bytes);
     bool RunEditor(const solvarin::TPrzepis& draft, std::size_t edited, const QString& caption,
                    const std::vector<int>& markedRows);
     bool LeaveShownRecipe();
@@ -273,6 +276,7 @@ private:
     QAction* Przeliczwedlugskladnika1 = nullptr;
     QAction* Nowyprzepis1 = nullptr;
     QAction* Importujprzepis1 = nullptr;
+    QAction* Wklejprzepis1 = nullptr;
     QAction* Eksportuj1 = nullptr;
     QAction* Edytujprzepis1 = nullptr;
     QAction* Kopiujdomoich1 = nullptr;

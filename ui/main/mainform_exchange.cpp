@@ -1,7 +1,9 @@
 // Recipes in and out: "Importuj przepis…" and "Eksportuj…" in the "&Plik" menu.
 
 #include <QAction>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 
 #include "database/database_writer.h"
@@ -26,9 +28,13 @@ void Tmainform::CreateExchangeActions() {
     QAction* before = ui_->Plik1->actions().size() >= 2
                           ? ui_->Plik1->actions().at(ui_->Plik1->actions().size() - 2)
                           : nullptr;
+    Wklejprzepis1 = new QAction(QStringLiteral("&Wklej przepis ze schowka"), this);
+    Wklejprzepis1->setObjectName(QStringLiteral("Wklejprzepis1"));
     ui_->Plik1->insertAction(before, Importujprzepis1);
+    ui_->Plik1->insertAction(before, Wklejprzepis1);
     ui_->Plik1->insertAction(before, Eksportuj1);
     connect(Importujprzepis1, &QAction::triggered, this, &Tmainform::Importujprzepis1Click);
+    connect(Wklejprzepis1, &QAction::triggered, this, &Tmainform::Wklejprzepis1Click);
     connect(Eksportuj1, &QAction::triggered, this, &Tmainform::Eksportuj1Click);
     connect(ui_->Plik1, &QMenu::aboutToShow, this,
             [this] { Eksportuj1->setEnabled(aktualny_ != nullptr); });
@@ -42,9 +48,21 @@ void Tmainform::Importujprzepis1Click() {
         QStringLiteral("Strony i pliki przepis\u00F3w (*.html *.htm *.json);;Wszystkie pliki (*)"));
     if (file.isEmpty())
         return;
+    try {
+        ImportRecipeFrom(ReadFileBytes(file.toStdString()));
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+void Tmainform::Wklejprzepis1Click() {
+    ImportRecipeFrom(QGuiApplication::clipboard()->text().toStdString());
+}
+
+void Tmainform::ImportRecipeFrom(const std::string& bytes) {
     RecipeDraft draft;
     try {
-        draft = DraftFromWeb(ReadFirstRecipe(ReadFileBytes(file.toStdString())), kolekcja_);
+        draft = DraftFromWeb(ReadFirstRecipe(bytes), kolekcja_);
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
         return;
