@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libexpat1-dev libpugixml-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth
+  xvfb xauth dbus-daemon
   desktop-file-utils appstream lintian
 )
 if [[ "${SOLVARIN_ART:-0}" == 1 ]]; then

@@ -49,6 +49,8 @@ public:
     std::filesystem::path MergedListTemplate() const { return Data("szablon_lista.html"); }
     // katalog/muzyka/snd.mp3
     std::filesystem::path MusicFile() const { return katalog_ / "muzyka" / "snd.mp3"; }
+    // katalog/muzyka/dzwonek.wav: the chime of a cooking-mode timer at zero.
+    std::filesystem::path ChimeFile() const { return katalog_ / "muzyka" / "dzwonek.wav"; }
     // katalog/notes/<name>: the notebook's delivered support files (style.css, ks.gif).
     std::filesystem::path DeliveredNotes(std::string_view name) const;
 

@@ -53,6 +53,7 @@ Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
     CreatePlanPart();
     CreateOwnRecipeActions();
     CreateExchangeActions();
+    CreateCookingControls();
     CreateExtras();
     RestorePlacement();
 }

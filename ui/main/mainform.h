@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -137,6 +138,12 @@ public:
     void PlanUsunClick();
     // The plan tab's Wyczyść: after the question, every entry removed.
     void PlanWyczyscClick();
+    // "&Gotuj" (F11) and the strip's button: cooking mode on the current recipe at its
+    // portions, full screen; an open one is brought forward instead.
+    void Gotuj1Click();
+    // The cooking-mode window while it is open, else null.
+    QWidget* CookingWindow() const;
+
     // The plan, in the order the cook made it.
     const std::vector<solvarin::PlanEntry>& Plan() const;
     // The cook's favourite titles.
@@ -234,6 +241,7 @@ private:
     solvarin::PageOptions PageOptionsFor(const solvarin::TPrzepis& recipe) const;
     solvarin::Measures OutputMeasures() const;
     void OpenHaveDialog(std::optional<std::size_t> line);
+    void CreateCookingControls();
     struct PlanPart;
     void CreatePlanPart();
     void LoadCooksFiles();
@@ -287,6 +295,10 @@ private:
     };
     std::optional<ScaledBy> scaledBy_;
     bool settingPortionsBox_ = false;
+    // Cooking mode: its command, its strip button and the window while open (owned by Qt).
+    QAction* Gotuj1 = nullptr;
+    QWidget* SpeedButton10 = nullptr;
+    QPointer<QWidget> cooking_;
     // The plan, the favourites and "Co ugotuję?": plain data and widgets the window owns.
     std::unique_ptr<PlanPart> plan_;
 };

@@ -1,0 +1,141 @@
+// The cooking-mode window on a hand-built recipe: keys, clicks, timers on a fake clock.
+#include "cooking/cooking_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "text/text.h"
+
+namespace solvarin {
+namespace {
+
+using test::Line;
+
+// Three steps: the first names two durations and a day-scale wait, the second none.
+struct CookingWindowTest : testing::Test {
+    TKolekcja dicts = test::Dictionaries();
+    TPrzepis recipe;
+    std::int64_t ms = 0;
+    int asked = 0;
+    bool leaveAnswer = false;
+    std::unique_ptr<Tcookingfrm> window;
+
+    void SetUp() override {
+        recipe.tytul = Utf8ToCp1250("Grochówka");
+        recipe.porcje = ParseIlosc("4");
+        recipe.docelowa = ParseIlosc("8");
+        recipe.skladniki = {Line("1 1/2", "szklanka", "groch")};
+        recipe.opis = {Utf8ToCp1250("Groch namocz na noc, potem gotuj 2 minuty i jeszcze "
+                                    "1 h 20 min."),
+                       Utf8ToCp1250("Posól."), Utf8ToCp1250("Podawaj gorącą.")};
+        Tcookingfrm::Options options;
+        options.clock = [this] { return ms; };
+        options.confirmLeave = [this] {
+            ++asked;
+            return leaveAnswer;
+        };
+        options.keepScreenAwake = false;
+        window = std::make_unique<Tcookingfrm>(recipe, dicts, options);
+        window->resize(1000, 700);
+        window->show();
+    }
+
+    QString Counter() const { return window->findChild<QLabel*>("StepCounter")->text(); }
+    QString StepText() const { return window->findChild<QLabel*>("StepText")->text(); }
+    void Key(Qt::Key key) { QTest::keyClick(window.get(), key); }
+    void ClickAt(int x) { QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(x, 350)); }
+};
+
+TEST_F(CookingWindowTest, KeysAndClickHalvesMoveBetweenStepsWithinTheEnds) {
+    EXPECT_EQ(Counter(), "krok 1 z 3");
+    struct Move {
+        Qt::Key key;
+        const char* counter;
+    };
+    for (const Move& m : {Move{Qt::Key_Left, "krok 1 z 3"}, Move{Qt::Key_Space, "krok 2 z 3"},
+                          Move{Qt::Key_Right, "krok 3 z 3"}, Move{Qt::Key_PageDown, "krok 3 z 3"},
+                          Move{Qt::Key_PageUp, "krok 2 z 3"}, Move{Qt::Key_Left, "krok 1 z 3"}}) {
+        Key(m.key);
+        EXPECT_EQ(Counter(), m.counter) << m.key;
+    }
+    ClickAt(900);
+    EXPECT_EQ(Counter(), "krok 2 z 3");
+    ClickAt(100);
+    EXPECT_EQ(Counter(), "krok 1 z 3");
+}
+
+TEST_F(CookingWindowTest, StepShowsTheIngredientWithItsScaledAmountAndTimerButtons) {
+    EXPECT_TRUE(StepText().contains("<b>Groch</b>"));
+    EXPECT_TRUE(StepText().contains("(3 szklanki)")) << StepText().toStdString();
+    auto* first = window->findChild<QPushButton*>("StepTimer1");
+    auto* second = window->findChild<QPushButton*>("StepTimer2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first->text().contains("2 minuty"));
+    EXPECT_TRUE(second->text().contains("1 h 20 min"));
+    EXPECT_EQ(window->findChild<QPushButton*>("StepTimer3"), nullptr) << "a wait has no timer";
+    const QString ingredients = window->findChild<QLabel*>("Ingredients")->text();
+    EXPECT_TRUE(ingredients.contains("<b>3 szklanki</b> grochow")) << ingredients.toStdString();
+}
+
+TEST_F(CookingWindowTest, TimersRunAcrossStepsRingAtZeroAndStopWhenTouched) {
+    window->findChild<QPushButton*>("StepTimer1")->click();
+    Key(Qt::Key_2); // the second timer of the step, by its number
+    ASSERT_EQ(window->Timers().Timers().size(), 2u);
+    Key(Qt::Key_Space);
+    ms += 60'000;
+    window->RefreshTimers();
+    auto* strip = window->findChild<QPushButton*>("RunningTimer1");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->text().contains("1:00")) << strip->text().toStdString();
+    EXPECT_TRUE(strip->text().contains("krok 1: 2 minuty")) << strip->text().toStdString();
+    ms += 60'000;
+    window->RefreshTimers();
+    EXPECT_TRUE(strip->text().contains("KONIEC")) << strip->text().toStdString();
+    const QString lit = strip->styleSheet();
+    window->RefreshTimers();
+    window->RefreshTimers();
+    EXPECT_NE(strip->styleSheet(), lit) << "the ringing strip flashes";
+    strip->click();
+    EXPECT_EQ(window->findChild<QPushButton*>("RunningTimer1"), nullptr);
+    EXPECT_EQ(window->Timers().Timers().size(), 1u) << "the hour and twenty minutes still run";
+    EXPECT_EQ(Counter(), "krok 2 z 3") << "a touch on the strip is no step";
+}
+
+TEST_F(CookingWindowTest, EscAsksWhileATimerRunsAndLeavesOnlyOnYes) {
+    Key(Qt::Key_1);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window->isVisible());
+    leaveAnswer = true;
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(CookingWindowTest, EscLeavesWithoutAskingWhenOnlyRingingOrNoTimers) {
+    Key(Qt::Key_1);
+    ms += 120'000;
+    window->RefreshTimers();
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(window->Timers().Timers().empty()) << "Enter silences what rings";
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(CookingWindowTest, TheRecipeIsNotChanged) {
+    Key(Qt::Key_Space);
+    Key(Qt::Key_1);
+    window->close();
+    EXPECT_EQ(recipe.docelowa.Written(), "8");
+    EXPECT_EQ(recipe.skladniki[0].ilosc.Written(), "1 1/2");
+    EXPECT_EQ(recipe.opis.size(), 3u);
+}
+
+} // namespace
+} // namespace solvarin

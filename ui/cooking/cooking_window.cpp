@@ -1,0 +1,412 @@
+#include "cooking/cooking_window.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+
+#include "common/cp1250_text.h"
+#include "cooking/cooking_steps.h"
+#include "cooking/ingredient_mentions.h"
+#include "cooking/screen_inhibitor.h"
+#include "music/chime.h"
+#include "render/page_rules.h"
+#include "text/text.h"
+
+namespace solvarin {
+
+namespace {
+
+constexpr int kTickMs = 250;
+
+std::int64_t SteadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool AskLeave(QWidget* parent) {
+    return QMessageBox::question(parent, QStringLiteral("Solvarin"),
+                                 QStringLiteral("Minutniki wci\u0105\u017C odliczaj\u0105. "
+                                                "Zako\u0144czy\u0107 gotowanie?"),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString Escaped(std::string_view cp1250) {
+    return FromCp1250(cp1250).toHtmlEscaped();
+}
+
+QPushButton* FlatButton(const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    // Keys belong to the window (Space goes forward), so no button holds the focus.
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+Tcookingfrm::Tcookingfrm(const TPrzepis& recipe, const TKolekcja& dicts, Options options,
+                         QWidget* parent)
+    : QWidget(parent, Qt::Window), options_(std::move(options)),
+      timers_(options_.clock ? options_.clock : CookingTimers::Clock(SteadyMs)) {
+    setObjectName(QStringLiteral("Tcookingfrm"));
+    setWindowTitle(QStringLiteral("Gotuj: ") + FromCp1250(recipe.tytul));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    BuildSteps(recipe, dicts, options_.measures);
+
+    auto* outer = new QVBoxLayout(this);
+    strip_ = new QWidget(this);
+    strip_->setObjectName(QStringLiteral("TimerStrip"));
+    stripLayout_ = new QHBoxLayout(strip_);
+    stripLayout_->setContentsMargins(0, 0, 0, 0);
+    stripLayout_->addStretch();
+    strip_->hide();
+    outer->addWidget(strip_);
+
+    title_ = new QLabel(FromCp1250(recipe.tytul), this);
+    title_->setWordWrap(true);
+    outer->addWidget(title_);
+
+    auto* body = new QHBoxLayout;
+    ingredients_ = new QLabel(IngredientsHtml(recipe, dicts, options_.measures), this);
+    ingredients_->setObjectName(QStringLiteral("Ingredients"));
+    ingredients_->setTextFormat(Qt::RichText);
+    ingredients_->setWordWrap(true);
+    ingredients_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    body->addWidget(ingredients_, 1);
+
+    auto* right = new QVBoxLayout;
+    counter_ = new QLabel(this);
+    counter_->setObjectName(QStringLiteral("StepCounter"));
+    right->addWidget(counter_);
+    stepText_ = new QLabel(this);
+    stepText_->setObjectName(QStringLiteral("StepText"));
+    stepText_->setTextFormat(Qt::RichText);
+    stepText_->setWordWrap(true);
+    stepText_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    right->addWidget(stepText_, 1);
+    durationRow_ = new QWidget(this);
+    durationLayout_ = new QHBoxLayout(durationRow_);
+    durationLayout_->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(durationRow_);
+    body->addLayout(right, 2);
+    outer->addLayout(body, 1);
+
+    hint_ = new QLabel(QStringLiteral("Spacja, \u2192: dalej \u00B7 \u2190: wstecz \u00B7 "
+                                      "1\u20139: minutnik \u00B7 Enter: wycisz \u00B7 "
+                                      "Esc: koniec gotowania"),
+                       this);
+    hint_->setObjectName(QStringLiteral("Hint"));
+    outer->addWidget(hint_);
+
+    tick_ = new QTimer(this);
+    tick_->setInterval(kTickMs);
+    connect(tick_, &QTimer::timeout, this, &Tcookingfrm::RefreshTimers);
+
+    if (options_.keepScreenAwake)
+        inhibitor_ =
+            std::make_unique<ScreenInhibitor>(QStringLiteral("Gotowanie wed\u0142ug przepisu"));
+    ShowStep();
+    UpdateFonts();
+}
+
+Tcookingfrm::~Tcookingfrm() = default;
+
+bool Tcookingfrm::ScreenKeptAwake() const {
+    return inhibitor_ && inhibitor_->Active();
+}
+
+void Tcookingfrm::BuildSteps(const TPrzepis& recipe, const TKolekcja& dicts, Measures measures) {
+    const TIlosc factor = ScalingFactor(recipe);
+    for (const std::string& text : RecipeSteps(recipe)) {
+        Step step;
+        step.text = text;
+        step.durations = FindDurations(text);
+        std::vector<bool> shown(recipe.skladniki.size(), false);
+        std::size_t pos = 0;
+        for (const Mention& m : FindMentions(text, recipe, dicts)) {
+            step.html += Escaped(std::string_view(text).substr(pos, m.begin - pos));
+            step.html += QStringLiteral("<b>") +
+                         Escaped(std::string_view(text).substr(m.begin, m.length)) +
+                         QStringLiteral("</b>");
+            const std::string amount =
+                MentionAmount(recipe.skladniki[m.line], factor, dicts, measures);
+            if (!amount.empty() && !shown[m.line])
+                step.html += QStringLiteral(" <span style=\"color:#8a4b00\">(") + Escaped(amount) +
+                             QStringLiteral(")</span>");
+            shown[m.line] = true;
+            pos = m.begin + m.length;
+        }
+        step.html += Escaped(std::string_view(text).substr(pos));
+        steps_.push_back(std::move(step));
+    }
+}
+
+QString Tcookingfrm::IngredientsHtml(const TPrzepis& recipe, const TKolekcja& dicts,
+                                     Measures measures) const {
+    QString html = QStringLiteral("<p><b>Sk\u0142adniki</b></p>");
+    const TIlosc factor = ScalingFactor(recipe);
+    if (recipe.skladniki.empty()) {
+        const std::string embedded = EmbeddedIngredientText(DescriptionOf(recipe));
+        const QStringList items = FromCp1250(embedded).split(QStringLiteral(", "));
+        for (const QString& item : items)
+            if (!item.trimmed().isEmpty())
+                html += QStringLiteral("<p>") + item.toHtmlEscaped() + QStringLiteral("</p>");
+        return html;
+    }
+    for (const TSkladnik& line : recipe.skladniki) {
+        const IngredientCells cells = LineCells(line, factor, dicts, measures);
+        QString amount = FromCp1250(cells.quantity);
+        if (!cells.unit.empty())
+            amount += u' ' + FromCp1250(cells.unit);
+        html += QStringLiteral("<p>");
+        if (!amount.isEmpty())
+            html += QStringLiteral("<b>") + amount.toHtmlEscaped() + QStringLiteral("</b> ");
+        html += Escaped(cells.name);
+        if (!line.uwagi.empty())
+            html += QStringLiteral(" <i>") + Escaped(line.uwagi) + QStringLiteral("</i>");
+        html += QStringLiteral("</p>");
+    }
+    return html;
+}
+
+QString Tcookingfrm::DurationWords(const Step& step, const FoundDuration& d) const {
+    return FromCp1250(std::string_view(step.text).substr(d.begin, d.length));
+}
+
+void Tcookingfrm::ShowStep() {
+    while (QLayoutItem* item = durationLayout_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (steps_.empty()) {
+        counter_->setText(QStringLiteral("brak krok\u00F3w"));
+        stepText_->setText(QStringLiteral("Ten przepis nie ma opisu przygotowania."));
+        durationRow_->hide();
+        return;
+    }
+    const Step& step = steps_[static_cast<std::size_t>(step_)];
+    counter_->setText(QStringLiteral("krok %1 z %2").arg(step_ + 1).arg(steps_.size()));
+    stepText_->setText(step.html);
+    std::size_t timed = 0;
+    for (const FoundDuration& d : step.durations) {
+        const QString words = DurationWords(step, d);
+        if (d.wait) {
+            auto* label = new QLabel(QStringLiteral("\u23F3 ") + words, durationRow_);
+            label->setToolTip(QStringLiteral("Czas oczekiwania, bez minutnika"));
+            durationLayout_->addWidget(label);
+            continue;
+        }
+        const std::size_t n = timed++;
+        QString caption = QStringLiteral("%1 \u23F2 %2").arg(n + 1).arg(words);
+        if (d.upper > 0)
+            caption += QStringLiteral(" (od %1 do %2)")
+                           .arg(QString::fromStdString(CountdownText(d.seconds)),
+                                QString::fromStdString(CountdownText(d.upper)));
+        auto* button = FlatButton(caption, durationRow_);
+        button->setObjectName(QStringLiteral("StepTimer%1").arg(n + 1));
+        button->setToolTip(QStringLiteral("Uruchom minutnik: %1")
+                               .arg(QString::fromStdString(CountdownText(d.seconds))));
+        connect(button, &QPushButton::clicked, this, [this, n] { StartStepTimer(n); });
+        durationLayout_->addWidget(button);
+    }
+    durationLayout_->addStretch();
+    durationRow_->setVisible(!step.durations.empty());
+    UpdateFonts();
+}
+
+void Tcookingfrm::NextStep() {
+    if (step_ + 1 < StepCount()) {
+        ++step_;
+        ShowStep();
+    }
+}
+
+void Tcookingfrm::PreviousStep() {
+    if (step_ > 0) {
+        --step_;
+        ShowStep();
+    }
+}
+
+void Tcookingfrm::StartStepTimer(std::size_t n) {
+    if (steps_.empty())
+        return;
+    const Step& step = steps_[static_cast<std::size_t>(step_)];
+    std::size_t timed = 0;
+    for (const FoundDuration& d : step.durations) {
+        if (d.wait)
+            continue;
+        if (timed++ == n) {
+            const QString label =
+                QStringLiteral("krok %1: %2").arg(step_ + 1).arg(DurationWords(step, d));
+            timers_.Start(d.seconds, label.toStdString());
+            RebuildStrip();
+            tick_->start();
+            return;
+        }
+    }
+}
+
+void Tcookingfrm::RebuildStrip() {
+    // Buttons of timers that are gone leave; new timers get one.
+    for (auto it = stripButtons_.begin(); it != stripButtons_.end();) {
+        const bool alive =
+            std::any_of(timers_.Timers().begin(), timers_.Timers().end(),
+                        [&](const CookingTimers::Timer& t) { return t.id == it->first; });
+        if (alive) {
+            ++it;
+        } else {
+            delete it->second;
+            it = stripButtons_.erase(it);
+        }
+    }
+    for (const CookingTimers::Timer& t : timers_.Timers()) {
+        if (stripButtons_.count(t.id) != 0)
+            continue;
+        auto* button = FlatButton(QString(), strip_);
+        button->setObjectName(QStringLiteral("RunningTimer%1").arg(t.id));
+        const int id = t.id;
+        connect(button, &QPushButton::clicked, this, [this, id] {
+            const bool ringing = timers_.RemainingSeconds(id) == 0;
+            if (!ringing && QMessageBox::question(this, QStringLiteral("Solvarin"),
+                                                  QStringLiteral("Zatrzyma\u0107 ten minutnik?"),
+                                                  QMessageBox::Yes | QMessageBox::No,
+                                                  QMessageBox::No) != QMessageBox::Yes)
+                return;
+            timers_.Dismiss(id);
+            RebuildStrip();
+        });
+        stripLayout_->insertWidget(stripLayout_->count() - 1, button);
+        stripButtons_[t.id] = button;
+    }
+    strip_->setVisible(!timers_.Timers().empty());
+    if (timers_.Timers().empty())
+        tick_->stop();
+    RefreshTimers();
+}
+
+void Tcookingfrm::RefreshTimers() {
+    const std::vector<int> rang = timers_.Update();
+    if (!rang.empty()) {
+        if (!chime_) {
+            chime_ = std::make_unique<Chime>();
+            chime_->Load(options_.chime);
+        }
+        chime_->Play();
+    }
+    ++flash_;
+    const bool lit = (flash_ / 2) % 2 == 0;
+    for (const CookingTimers::Timer& t : timers_.Timers()) {
+        QPushButton* button = stripButtons_[t.id];
+        if (button == nullptr)
+            continue;
+        const QString label = QString::fromStdString(t.label);
+        if (t.ringing) {
+            button->setText(QStringLiteral("\u23F0 %1: KONIEC (dotknij)").arg(label));
+            button->setStyleSheet(lit ? QStringLiteral("background:#d40000;color:white;")
+                                      : QStringLiteral("background:#ffd000;color:black;"));
+        } else {
+            button->setText(QStringLiteral("%1  %2").arg(
+                label, QString::fromStdString(CountdownText(timers_.RemainingSeconds(t.id)))));
+            button->setStyleSheet(QString());
+        }
+    }
+}
+
+void Tcookingfrm::SilenceRinging() {
+    std::vector<int> ringing;
+    for (const CookingTimers::Timer& t : timers_.Timers())
+        if (t.ringing)
+            ringing.push_back(t.id);
+    for (int id : ringing)
+        timers_.Dismiss(id);
+    RebuildStrip();
+}
+
+void Tcookingfrm::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        NextStep();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        PreviousStep();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        SilenceRinging();
+        return;
+    case Qt::Key_Escape:
+        close();
+        return;
+    default:
+        if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9) {
+            StartStepTimer(static_cast<std::size_t>(event->key() - Qt::Key_1));
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void Tcookingfrm::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    if (event->position().x() < width() / 2.0)
+        PreviousStep();
+    else
+        NextStep();
+}
+
+void Tcookingfrm::closeEvent(QCloseEvent* event) {
+    if (timers_.AnyRunning()) {
+        const bool leave = options_.confirmLeave ? options_.confirmLeave() : AskLeave(this);
+        if (!leave) {
+            event->ignore();
+            return;
+        }
+    }
+    tick_->stop();
+    // The screen saver may start again as soon as cooking ends.
+    inhibitor_.reset();
+    event->accept();
+}
+
+void Tcookingfrm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UpdateFonts();
+}
+
+void Tcookingfrm::UpdateFonts() {
+    // Type that reads from the stove: sizes follow the window's height.
+    const int h = std::max(height(), 480);
+    auto sized = [](QWidget* w, int px, bool bold) {
+        QFont f = w->font();
+        f.setPixelSize(std::max(px, 12));
+        f.setBold(bold);
+        w->setFont(f);
+    };
+    sized(title_, h / 22, true);
+    sized(ingredients_, h / 34, false);
+    sized(counter_, h / 30, false);
+    sized(stepText_, h / 17, false);
+    sized(hint_, h / 50, false);
+    sized(strip_, h / 34, true);
+    for (QObject* child : strip_->children())
+        if (auto* w = qobject_cast<QWidget*>(child))
+            sized(w, h / 34, true);
+    for (QObject* child : durationRow_->children())
+        if (auto* w = qobject_cast<QWidget*>(child))
+            sized(w, h / 30, false);
+}
+
+} // namespace solvarin

@@ -1,0 +1,108 @@
+#pragma once
+// Cooking mode: one recipe, step by step, full screen, with timers.
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cooking/cooking_timers.h"
+#include "cooking/durations.h"
+#include "model/collection.h"
+#include "render/ingredient_cells.h"
+
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace solvarin {
+
+class Chime;
+class ScreenInhibitor;
+
+// The full-screen "Gotuj" window. It reads the recipe once, when it opens, and never changes
+// the recipe, the page file or the notebook. Keys: Space, Right, Page Down forward; Left,
+// Page Up back; 1-9 start the step's timers; Enter silences the timers that ring; Esc leaves.
+// A click on the right half goes forward, on the left half back.
+class Tcookingfrm : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Options {
+        Measures measures = Measures::AsWritten;
+        std::filesystem::path chime;        // the timer's sound; silent when missing
+        CookingTimers::Clock clock;         // milliseconds; the steady clock when empty
+        std::function<bool()> confirmLeave; // asked on leaving while a timer runs
+        bool keepScreenAwake = true;
+    };
+
+    // The window on the recipe at its chosen portions; not yet shown.
+    Tcookingfrm(const TPrzepis& recipe, const TKolekcja& dicts, Options options,
+                QWidget* parent = nullptr);
+    ~Tcookingfrm() override;
+
+    // The step shown, from 0; and how many there are.
+    int StepIndex() const { return step_; }
+    int StepCount() const { return static_cast<int>(steps_.size()); }
+    // The next and the previous step; nothing at either end.
+    void NextStep();
+    void PreviousStep();
+    // Starts the timer of the shown step's n-th duration (from 0) that can be timed.
+    void StartStepTimer(std::size_t n);
+    // The countdowns refreshed; a timer that has reached zero rings and flashes.
+    void RefreshTimers();
+    // Every ringing timer silenced (as a touch on the strip does).
+    void SilenceRinging();
+    // The running and ringing timers.
+    const CookingTimers& Timers() const { return timers_; }
+    // Whether the screen saver was told to wait.
+    bool ScreenKeptAwake() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Step {
+        QString html;                         // the words, mentions bold with their amounts
+        std::string text;                     // Windows-1250, as the description has it
+        std::vector<FoundDuration> durations; // in order
+    };
+
+    void BuildSteps(const TPrzepis& recipe, const TKolekcja& dicts, Measures measures);
+    QString IngredientsHtml(const TPrzepis& recipe, const TKolekcja& dicts,
+                            Measures measures) const;
+    void ShowStep();
+    void RebuildStrip();
+    void UpdateFonts();
+    QString DurationWords(const Step& step, const FoundDuration& d) const;
+
+    Options options_;
+    std::vector<Step> steps_;
+    int step_ = 0;
+    CookingTimers timers_;
+    std::map<int, QPushButton*> stripButtons_;
+    int flash_ = 0;
+    std::unique_ptr<Chime> chime_;
+    std::unique_ptr<ScreenInhibitor> inhibitor_;
+
+    QWidget* strip_ = nullptr;
+    QBoxLayout* stripLayout_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* ingredients_ = nullptr;
+    QLabel* counter_ = nullptr;
+    QLabel* stepText_ = nullptr;
+    QWidget* durationRow_ = nullptr;
+    QBoxLayout* durationLayout_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QTimer* tick_ = nullptr;
+};
+
+} // namespace solvarin

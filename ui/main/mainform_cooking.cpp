@@ -1,0 +1,60 @@
+// Cooking mode from the main window: the command, the strip's button and the window.
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QToolButton>
+
+#include "cooking/cooking_window.h"
+#include "main/mainform.h"
+#include "ui_mainform.h"
+
+using namespace solvarin;
+
+void Tmainform::CreateCookingControls() {
+    Gotuj1 = new QAction(QStringLiteral("&Gotuj"), this);
+    Gotuj1->setObjectName(QStringLiteral("Gotuj1"));
+    Gotuj1->setShortcut(QKeySequence(Qt::Key_F11));
+    Gotuj1->setToolTip(QStringLiteral("Przepis krok po kroku na ca\u0142ym ekranie, "
+                                      "z minutnikami"));
+    ui_->Przepis1->addSeparator();
+    ui_->Przepis1->addAction(Gotuj1);
+
+    auto* button = new QToolButton(ui_->Panel2);
+    button->setObjectName(QStringLiteral("SpeedButton10"));
+    button->setDefaultAction(Gotuj1);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // After the other recipe buttons, before the gap before the comment button.
+    ui_->Panel2Layout->insertWidget(ui_->Panel2Layout->indexOf(ui_->Panel2Gap), button);
+    SpeedButton10 = button;
+
+    connect(Gotuj1, &QAction::triggered, this, &Tmainform::Gotuj1Click);
+}
+
+QWidget* Tmainform::CookingWindow() const {
+    return cooking_.data();
+}
+
+void Tmainform::Gotuj1Click() {
+    if (cooking_) {
+        cooking_->raise();
+        cooking_->activateWindow();
+        return;
+    }
+    if (!aktualny_) {
+        ShowError(QStringLiteral("Najpierw wybierz przepis"));
+        return;
+    }
+    Guarded([this] {
+        Tcookingfrm::Options options;
+        options.measures = OutputMeasures();
+        options.chime = katalog_.ChimeFile();
+        auto* window = new Tcookingfrm(*aktualny_, kolekcja_, std::move(options), this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        cooking_ = window;
+        window->showFullScreen();
+        window->activateWindow();
+        window->setFocus();
+    });
+}
