@@ -25,6 +25,9 @@ void Tmainform::CreateCookingControls() {
     button->setDefaultAction(Gotuj1);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The strip already fills the narrowest window: this button yields there rather than
+    // widen the window's minimum (F11 and the menu still reach it).
+    button->setMinimumWidth(1);
     // After the other recipe buttons, before the gap before the comment button.
     ui_->Panel2Layout->insertWidget(ui_->Panel2Layout->indexOf(ui_->Panel2Gap), button);
     SpeedButton10 = button;
