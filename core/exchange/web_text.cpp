@@ -18,26 +18,6 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 struct Entity {
     std::string_view name;
     uint32_t cp;
@@ -76,7 +56,8 @@ std::size_t Entity(std::string_view text, std::size_t i, std::string& out) {
             if (cp > 0x10FFFF)
                 return 0;
         }
-        AppendUtf8(out, cp);
+        // "&#0;" is no character either.
+        AppendUtf8(out, cp == 0 ? 0xFFFD : cp);
         return semi - i + 1;
     }
     const auto* end = std::end(kEntities);

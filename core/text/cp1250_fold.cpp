@@ -44,26 +44,6 @@ const Equivalent* EquivalentOf(char32_t cp) {
     return it != end && it->cp == cp ? it : nullptr;
 }
 
-// The length of the UTF-8 sequence at text[i] and its code point; 0 when it is not one.
-std::size_t Sequence(std::string_view text, std::size_t i, char32_t& cp) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    const std::size_t len = b0 < 0x80           ? 1
-                            : (b0 >> 5) == 0x6  ? 2
-                            : (b0 >> 4) == 0xE  ? 3
-                            : (b0 >> 3) == 0x1E ? 4
-                                                : 0;
-    if (len == 0 || i + len > text.size())
-        return 0;
-    cp = len == 1 ? b0 : (b0 & (0x7F >> len));
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if ((b & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    return len;
-}
-
 void Name(std::vector<std::string>& unheld, std::string name) {
     if (std::find(unheld.begin(), unheld.end(), name) == unheld.end())
         unheld.push_back(std::move(name));
@@ -75,7 +55,7 @@ Cp1250Text FoldToCp1250(std::string_view utf8) {
     Cp1250Text out;
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t cp = 0;
-        const std::size_t len = Sequence(utf8, i, cp);
+        const std::size_t len = DecodeUtf8(utf8, i, cp);
         if (len == 0) {
             char name[16];
             std::snprintf(name, sizeof name, "bajt 0x%02X", static_cast<unsigned char>(utf8[i]));

@@ -33,7 +33,8 @@ struct ReverseTable {
     }
 };
 
-// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 for an invalid one.
+} // namespace
+
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
     const auto b0 = static_cast<unsigned char>(text[i]);
     std::size_t len = b0 < 0x80           ? 1
@@ -59,8 +60,6 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
         return 0; // overlong forms and surrogates are not characters
     return len;
 }
-
-} // namespace
 
 int Cp1250ByteOf(char32_t cp) {
     if (cp < 0x80)

@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers shared by every part: Windows-1250 conversion, ASCII upper-casing, ReplaceAll.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ std::string Utf8ToCp1250(std::string_view utf8, char replacement = kCp1250Replac
 
 // The Windows-1250 byte of a code point, or -1 when the code page lacks it.
 int Cp1250ByteOf(char32_t cp);
+
+// The length of the UTF-8 sequence at text[i] (i < size) and its code point in cp; 0 when the
+// bytes there are no character (cut short, overlong, a surrogate, past U+10FFFF).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp);
 
 // Appends the UTF-8 form of a code point; surrogates and values past U+10FFFF as U+FFFD.
 void AppendUtf8(std::string& out, char32_t cp);
