@@ -1,12 +1,11 @@
 // solvarin-db steps on a small program folder: the whole output against hand-checked files.
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "run_db.h"
 #include "text/text_file.h"
 
 namespace solvarin {
@@ -15,25 +14,11 @@ namespace {
 const std::filesystem::path kFixture =
     std::filesystem::path(SOLVARIN_SOURCE_DIR) / "tests" / "cooking" / "tool";
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
+using ToolRun = test::Result;
 
-// Arguments are single-quoted for the shell; none of the fixtures' contain a quote.
+// steps on the fixture folder; the arguments are single-quoted for the shell.
 ToolRun Steps(const std::string& args) {
-    const std::string cmd = std::string("'") + SOLVARIN_DB + "' steps '" + kFixture.string() +
-                            "' " + args + " 2>/dev/null";
-    ToolRun run;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-        run.out.append(buf, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return test::Db("steps '" + kFixture.string() + "' " + args);
 }
 
 TEST(StepsTool, StepsTimersAndWaitsInUtf8WithAmountsAtThePortions) {

@@ -1,13 +1,12 @@
 // solvarin-db shopping-plan and cook on a small collection with the delivered list template.
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "plan_fixtures.h"
+#include "run_db.h"
 #include "temp_folder.h"
 #include "text/text.h"
 #include "text/text_file.h"
@@ -20,10 +19,7 @@ using test::W;
 const std::filesystem::path kSource = SOLVARIN_SOURCE_DIR;
 const std::filesystem::path kHere = kSource / "tests" / "plan";
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
+using ToolRun = test::Result;
 
 // A program folder of the fixture collection and the delivered template of the merged list.
 class PlanTool : public testing::Test {
@@ -35,20 +31,9 @@ protected:
                                    dir_.root() / "data" / "szablon_lista.html");
     }
 
-    // Arguments are single-quoted for the shell; none of ours holds a quote.
+    // The command on the fixture folder; the arguments are single-quoted for the shell.
     ToolRun Tool(const std::string& cmd, const std::string& args) const {
-        const std::string line = std::string("'") + SOLVARIN_DB + "' " + cmd + " '" +
-                                 dir_.root().string() + "' " + args + " 2>/dev/null";
-        ToolRun run;
-        FILE* pipe = popen(line.c_str(), "r");
-        if (pipe == nullptr)
-            return run;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-            run.out.append(buf, n);
-        const int raw = pclose(pipe);
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return run;
+        return test::Db(cmd + " '" + dir_.root().string() + "' " + args);
     }
 
     test::TempFolder dir_;

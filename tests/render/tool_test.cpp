@@ -1,13 +1,12 @@
 // solvarin-db render, shopping and mail on a small program folder: the exact bytes on stdout
 // and the exit status.
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "run_db.h"
 #include "text/text_file.h"
 
 namespace solvarin {
@@ -16,24 +15,10 @@ namespace {
 const std::filesystem::path kFixture =
     std::filesystem::path(SOLVARIN_SOURCE_DIR) / "tests" / "render" / "tool";
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
+using ToolRun = test::Result;
 
-// Arguments are single-quoted for the shell; none of the fixtures' contain a quote.
 ToolRun Tool(const std::string& args) {
-    const std::string cmd = std::string("'") + SOLVARIN_DB + "' " + args + " 2>/dev/null";
-    ToolRun run;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-        run.out.append(buf, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return test::Db(args);
 }
 
 std::string Dir() {
