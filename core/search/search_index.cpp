@@ -59,7 +59,7 @@ SearchIndex::SearchIndex(const TKolekcja& kolekcja) {
     }
     SpellingMap cuisines, ratings, ingredients, categories;
     for (const TPrzepis& r : kolekcja.przepisy) {
-        titles_ += AsciiUpper(r.tytul);
+        titles_ += Cp1250Upper(r.tytul);
         titleBegin_.push_back(Offset(titles_.size()));
         cuisine_.push_back(Intern(cuisineIds_, cuisines, r.tervina));
         rating_.push_back(Intern(ratingIds_, ratings, r.ocena));

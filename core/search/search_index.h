@@ -24,7 +24,7 @@ public:
     // Number of recipes indexed.
     std::size_t size() const { return kalorie_.size(); }
 
-    // AsciiUpper of recipe i's title.
+    // Cp1250Upper of recipe i's title: the typed name is matched with every letter folded.
     std::string_view UpperTitle(std::size_t i) const { return Slice(titles_, titleBegin_, i); }
     // The ids of recipe i's cuisine and rating (empty values have an id too).
     int32_t CuisineId(std::size_t i) const { return cuisine_[i]; }
@@ -64,7 +64,7 @@ public:
         return Ids(categoryPostings_, categoryPostingBegin_, static_cast<std::size_t>(id));
     }
 
-    // For every recipe, whether its upper-cased title contains `upperKey`: one pass over
+    // For every recipe, whether its Cp1250Upper title contains `upperKey`: one pass over
     // all titles instead of one search per title.
     std::vector<char> TitlesContaining(std::string_view upperKey) const;
 

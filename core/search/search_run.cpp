@@ -21,7 +21,7 @@ struct Selection {
 
 // The criteria in the form the passes use; built once per search.
 struct Prepared {
-    std::string name; // upper-cased
+    std::string name; // Cp1250Upper, as the index's titles
     std::vector<Selection> ingredients;
     bool allIngredients = false;
     std::vector<Selection> categories;
@@ -259,7 +259,7 @@ std::vector<Pass> Prepare(const SearchCriteria& in, const TKolekcja& kolekcja,
     if (!c.ingredients.empty())
         passes.push_back(IngredientPass);
     if (!in.name.empty()) {
-        c.name = AsciiUpper(in.name);
+        c.name = Cp1250Upper(in.name);
         passes.push_back(NamePass);
     }
     return passes;

@@ -141,6 +141,43 @@ void AsciiUpperInPlace(std::string& text) {
             c = static_cast<char>(c - 'a' + 'A');
 }
 
+namespace {
+
+// Capital of each byte; built once from the code page's lower-case ranges.
+struct Cp1250Capitals {
+    char of[256];
+    Cp1250Capitals() {
+        for (int b = 0; b < 256; ++b)
+            of[b] = static_cast<char>(b);
+        const auto pair = [this](int lower, int upper) { of[lower] = static_cast<char>(upper); };
+        for (int b = 'a'; b <= 'z'; ++b)
+            pair(b, b - 0x20);
+        // š ś ť ž ź
+        for (int b : {0x9A, 0x9C, 0x9D, 0x9E, 0x9F})
+            pair(b, b - 0x10);
+        pair(0xB3, 0xA3); // ł Ł
+        pair(0xB9, 0xA5); // ą Ą
+        pair(0xBA, 0xAA); // ş Ş
+        pair(0xBE, 0xBC); // ľ Ľ
+        pair(0xBF, 0xAF); // ż Ż
+        // ŕ..ţ, except ÷ (F7), which is no letter
+        for (int b = 0xE0; b <= 0xFE; ++b)
+            if (b != 0xF7)
+                pair(b, b - 0x20);
+    }
+};
+
+const Cp1250Capitals kCapitals;
+
+} // namespace
+
+std::string Cp1250Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = kCapitals.of[static_cast<unsigned char>(c)];
+    return out;
+}
+
 std::string AsciiUpper(std::string_view text) {
     std::string out(text);
     AsciiUpperInPlace(out);

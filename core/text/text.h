@@ -36,6 +36,11 @@ std::string AsciiUpper(std::string_view text);
 // In-place variant of AsciiUpper.
 void AsciiUpperInPlace(std::string& text);
 
+// Every Windows-1250 lower-case letter becomes its capital: a..z and the code page's pairs
+// (ą Ą, ć Ć, ę Ę, ł Ł, ń Ń, ó Ó, ś Ś, ź Ź, ż Ż, š Š, ž Ž and the rest); other bytes are kept,
+// ß and ÷ among them.
+std::string Cp1250Upper(std::string_view text);
+
 // Equality under the ASCII upper-casing rule.
 bool AsciiEqualNoCase(std::string_view a, std::string_view b);
 

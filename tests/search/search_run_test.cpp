@@ -81,7 +81,8 @@ TEST(RunSearch, BandIndexZeroOrOutOfRangeIsNoCriterion) {
     }
 }
 
-TEST(RunSearch, NameSubstringUnderTheAsciiRule) {
+// The typed name folds every letter pair of the code page, Polish ones included.
+TEST(RunSearch, NameSubstringWithPolishLettersFolded) {
     struct Case {
         const char* name;
         const char* tytul;
@@ -91,8 +92,11 @@ TEST(RunSearch, NameSubstringUnderTheAsciiRule) {
         {"POMIDOR", "Zupa pomidorowa", true},
         {"a p", "Zupa pomidorowa", true}, // spaces are part of the text
         {" zupa", "Zupa pomidorowa", false},
-        {"\xAF", "\xBFurek", false}, // Ż does not find ż
-        {"\xBFurek", "\xBFurek", true},
+        {"\xAF", "\xBFurek", true},                 // Ż finds ż
+        {"\xBFurek", "\xAFurek na zakwasie", true}, // żurek finds Żurek
+        {"\xBFUREK", "\xAFurek", true},
+        {"\xEA\xB3", "G\xCA\xA3", true}, // ęł finds ĘŁ
+        {"\xB3", "l", false},            // ł is no l
         {"urek", "\xAFUREK", true},
         {"zupa pomidorowa z", "Zupa pomidorowa", false},
     };

@@ -82,6 +82,17 @@ TEST(Cp1250, CodePointsGoStraightToTheirByteAndToUtf8) {
     }
 }
 
+TEST(Cp1250Upper, EveryLetterPairOfTheCodePageFolds) {
+    // Built from the code page itself: each lower-case letter whose capital is in it.
+    const char* lower = "abcxyząćęłńóśźżšťžľşŕáâăäĺçčéëěíîďđňôőöřůúűüýţ";
+    const char* upper = "ABCXYZĄĆĘŁŃÓŚŹŻŠŤŽĽŞŔÁÂĂÄĹÇČÉËĚÍÎĎĐŇÔŐÖŘŮÚŰÜÝŢ";
+    EXPECT_EQ(Cp1250ToUtf8(Cp1250Upper(Utf8ToCp1250(lower))), upper);
+    EXPECT_EQ(Cp1250ToUtf8(Cp1250Upper(Utf8ToCp1250(upper))), upper);
+    // No capital in the code page, or no letter: kept.
+    const std::string kept = Utf8ToCp1250("ß÷×µ˙ 1-.") + std::string("\x81\x00", 2);
+    EXPECT_EQ(Cp1250Upper(kept), kept);
+}
+
 TEST(AsciiRule, OnlyLatinLettersFold) {
     EXPECT_EQ(AsciiUpper("zupa \xBF\xF3\xB3"
                          "ta 1a"),
