@@ -28,6 +28,25 @@ long long PortionsBoxValue(std::string_view boxText) {
     return static_cast<long long>(magnitude);
 }
 
+namespace {
+constexpr long long kBoxMin = 1;
+constexpr long long kBoxMax = 1000;
+} // namespace
+
+long long PortionsBoxNumber(const TIlosc& porcje) {
+    const double value = porcje.ToFloat();
+    if (!(value > double(kBoxMin)))
+        return kBoxMin;
+    return value >= double(kBoxMax) ? kBoxMax : static_cast<long long>(value);
+}
+
+long long SettledPortionsBoxValue(std::string_view boxText, const TIlosc& porcje) {
+    const long long value = PortionsBoxValue(boxText);
+    if (value < kBoxMin)
+        return PortionsBoxNumber(porcje);
+    return value > kBoxMax ? kBoxMax : value;
+}
+
 void ApplyChosenPortions(TPrzepis& recipe, long long value) {
     recipe.docelowa.Parse(std::to_string(value));
     if (recipe.porcje.ToFloat() == recipe.docelowa.ToFloat())

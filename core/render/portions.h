@@ -10,6 +10,15 @@ namespace solvarin {
 // The number the box's text holds, or 1 when it is not a whole number (empty, a sign alone).
 long long PortionsBoxValue(std::string_view boxText);
 
+// The box's number for a recipe's own portions: the whole part, within 1 to 1000.
+long long PortionsBoxNumber(const TIlosc& porcje);
+
+// The number the box shows once the cook leaves it, so that the page is always rendered at
+// the number on screen: a number above 1000 becomes 1000; one that chooses nothing (0 or
+// below, the page as written) becomes the recipe's own number; a text that is no number
+// becomes 1, as PortionsBoxValue reads it.
+long long SettledPortionsBoxValue(std::string_view boxText, const TIlosc& porcje);
+
 // Parses the value's decimal digits into docelowa (a negative value leaves zero) and stores
 // zero when it equals porcje.
 void ApplyChosenPortions(TPrzepis& recipe, long long value);

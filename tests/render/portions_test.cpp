@@ -84,5 +84,33 @@ TEST(ApplyChosenPortions, ChoiceKeptWhenRecipeHasNoPortions) {
     EXPECT_EQ(ScalingFactor(r), ParseIlosc("1"));
 }
 
+TEST(PortionsBoxNumber, WholePartWithinTheBoxLimits) {
+    const struct {
+        const char* porcje;
+        long long shown;
+    } cases[] = {{"4", 4},   {"2 1/2", 2},   {"", 1},        {"0", 1},
+                 {"1/2", 1}, {"1000", 1000}, {"5000", 1000}, {"999 1/2", 999}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PortionsBoxNumber(ParseIlosc(c.porcje)), c.shown) << c.porcje;
+}
+
+// Leaving the box settles it on a number the page can be rendered at.
+TEST(SettledPortionsBoxValue, TheBoxEndsOnTheNumberThePageIsAt) {
+    const struct {
+        const char* typed;
+        const char* porcje;
+        long long shown;
+    } cases[] = {
+        {"6", "4", 6},  {"1000", "4", 1000}, {"1500", "4", 1000},
+        {"0", "4", 4}, // nothing chosen: the page as written, for its own 4
+        {"-3", "4", 4}, {"0", "2 1/2", 2},   {"0", "", 1},
+        {"", "4", 1}, // read as 1 while typing: the page is at 1
+        {"-", "4", 1},  {"+", "4", 1},       {"99999999999999999999", "4", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SettledPortionsBoxValue(c.typed, ParseIlosc(c.porcje)), c.shown)
+            << "'" << c.typed << "' for " << c.porcje;
+}
+
 } // namespace
 } // namespace solvarin

@@ -1,5 +1,6 @@
 // The portions box: the chosen number rescales the page file.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -86,6 +87,72 @@ TEST_F(PortionsTest, RecipeWithoutPortionsDisablesTheBox) {
     EXPECT_TRUE(Has("<tr><td>1 1/2</td><td>szklanki</td><td>mąka</td></tr>"));
     SelectRecipe("Racuchy");
     EXPECT_TRUE(spin->isEnabled());
+}
+
+// Typed by a cook: whatever is typed, once the box is left the page is at the number shown.
+class PortionsTypingTest : public PortionsTest {
+protected:
+    void SetUp() override {
+        PortionsTest::SetUp();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QLineEdit* Editor() const { return spin->findChild<QLineEdit*>(); }
+
+    void Type(const QString& text) {
+        spin->setFocus(Qt::TabFocusReason);
+        spin->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(spin, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(spin, text);
+    }
+
+    // The number of the chosen-portions row, or "" when the page is as written.
+    std::string ChosenRow() const {
+        const std::string page = Page();
+        const std::size_t at = page.find(kChosenRow);
+        if (at == std::string::npos)
+            return "";
+        const std::size_t from = at + std::string(kChosenRow).size();
+        return page.substr(from, page.find('<', from) - from);
+    }
+};
+
+TEST_F(PortionsTypingTest, LeavingTheBoxSettlesOnTheNumberThePageIsAt) {
+    const struct {
+        const char* typed;
+        const char* typedRow; // while the box still has the focus
+        const char* shown;    // after Tab
+        const char* row;
+    } cases[] = {
+        {"6", "6", "6", "6"},
+        {"0", "", "4", ""},               // as written, which is the recipe's own 4
+        {"1500", "1500", "1000", "1000"}, // taken as typed, then brought within the limits
+        {"", "1", "1", "1"},              // an empty box reads as 1, and then shows it
+        {"-2", "", "4", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        spin->setValue(6);
+        Type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(Editor()->text(), QString::fromLatin1(c.typed)) << "every key is taken";
+        EXPECT_EQ(ChosenRow(), c.typedRow);
+        QTest::keyClick(spin, Qt::Key_Tab);
+        EXPECT_FALSE(spin->hasFocus());
+        EXPECT_EQ(Editor()->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(ChosenRow(), c.row);
+        EXPECT_EQ(Has("<tr><td>1 1/2</td><td>szklanki</td><td>mąka</td></tr>"),
+                  std::string(c.row).empty());
+    }
+}
+
+TEST_F(PortionsTypingTest, EnterSettlesTheBoxToo) {
+    Type("2000");
+    QTest::keyClick(spin, Qt::Key_Return);
+    EXPECT_EQ(Editor()->text(), "1000");
+    EXPECT_EQ(ChosenRow(), "1000");
 }
 
 } // namespace

@@ -21,7 +21,9 @@ std::filesystem::path ExecutableFolder() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Solvarin"));
+    // The name, not the display name: Qt appends a display name to every window's caption,
+    // and the dialogs' captions ("Pytanie:", "Szukaj:") stand alone.
+    QApplication::setApplicationName(QStringLiteral("Solvarin"));
     // Every text of the program is Polish, the system's dialogs included, whatever the
     // desktop's language.
     QTranslator qtTexts;

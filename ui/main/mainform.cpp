@@ -12,6 +12,8 @@
 #include "main/category_list_model.h"
 #include "main/desktop.h"
 #include "main/error_text.h"
+#include "main/focus_marker.h"
+#include "main/focus_order.h"
 #include "main/grid_delegate.h"
 #include "main/main_settings.h"
 #include "main/recipe_list_model.h"
@@ -40,6 +42,7 @@ Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
       settings_(std::make_unique<MainSettings>()),
       katalog_(setup.folder ? std::move(*setup.folder) : ProgramFolder(std::move(setup.katalog))) {
     ui_->setupUi(this);
+    new FocusMarker(this);
     setWindowTitle(QStringLiteral("Solvarin"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -59,6 +62,10 @@ Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
 }
 
 Tmainform::~Tmainform() {
+    // Hiding the children while the window goes settles a box still being edited; the
+    // window's state is gone by then.
+    ui_->SpinEdit1->SetSettle({});
+    ui_->SpinEdit1->blockSignals(true);
     extras_.reset();
 }
 
@@ -77,6 +84,7 @@ void Tmainform::SetUpLists() {
         view->setItemDelegate(new GridDelegate(view));
         view->viewport()->setCursor(Qt::PointingHandCursor);
     }
+    ui_->ListBox1->setItemDelegate(new GridDelegate(ui_->ListBox1, false));
     ui_->ListView1->header()->setStretchLastSection(true);
     ui_->ListView2->header()->setStretchLastSection(true);
     ui_->Splitter1->setStretchFactor(0, 0);
@@ -93,6 +101,9 @@ void Tmainform::WireWidgets() {
     connect(ui_->ListView2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Tmainform::ListView2Change);
     connect(ui_->SpinEdit1, &PortionsSpinBox::textEdited, this, &Tmainform::SpinEdit1Change);
+    ui_->SpinEdit1->SetSettle([this](const QString& text) { return SettledPortionsText(text); });
+    connect(ui_->Splitter3, &QSplitter::splitterMoved, this, &Tmainform::UpdateCommentFocus);
+    ui_->komentarz->setTabChangesFocus(true);
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &Tmainform::SpeedButton1Click);
     connect(ui_->SpeedButton2, &QToolButton::clicked, this, &Tmainform::SpeedButton2Click);
     connect(ui_->SpeedButton3, &QToolButton::clicked, this, &Tmainform::SpeedButton3Click);
@@ -269,4 +280,13 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool Tmainform::focusNextPrevChild(bool next) {
+    const QList<QWidget*> order = VisualFocusOrder(centralWidget());
+    QWidget* target = NextInFocusOrder(order, focusWidget(), next);
+    if (!target)
+        return QMainWindow::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

@@ -214,6 +214,9 @@ protected:
     void changeEvent(QEvent* event) override;
     // The Delete key of the notebook list.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab walk the controls in the order the window shows them, past none that
+    // is hidden, disabled or squeezed to nothing.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Extras;
@@ -231,6 +234,8 @@ private:
     void DisableOutputCommands();
     void EnableOutputCommands();
     void SetCommentWidth(int width);
+    void UpdateCommentFocus();
+    QString SettledPortionsText(const QString& text) const;
     int CommentWidth() const;
     bool SaveCurrentComment();
     void LoadCurrentComment();

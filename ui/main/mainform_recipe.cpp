@@ -32,11 +32,6 @@ QString CommentBoxText(std::string_view fileText) {
     return text;
 }
 
-int SpinValueFor(const TIlosc& porcje) {
-    const double value = porcje.ToFloat();
-    return value >= 1000.0 ? 1000 : value <= 1.0 ? 1 : static_cast<int>(value);
-}
-
 } // namespace
 
 void Tmainform::ListView2Change() {
@@ -59,7 +54,7 @@ void Tmainform::ListView2Change() {
         RenderRecipe(&kolekcja_.przepisy[recipes_->Position(rows.first().row())]);
         UpdatePlanCommands();
         ui_->Label1->setEnabled(true);
-        ui_->SpinEdit1->setValue(SpinValueFor(aktualny_->porcje));
+        ui_->SpinEdit1->setValue(static_cast<int>(PortionsBoxNumber(aktualny_->porcje)));
         LoadCurrentComment();
     });
 }
@@ -73,6 +68,11 @@ void Tmainform::SpinEdit1Change() {
         ApplyChosenPortions(*aktualny_, PortionsBoxValue(ToCp1250(ui_->SpinEdit1->shownText())));
         RenderRecipe(aktualny_);
     });
+}
+
+QString Tmainform::SettledPortionsText(const QString& text) const {
+    const TIlosc own = aktualny_ ? aktualny_->porcje : TIlosc();
+    return QString::number(SettledPortionsBoxValue(ToCp1250(text), own));
 }
 
 void Tmainform::RenderRecipe(TPrzepis* recipe) {
@@ -134,6 +134,15 @@ void Tmainform::SetCommentWidth(int width) {
         total = ui_->Splitter3->width();
     width = std::clamp(width, 0, total);
     ui_->Splitter3->setSizes({total - width, width});
+    UpdateCommentFocus();
+}
+
+void Tmainform::UpdateCommentFocus() {
+    // A box squeezed to nothing must not take keys the cook cannot see.
+    const bool shown = CommentWidth() > 0;
+    ui_->komentarz->setFocusPolicy(shown ? Qt::StrongFocus : Qt::NoFocus);
+    if (!shown && ui_->komentarz->hasFocus())
+        ui_->WebBrowser1->setFocus(Qt::OtherFocusReason);
 }
 
 bool Tmainform::SaveCurrentComment() {
