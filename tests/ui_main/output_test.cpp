@@ -28,22 +28,27 @@ protected:
     }
 };
 
-TEST_F(OutputTest, SaveWritesTheNameWithHtmlAppendedWithoutLabelAndIcon) {
+// The saved page stands on its own: its style inside, no notebook links, no label or icon.
+TEST_F(OutputTest, SaveWritesOneSelfContainedPageWithoutTheNotebookLinks) {
     desktop->saveName = QString::fromStdString(Path("przepis").string());
     Find<QToolButton>("SpeedButton3")->click();
     ASSERT_TRUE(Exists("przepis.html"));
     const std::string saved = ReadFile("przepis.html");
-    EXPECT_EQ(saved.find("[dodaj do notesu]"), std::string::npos);
-    EXPECT_EQ(saved.find("<img src=\"ks.gif\" width=\"32\" height=\"32\">"), std::string::npos);
-    EXPECT_NE(saved.find("$dodaj_przepis$"), std::string::npos);
-    EXPECT_NE(saved.find("$dodaj_skladniki$"), std::string::npos);
+    for (const char* gone :
+         {"[dodaj do notesu]", "<img src=\"ks.gif\" width=\"32\" height=\"32\">", "$dodaj_przepis$",
+          "$dodaj_skladniki$", "[lista zakupów]", "<link rel=\"stylesheet\""})
+        EXPECT_EQ(saved.find(gone), std::string::npos) << gone;
+    EXPECT_NE(saved.find("<style type=\"text/css\">\r\nh1 { color: #803000; }\r\n</style>"),
+              std::string::npos);
     EXPECT_NE(saved.find("<h1>Bigos</h1>"), std::string::npos);
+    EXPECT_NE(saved.find("https://example.org/kuchnia"), std::string::npos);
 
-    // The dialog offers the previous name; an existing ".html" is not recognised.
+    // The dialog offers the previous name; choosing an existing page replaces it, with no
+    // second ".html".
     desktop->saveName = QString::fromStdString(Path("przepis.html").string());
     Find<QAction>("Zapisz1")->trigger();
     EXPECT_EQ(desktop->offeredNames.back().toStdString(), Path("przepis").string());
-    EXPECT_TRUE(Exists("przepis.html.html"));
+    EXPECT_FALSE(Exists("przepis.html.html"));
     EXPECT_TRUE(desktop->messages.empty());
 }
 
