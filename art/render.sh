@@ -9,10 +9,17 @@ svg="$here/svg"
 out="$root/ui/images"
 mkdir -p "$out"
 
+render_at() { # zoom source.svg target.png
+  rsvg-convert -z "$1" "$2" -o "$3.tmp.png"
+  convert "$3.tmp.png" -strip "PNG32:$3"
+  rm -f "$3.tmp.png"
+}
+
+# Each picture at its size and, beside it as name@2x.png, at twice the size: Qt takes the
+# @2x file on a screen of double density (QT_SCALE_FACTOR=2 and the like).
 render() { # source.svg target.png
-  rsvg-convert "$1" -o "$2.tmp.png"
-  convert "$2.tmp.png" -strip "PNG32:$2"
-  rm -f "$2.tmp.png"
+  render_at 1 "$1" "$2"
+  render_at 2 "$1" "${2%.png}@2x.png"
 }
 
 for name in banner logo loading about search category lastsearch recipe own-recipe own-recipes icon left bottom1 bottom2; do
@@ -25,6 +32,7 @@ done
 
 # Filler: the banner's last pixel column, stretched by the window to its right.
 convert "$out/banner.png" -crop 1x166+779+0 +repage -strip "PNG32:$out/filler.png"
+convert "$out/banner@2x.png" -crop 2x332+1558+0 +repage -strip "PNG32:$out/filler@2x.png"
 
 # Notebook icon (GIF has no soft alpha, so it sits on the page colour).
 rsvg-convert -w 32 -h 32 "$svg/ks.svg" | convert - -background '#fbf5e6' -flatten -colors 64 "$root/data/ks.gif"

@@ -1,6 +1,7 @@
 #include "about/about.h"
 
 #include "about/web_links.h"
+#include "common/sharp_picture.h"
 #include "ui_about.h"
 
 #include <QPixmap>
@@ -43,7 +44,7 @@ void Tabout::Image3Click() {
 }
 
 void Tabout::ShowBackground() {
-    const QPixmap picture(QStringLiteral(":/images/about.png"));
+    const QPixmap picture = solvarin::SharpPixmap(QStringLiteral(":/images/about.png"));
     if (!picture.isNull()) {
         ui_->Image1->setPixmap(picture);
         return;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "common/sharp_picture.h"
 #include "common/window_geometry.h"
 #include "ui_odczytfrm.h"
 
@@ -10,6 +11,7 @@ TOdczytFrm::TOdczytFrm(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
       ui_(std::make_unique<Ui::OdczytFrm>()) {
     ui_->setupUi(this);
+    solvarin::UseSharpPicture(ui_->Image1, QStringLiteral(":/images/loading.png"));
     setObjectName(QStringLiteral("OdczytFrm"));
     setFixedSize(290, 130);
     ui_->Label1->raise();
