@@ -71,9 +71,9 @@ TEST_F(NotebookTest, TabListsOpensAndDeletesEntries) {
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_FALSE(Exists("notes/Bigos składniki"));
-    // The view keeps what it showed; nothing else gets opened.
+    // The deleted entry's page leaves the view for the recipe's; no other entry is opened.
     EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
-              Path("notes/Bigos składniki").string());
+              window->katalog().PageFile().string());
     EXPECT_EQ(NotebookEntries(), QStringList({"Bigos", "Style.css"}));
     EXPECT_TRUE(desktop->messages.empty());
 }

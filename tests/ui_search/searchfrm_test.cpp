@@ -11,11 +11,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "dialog_driver.h"
 #include "search/date_field.h"
@@ -72,13 +75,28 @@ const Place kPlaces[] = {
     {"GroupBox9", 9, 368, 233, 41, "Searchfrm"},
 };
 
+bool IsInRightColumn(const char* name) {
+    for (const char* right :
+         {"GroupBox3", "ComboBox11", "GroupBox7", "ComboBox14", "GroupBox6", "ComboBox13"})
+        if (std::string_view(name) == right)
+            return true;
+    return false;
+}
+
 TEST(SearchfrmStart, EveryControlAtItsPlace) {
     TSearchfrm dialog;
     EXPECT_EQ(dialog.objectName(), "Searchfrm");
     for (const Place& place : kPlaces) {
         QWidget* widget = Find(dialog, place.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), QRect(place.x, place.y, place.w, place.h)) << place.name;
+        const QRect at = widget->geometry();
+        EXPECT_EQ(at.topLeft(), QPoint(place.x, place.y)) << place.name;
+        EXPECT_EQ(at.height(), place.h) << place.name;
+        // The right column may grow to show its longest entry; nothing else does.
+        if (IsInRightColumn(place.name))
+            EXPECT_GE(at.width(), place.w) << place.name;
+        else
+            EXPECT_EQ(at.width(), place.w) << place.name;
         EXPECT_EQ(widget->parentWidget()->objectName(), place.parent) << place.name;
     }
     for (const char* name : {"Label1", "Wszystkie2", "RadioButton4", "RadioButton2", "Wszystkie1",
@@ -100,11 +118,32 @@ TEST(SearchfrmStart, EveryControlAtItsPlace) {
     EXPECT_EQ(Find(dialog, "po")->pos(), QPoint(104, 16));
 }
 
+// A chosen band is read in the closed box, whole.
+TEST(SearchfrmStart, EveryBandFitsItsBox) {
+    TSearchfrm dialog;
+    for (const char* name : {"ComboBox14", "ComboBox13"}) {
+        auto* box = Find<QComboBox>(dialog, name);
+        for (int i = 1; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.currentText = box->currentText();
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, box);
+            EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box->currentText()))
+                << box->currentText().toStdString();
+        }
+    }
+}
+
 TEST(SearchfrmStart, FrameCaptionAndSize) {
     TSearchfrm dialog;
     EXPECT_EQ(dialog.windowTitle(), "Szukaj:");
-    EXPECT_EQ(dialog.minimumSize(), QSize(536, 237));
-    EXPECT_EQ(dialog.maximumSize(), QSize(536, 237));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_GE(dialog.minimumSize().width(), 536);
+    EXPECT_EQ(dialog.minimumSize().height(), 237);
+    // The right column fits inside.
+    EXPECT_LE(Find(dialog, "GroupBox6")->geometry().right(), dialog.minimumSize().width());
     const Qt::WindowFlags flags = dialog.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);

@@ -2,6 +2,7 @@
 // A desktop that records what the window shows and answers as the test says.
 
 #include <QStringList>
+#include <QTextDocument>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -46,8 +47,10 @@ public:
         return onDialog ? onDialog(dialog) : 0;
     }
 
-    bool Print(QWidget*, QTextBrowser&) override {
+    bool Print(QWidget*, QTextDocument& document, const QString& title) override {
         ++prints;
+        printedText = document.toPlainText();
+        printedTitle = title;
         return true;
     }
 
@@ -72,6 +75,8 @@ public:
     int prints = 0;
     std::function<int(QDialog&)> onDialog;
     int dialogs = 0;
+    QString printedText;  // the last printed document
+    QString printedTitle; // and its name
 };
 
 } // namespace solvarin::test

@@ -7,7 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QTextDocument>
 #include <utility>
 
 namespace solvarin {
@@ -44,12 +44,13 @@ QString Desktop::ExportFileName(QWidget* parent, const QString& previous, const 
     return QFileDialog::getSaveFileName(parent, QString(), previous, filter);
 }
 
-bool Desktop::Print(QWidget* parent, QTextBrowser& view) {
+bool Desktop::Print(QWidget* parent, QTextDocument& document, const QString& title) {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    view.print(&printer);
+    document.print(&printer);
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 class QDialog;
-class QTextBrowser;
+class QTextDocument;
 class QWidget;
 
 namespace solvarin {
@@ -45,8 +45,9 @@ public:
     // result.
     virtual int RunDialog(QDialog& dialog);
 
-    // Runs the print dialog, then prints the view's page; false when the user cancels.
-    virtual bool Print(QWidget* parent, QTextBrowser& view);
+    // Runs the print dialog, then prints the document under the name `title` (the print
+    // queue's document name); false when the user cancels.
+    virtual bool Print(QWidget* parent, QTextDocument& document, const QString& title);
 };
 
 } // namespace solvarin

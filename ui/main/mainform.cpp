@@ -1,4 +1,5 @@
 #include "main/mainform.h"
+#include "common/sharp_picture.h"
 #include "common/window_geometry.h"
 #include "main/mainform_extras.h"
 #include "main/mainform_plan.h"
@@ -43,6 +44,7 @@ Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
       katalog_(setup.folder ? std::move(*setup.folder) : ProgramFolder(std::move(setup.katalog))) {
     ui_->setupUi(this);
     new FocusMarker(this);
+    UseSharpPictures();
     setWindowTitle(QStringLiteral("Solvarin"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -69,6 +71,16 @@ Tmainform::~Tmainform() {
     extras_.reset();
 }
 
+void Tmainform::UseSharpPictures() {
+    const std::pair<QLabel*, const char*> pictures[] = {{ui_->Image1, ":/images/banner.png"},
+                                                        {ui_->Image2, ":/images/filler.png"},
+                                                        {ui_->Image3, ":/images/left.png"},
+                                                        {ui_->Image4, ":/images/bottom1.png"},
+                                                        {ui_->Image5, ":/images/bottom2.png"}};
+    for (const auto& [label, path] : pictures)
+        UseSharpPicture(label, QString::fromLatin1(path));
+}
+
 void Tmainform::SetUpLists() {
     categories_ = new CategoryListModel(this);
     categories_->SetIcons(QIcon(QStringLiteral(":/images/category.png")),
@@ -79,6 +91,10 @@ void Tmainform::SetUpLists() {
                        QIcon(QStringLiteral(":/images/own-recipe.png")));
     ui_->ListView1->setModel(categories_);
     ui_->ListView2->setModel(recipes_);
+    // A refilled list starts at its top: the old scroll position would hide the first
+    // recipes of the new one.
+    connect(recipes_, &QAbstractItemModel::modelReset, ui_->ListView2,
+            &QAbstractItemView::scrollToTop);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(ui_->ListView1),
                                     static_cast<QAbstractItemView*>(ui_->ListView2)}) {
         view->setItemDelegate(new GridDelegate(view));
@@ -86,6 +102,10 @@ void Tmainform::SetUpLists() {
     }
     ui_->ListBox1->setItemDelegate(new GridDelegate(ui_->ListBox1, false));
     ui_->ListView1->header()->setStretchLastSection(true);
+    // A caption longer than the panel is wide ("[Ostatnie wyszukiwanie]" at 185 pixels) goes
+    // on to a second line beside its picture instead of being cut.
+    ui_->ListView1->setWordWrap(true);
+    ui_->ListView1->setTextElideMode(Qt::ElideNone);
     ui_->ListView2->header()->setStretchLastSection(true);
     ui_->Splitter1->setStretchFactor(0, 0);
     ui_->Splitter1->setStretchFactor(1, 1);
@@ -119,7 +139,9 @@ void Tmainform::WireWidgets() {
     ui_->WebBrowser1->SetBeforeNavigate([this](const QString& address, bool& cancel) {
         WebBrowser1BeforeNavigate2(address, cancel);
     });
-    ui_->WebBrowser1->SetExternalHandler([this](const QUrl& url) { desktop_->OpenUrl(url); });
+    ui_->WebBrowser1->SetExternalHandler([this](const QUrl& url) { OpenExternal(url); });
+    connect(ui_->ListView2, &QAbstractItemView::clicked, this, &Tmainform::ListView2Clicked);
+    connect(ui_->ListView2, &QAbstractItemView::activated, this, &Tmainform::ListView2Clicked);
     connect(Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 }
 

@@ -18,7 +18,10 @@
 
 class QAction;
 class QCheckBox;
+class QLabel;
+class QModelIndex;
 class QTimer;
+class QUrl;
 class TOdczytFrm;
 
 namespace Ui {
@@ -234,12 +237,17 @@ private:
     void DisableOutputCommands();
     void EnableOutputCommands();
     void SetCommentWidth(int width);
+    void UseSharpPictures();
     void UpdateCommentFocus();
+    void ShowStatus(const QString& text);
+    QString Title() const;
+    void ListView2Clicked(const QModelIndex& index);
+    void OpenExternal(const QUrl& url);
     QString SettledPortionsText(const QString& text) const;
     int CommentWidth() const;
     bool SaveCurrentComment();
     void LoadCurrentComment();
-    void ShowRenderedPage(const std::string& pageText);
+    void ShowRenderedPage(const std::string& pageText, bool keepPlace);
     QString NoPageFileText() const;
     void Guarded(const std::function<void()>& handler);
     void CreateKitchenControls();
@@ -281,6 +289,8 @@ private:
     // another recipe's page, so nothing may copy or save it.
     std::optional<QString> pageFileError_;
     bool shown_ = false;
+    QLabel* status_ = nullptr; // the notebook's short messages
+    QTimer* statusTimer_ = nullptr;
     // Kitchen amounts: the switch, and the recipe last scaled by an ingredient with the
     // page's note about it (until its portions are chosen again).
     bool kitchen_ = false;

@@ -13,7 +13,7 @@ void Tmainform::CreateExtras() {
     extras_->search = new solvarin::SearchCommand(this);
     extras_->webLinks = std::make_unique<solvarin::WebLinks>(
         settings_->ReadProgramPage(), settings_->ReadSecondPage(),
-        [desktop = desktop_](const QUrl& url) { desktop->OpenUrl(url); });
+        [this](const QUrl& url) { OpenExternal(url); });
     extras_->about = new Tabout(*extras_->webLinks, this);
     extras_->music = std::make_unique<solvarin::MusicSwitch>(extras_->MPEGPlayer1, Timer1,
                                                              ui_->Aktywny1, katalog_.katalog());

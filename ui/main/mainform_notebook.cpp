@@ -1,21 +1,26 @@
 // The notebook tab and the page view's navigation hook.
 
+#include <QFileInfo>
+#include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "main/mainform.h"
+#include "main/notebook_links.h"
 #include "ui_mainform.h"
 
 #include "notebook/notebook.h"
 #include "render/page_rules.h"
 #include "render/shopping_list.h"
 #include "text/errors.h"
+#include "text/text.h"
 
 using namespace solvarin;
 
 namespace {
 
-const QString kAddPageMarker = QStringLiteral("$dodaj_przepis$");
-const QString kAddShoppingMarker = QStringLiteral("$dodaj_skladniki$");
+// Long enough to be read, short enough not to be mistaken for a lasting state.
+constexpr int kStatusMilliseconds = 6000;
 
 // The entry's name as the folder gave it, byte for byte, whatever its display.
 std::string EntryName(const QListWidgetItem* item) {
@@ -35,11 +40,15 @@ void Tmainform::WebBrowser1BeforeNavigate2(const QString& address, bool& cancel)
             if (pageFileError_)
                 throw Error(NoPageFileText().toStdString());
             AddPageToNotebook(katalog_, aktualny_->tytul);
+            ShowStatus(QStringLiteral("Przepis \u201E%1\u201D jest w notesie.").arg(Title()));
             PageControl1Change();
         }
         if (address.contains(kAddShoppingMarker)) {
             cancel = true;
             StoreShoppingList(katalog_, *aktualny_, factor, kolekcja_, OutputMeasures());
+            ShowStatus(QStringLiteral("Lista zakup\u00F3w \u201E%1 sk\u0142adniki\u201D jest w "
+                                      "notesie.")
+                           .arg(Title()));
             PageControl1Change();
         }
     });
@@ -73,7 +82,18 @@ void Tmainform::SpeedButton2Click() {
         if (!item || !item->isSelected())
             return;
         // An entry that could not be deleted stays listed: the error box says why.
-        DeleteNotebookEntry(katalog_, EntryName(item));
+        const std::string name = EntryName(item);
+        DeleteNotebookEntry(katalog_, name);
+        ShowStatus(QStringLiteral("Usuni\u0119to z notesu: \u201E%1\u201D.").arg(item->text()));
+        // Its page does not stay on screen as if it were still there.
+        const QString entryPath =
+            QString::fromStdString(NotebookEntryPath(katalog_, name).string());
+        if (QFileInfo(entryPath).absoluteFilePath() == ui_->WebBrowser1->CurrentFile()) {
+            if (aktualny_)
+                ShowPage(katalog_.PageFile());
+            else
+                ui_->WebBrowser1->clear();
+        }
         // Nothing is selected afterwards, and the view keeps what it shows: the neighbour that
         // Qt would make current must not be opened.
         const QSignalBlocker quiet(ui_->ListBox1);
@@ -81,6 +101,25 @@ void Tmainform::SpeedButton2Click() {
         ui_->ListBox1->clearSelection();
         ui_->ListBox1->setCurrentItem(nullptr);
     });
+}
+
+void Tmainform::ShowStatus(const QString& text) {
+    if (!status_) {
+        // Beside the comment button, so that it is seen from either tab.
+        status_ = new QLabel(ui_->Panel2);
+        status_->setObjectName(QStringLiteral("NotebookStatus"));
+        ui_->Panel2Layout->insertWidget(ui_->Panel2Layout->indexOf(ui_->SpeedButton7), status_);
+        status_->show();
+        statusTimer_ = new QTimer(this);
+        statusTimer_->setSingleShot(true);
+        connect(statusTimer_, &QTimer::timeout, status_, &QLabel::clear);
+    }
+    status_->setText(text);
+    statusTimer_->start(kStatusMilliseconds);
+}
+
+QString Tmainform::Title() const {
+    return aktualny_ ? QString::fromStdString(Cp1250ToUtf8(aktualny_->tytul)) : QString();
 }
 
 void Tmainform::ListBox1KeyDown(int key) {

@@ -1,11 +1,15 @@
 // Save, print, copy and send, and the rule that makes them available.
 
 #include <QFile>
+#include <QTextDocument>
+#include <memory>
 
 #include "common/cp1250_text.h"
 #include "main/desktop.h"
 #include "main/mail_address.h"
 #include "main/mainform.h"
+#include "main/notebook_links.h"
+#include "main/page_view.h"
 #include "ui_mainform.h"
 
 #include "render/mail_text.h"
@@ -46,7 +50,13 @@ void Tmainform::SpeedButton3Click() {
 }
 
 void Tmainform::SpeedButton4Click() {
-    desktop_->Print(this, *ui_->WebBrowser1);
+    // On paper the notebook's links are of no use, and the print queue names the recipe.
+    const std::unique_ptr<QTextDocument> page =
+        ui_->WebBrowser1->PrintableCopy(kNotebookMarkers, kNotebookIcon);
+    QString title = ui_->WebBrowser1->documentTitle();
+    if (title.isEmpty())
+        title = Title();
+    desktop_->Print(this, *page, title);
 }
 
 void Tmainform::SpeedButton5Click() {
@@ -59,8 +69,19 @@ void Tmainform::SpeedButton6Click() {
             return;
         const MailText mail = ComposeMail(*aktualny_, kolekcja_, OutputMeasures());
         const QUrl url = MailtoUrl(FromCp1250(mail.subject), FromCp1250(mail.body));
-        if (!desktop_->OpenUrl(url))
+        OpenExternal(url);
+    });
+}
+
+void Tmainform::OpenExternal(const QUrl& url) {
+    Guarded([&] {
+        if (desktop_->OpenUrl(url))
+            return;
+        if (url.scheme() == u"mailto")
             throw Error("Nie znaleziono programu pocztowego: w systemie nie ma programu do "
                         "wysy\u0142ania poczty e-mail");
+        throw Error("Nie znaleziono przegl\u0105darki internetowej: w systemie nie ma programu "
+                    "do otwierania stron WWW (" +
+                    url.toString().toStdString() + ")");
     });
 }

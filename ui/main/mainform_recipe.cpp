@@ -1,5 +1,6 @@
 // Choosing a recipe, its page, its portions and its comment.
 
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <algorithm>
@@ -59,6 +60,22 @@ void Tmainform::ListView2Change() {
     });
 }
 
+void Tmainform::ListView2Clicked(const QModelIndex& index) {
+    Guarded([&] {
+        // A click on the recipe already chosen brings its page back after a notebook entry,
+        // with the portions box as it was.
+        if (!index.isValid() || recipes_->Recipe(index.row()) != aktualny_)
+            return;
+        const QString pageFile = QString::fromStdString(katalog_.PageFile().string());
+        if (ui_->Label1->isEnabled() &&
+            QFileInfo(pageFile).absoluteFilePath() == ui_->WebBrowser1->CurrentFile())
+            return;
+        ui_->SpinEdit1->setEnabled(true);
+        RenderRecipe(aktualny_);
+        ui_->Label1->setEnabled(true);
+    });
+}
+
 void Tmainform::SpinEdit1Change() {
     Guarded([this] {
         // The box showing the nearest whole number of a scaling by an ingredient is no choice.
@@ -82,6 +99,8 @@ void Tmainform::RenderRecipe(TPrzepis* recipe) {
         aktualny_ = nullptr;
         return;
     }
+    // The same recipe again (other portions): the cook keeps reading where they were.
+    const bool again = recipe == aktualny_;
     RenderedPage page;
     try {
         BusyCursor busy;
@@ -96,7 +115,7 @@ void Tmainform::RenderRecipe(TPrzepis* recipe) {
         aktualny_ = recipe;
         ui_->SpinEdit1->setEnabled(e.page().portionsEnabled);
         pageFileError_ = message;
-        ShowRenderedPage(e.page().text);
+        ShowRenderedPage(e.page().text, again);
         if (!repeated)
             ShowError(message);
         return;
@@ -104,16 +123,16 @@ void Tmainform::RenderRecipe(TPrzepis* recipe) {
     aktualny_ = recipe;
     pageFileError_.reset();
     ui_->SpinEdit1->setEnabled(page.portionsEnabled);
-    ShowPage(katalog_.PageFile());
+    ui_->WebBrowser1->Navigate(QString::fromStdString(katalog_.PageFile().string()), again);
 }
 
 void Tmainform::ShowPage(const std::filesystem::path& path) {
     ui_->WebBrowser1->Navigate(QString::fromStdString(path.string()));
 }
 
-void Tmainform::ShowRenderedPage(const std::string& pageText) {
+void Tmainform::ShowRenderedPage(const std::string& pageText, bool keepPlace) {
     ui_->WebBrowser1->NavigateToText(QString::fromStdString(katalog_.PageFile().string()),
-                                     FromCp1250(pageText));
+                                     FromCp1250(pageText), keepPlace);
 }
 
 QString Tmainform::NoPageFileText() const {

@@ -1,9 +1,15 @@
 #include "main/page_view.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include "common/cp1250_text.h"
 #include "text/text.h"
@@ -41,17 +47,18 @@ bool PageView::PassesHook(const QString& address) {
     return !cancel;
 }
 
-void PageView::Navigate(const QString& path) {
+void PageView::Navigate(const QString& path, bool keepPlace) {
     if (PassesHook(path))
-        ShowFile(path, QString());
+        ShowFile(path, QString(), keepPlace);
 }
 
-void PageView::NavigateToText(const QString& path, const QString& html) {
+void PageView::NavigateToText(const QString& path, const QString& html, bool keepPlace) {
     if (!PassesHook(path))
         return;
+    const bool samePage = QFileInfo(path).absoluteFilePath() == currentFile_;
     SetCurrentFile(path);
     shownBytes_.clear();
-    setHtml(html);
+    ShowHtml(html, samePage && keepPlace);
 }
 
 void PageView::FollowLink(const QUrl& link) {
@@ -86,7 +93,7 @@ void PageView::SetCurrentFile(const QString& path) {
     setSearchPaths({info.absolutePath()});
 }
 
-void PageView::ShowFile(const QString& path, const QString& fragment) {
+void PageView::ShowFile(const QString& path, const QString& fragment, bool keepPlace) {
     const QFileInfo info(path);
     const bool samePage = info.absoluteFilePath() == currentFile_;
     SetCurrentFile(path);
@@ -100,11 +107,65 @@ void PageView::ShowFile(const QString& path, const QString& fragment) {
     // A page rendered again with the same content (the portions box settling on the recipe's
     // own number) keeps its layout and scroll position instead of being laid out anew.
     if (!samePage || bytes != shownBytes_) {
-        setHtml(DecodePage(bytes));
+        ShowHtml(DecodePage(bytes), samePage && keepPlace);
         shownBytes_ = std::move(bytes);
     }
     if (!fragment.isEmpty())
         scrollToAnchor(fragment);
+}
+
+void PageView::ShowHtml(QString html, bool keepScroll) {
+    // Files end their lines in CR LF; where white space is kept (the description), Qt would
+    // break the line at the CR and again at the LF.
+    html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const int top = verticalScrollBar()->value();
+    const int left = horizontalScrollBar()->value();
+    setHtml(html);
+    if (!keepScroll)
+        return;
+    // The same page again (other portions): the cook keeps reading where they were.
+    document()->documentLayout()->documentSize(); // lays the page out, so the range is known
+    verticalScrollBar()->setValue(top);
+    horizontalScrollBar()->setValue(left);
+}
+
+std::unique_ptr<QTextDocument> PageView::PrintableCopy(const QStringList& linkMarkers,
+                                                       const QString& picture) const {
+    std::unique_ptr<QTextDocument> copy(document()->clone());
+    const auto dropped = [&](const QTextCharFormat& format) {
+        if (format.isImageFormat() && format.toImageFormat().name() == picture)
+            return true;
+        if (!format.isAnchor())
+            return false;
+        const QString href = QUrl::fromPercentEncoding(format.anchorHref().toUtf8());
+        for (const QString& marker : linkMarkers)
+            if (href.contains(marker))
+                return true;
+        return false;
+    };
+    QList<std::pair<int, int>> ranges; // position, length
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (dropped(it.fragment().charFormat()))
+                ranges.push_back({it.fragment().position(), it.fragment().length()});
+    // From the end, so that the earlier positions still hold.
+    for (auto r = ranges.crbegin(); r != ranges.crend(); ++r) {
+        QTextCursor cursor(copy.get());
+        cursor.setPosition(r->first);
+        cursor.setPosition(r->first + r->second, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    return copy;
+}
+
+QMimeData* PageView::createMimeDataFromSelection() const {
+    // Text only: the notebook icon would come along as an object replacement character.
+    QString text = textCursor().selection().toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
+    text.replace(QChar::Nbsp, u' ');
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
 }
 
 bool PageView::IsBesidePage(const QString& canonicalPath) const {

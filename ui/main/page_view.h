@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 namespace solvarin {
 
@@ -26,12 +27,19 @@ public:
     // Installs the handler of web and mail addresses.
     void SetExternalHandler(ExternalHandler handler) { external_ = std::move(handler); }
 
-    // Navigates to a local file path, through the hook.
-    void Navigate(const QString& path);
+    // Navigates to a local file path, through the hook. With `keepPlace`, the file shown
+    // already with another content (the same recipe at other portions) keeps its scroll
+    // position; otherwise changed content starts at the top.
+    void Navigate(const QString& path, bool keepPlace = false);
 
     // Navigates to `path` through the hook but shows `html` in place of the file's content
     // (a page that could not be written to its file).
-    void NavigateToText(const QString& path, const QString& html);
+    void NavigateToText(const QString& path, const QString& html, bool keepPlace = false);
+
+    // A copy of the shown page without the links whose target holds one of `linkMarkers`
+    // (label included) and without the pictures named `picture`.
+    std::unique_ptr<QTextDocument> PrintableCopy(const QStringList& linkMarkers,
+                                                 const QString& picture) const;
 
     // The file shown last; empty before the first page.
     const QString& CurrentFile() const { return currentFile_; }
@@ -39,10 +47,15 @@ public:
     // Local resources beside the shown page; nothing else.
     QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+    // The selection as plain text, without the pictures' placeholders.
+    QMimeData* createMimeDataFromSelection() const override;
+
 private:
+    void ShowHtml(QString html, bool keepScroll);
     void FollowLink(const QUrl& link);
     bool PassesHook(const QString& address);
-    void ShowFile(const QString& path, const QString& fragment);
+    void ShowFile(const QString& path, const QString& fragment, bool keepPlace = false);
     void SetCurrentFile(const QString& path);
     bool IsBesidePage(const QString& canonicalPath) const;
 

@@ -2,22 +2,45 @@
 
 #include "common/busy_cursor.h"
 #include "common/cp1250_text.h"
+#include "common/sharp_picture.h"
 #include "common/window_geometry.h"
 #include "search/pick_list.h"
 #include "text/text.h"
 #include "ui_searchfrm.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
 
+void TSearchfrm::FitRightColumn() {
+    // The chosen time or calorie band is read in the closed box: the right column and the
+    // dialog grow by what its longest entry needs.
+    int extra = 0;
+    for (QComboBox* box : {ui_->ComboBox14, ui_->ComboBox13}) {
+        const QComboBox::SizeAdjustPolicy policy = box->sizeAdjustPolicy();
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        extra = std::max(extra, box->sizeHint().width() - box->width());
+        box->setSizeAdjustPolicy(policy);
+    }
+    if (extra <= 0)
+        return;
+    for (QComboBox* box : {ui_->ComboBox11, ui_->ComboBox14, ui_->ComboBox13}) {
+        box->resize(box->width() + extra, box->height());
+        QWidget* frame = box->parentWidget();
+        frame->resize(frame->width() + extra, frame->height());
+    }
+    setFixedSize(width() + extra, height());
+}
+
 TSearchfrm::TSearchfrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui_(std::make_unique<Ui::Searchfrm>()) {
     ui_->setupUi(this);
+    solvarin::UseSharpPicture(ui_->Image1, QStringLiteral(":/images/search.png"));
     setFixedSize(536, 237);
     // The places are in pixels, so the text keeps one pixel size on every screen.
     QFont small = font();
@@ -29,6 +52,7 @@ TSearchfrm::TSearchfrm(QWidget* parent)
                            ui_->CheckBox1->height());
     solvarin::WidenPopup(*ui_->ComboBox13);
     solvarin::WidenPopup(*ui_->ComboBox14);
+    FitRightColumn();
 
     // Esc and the close box already reject; Button3 keeps its caption, but its shortcut would
     // make Alt+A ambiguous with SpeedButton2's, and an ambiguous shortcut clicks nothing.

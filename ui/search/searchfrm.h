@@ -54,6 +54,7 @@ protected:
 
 private:
     void CentreOnScreen();
+    void FitRightColumn();
 
     std::unique_ptr<Ui::Searchfrm> ui_;
     solvarin::TKolekcja* kolekcja_ = nullptr;
