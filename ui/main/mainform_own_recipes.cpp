@@ -143,7 +143,7 @@ void Tmainform::ShowOwnRecipe(std::optional<std::size_t> position) {
     // Nothing to show: the page and the comment box of the removed recipe go.
     ui_->komentarz->clear();
     SetCommentWidth(0);
-    ShowRenderedPage(std::string());
+    ShowRenderedPage(std::string(), false);
     DisableOutputCommands();
 }
 

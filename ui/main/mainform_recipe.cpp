@@ -64,7 +64,7 @@ void Tmainform::ListView2Clicked(const QModelIndex& index) {
     Guarded([&] {
         // A click on the recipe already chosen brings its page back after a notebook entry,
         // with the portions box as it was.
-        if (!index.isValid() || recipes_->Recipe(index.row()) != aktualny_)
+        if (!index.isValid() || &kolekcja_.przepisy[recipes_->Position(index.row())] != aktualny_)
             return;
         const QString pageFile = QString::fromStdString(katalog_.PageFile().string());
         if (ui_->Label1->isEnabled() &&
