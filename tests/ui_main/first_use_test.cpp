@@ -156,10 +156,13 @@ TEST_F(FirstUseTest, NotebookChangesAreAnnouncedAndADeletedPageLeavesTheView) {
     ClickLink("$dodaj_przepis$");
     auto* status = Find<QLabel>("NotebookStatus");
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->text(), "Przepis „Bigos” jest w notesie.");
+    EXPECT_EQ(status->toolTip(), "Przepis „Bigos” jest w notesie.");
+    EXPECT_TRUE(status->text() == status->toolTip() || status->text().contains(QChar(0x2026)));
     EXPECT_TRUE(status->isVisible());
+    // The message never widens the window.
+    EXPECT_EQ(window->width(), 996);
     ClickLink("$dodaj_skladniki$");
-    EXPECT_EQ(status->text(), "Lista zakupów „Bigos składniki” jest w notesie.");
+    EXPECT_EQ(status->toolTip(), "Lista zakupów „Bigos składniki” jest w notesie.");
 
     OpenNotebookTab();
     auto* notes = Find<QListWidget>("ListBox1");
@@ -169,7 +172,7 @@ TEST_F(FirstUseTest, NotebookChangesAreAnnouncedAndADeletedPageLeavesTheView) {
     ASSERT_FALSE(PageText().contains("[dodaj do notesu]"));
     Find<QToolButton>("SpeedButton2")->click();
     EXPECT_FALSE(Exists("notes/Bigos"));
-    EXPECT_EQ(status->text(), "Usunięto z notesu: „Bigos”.");
+    EXPECT_EQ(status->toolTip(), "Usunięto z notesu: „Bigos”.");
     // The view shows the recipe again, not the page just deleted.
     EXPECT_TRUE(PageText().contains("[dodaj do notesu]"));
 

@@ -108,13 +108,24 @@ void Tmainform::ShowStatus(const QString& text) {
         // Beside the comment button, so that it is seen from either tab.
         status_ = new QLabel(ui_->Panel2);
         status_->setObjectName(QStringLiteral("NotebookStatus"));
-        ui_->Panel2Layout->insertWidget(ui_->Panel2Layout->indexOf(ui_->SpeedButton7), status_);
+        // It takes the room the strip has left and never widens the window; a long title is
+        // cut with an ellipsis, the whole message stays in the tool tip.
+        status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui_->Panel2Layout->insertWidget(ui_->Panel2Layout->indexOf(ui_->SpeedButton7), status_, 1);
         status_->show();
         statusTimer_ = new QTimer(this);
         statusTimer_->setSingleShot(true);
-        connect(statusTimer_, &QTimer::timeout, status_, &QLabel::clear);
+        connect(statusTimer_, &QTimer::timeout, status_, [this] {
+            status_->clear();
+            status_->setToolTip(QString());
+        });
     }
-    status_->setText(text);
+    ui_->Panel2Layout->activate();
+    status_->setToolTip(text);
+    const int room = status_->width();
+    status_->setText(room > 0 ? status_->fontMetrics().elidedText(text, Qt::ElideMiddle, room)
+                              : text);
     statusTimer_->start(kStatusMilliseconds);
 }
 
