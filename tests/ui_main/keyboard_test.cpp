@@ -64,10 +64,10 @@ TEST_F(KeyboardTest, PrintSendCommentAndNotebook) {
 // The control that holds the focus, by the name of the window's part it belongs to.
 QString FocusedPart(const QWidget* window) {
     static const QStringList kParts = {
-        "SpeedButton1", "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6",
-        "Image10",      "PageControl1", "ListView1",    "SpeedButton2", "ListBox1",
-        "ListView2",    "SpinEdit1",    "CheckBox1",    "SpeedButton8", "SpeedButton9",
-        "SpeedButton7", "WebBrowser1",  "komentarz"};
+        "SpeedButton1",  "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6",
+        "Image10",       "PageControl1", "ListView1",    "SpeedButton2", "ListBox1",
+        "ListView2",     "SpinEdit1",    "CheckBox1",    "SpeedButton8", "SpeedButton9",
+        "SpeedButton10", "SpeedButton7", "WebBrowser1",  "komentarz"};
     for (const QWidget* w = QApplication::focusWidget(); w && w != window; w = w->parentWidget())
         if (kParts.contains(w->objectName()))
             return w->objectName();
@@ -116,10 +116,10 @@ protected:
 
 TEST_F(TabWalkTest, TabGoesThroughEveryShownControlInShownOrderAndBack) {
     Find<QWidget>("SpeedButton1")->setFocus(Qt::TabFocusReason);
-    const QStringList recipes = {"SpeedButton1", "SpeedButton3", "SpeedButton4", "SpeedButton5",
-                                 "SpeedButton6", "Image10",      "PageControl1", "ListView1",
-                                 "ListView2",    "SpinEdit1",    "CheckBox1",    "SpeedButton8",
-                                 "SpeedButton9", "SpeedButton7", "WebBrowser1"};
+    const QStringList recipes = {"SpeedButton1", "SpeedButton3",  "SpeedButton4", "SpeedButton5",
+                                 "SpeedButton6", "Image10",       "PageControl1", "ListView1",
+                                 "ListView2",    "SpinEdit1",     "CheckBox1",    "SpeedButton8",
+                                 "SpeedButton9", "SpeedButton10", "SpeedButton7", "WebBrowser1"};
     EXPECT_EQ(Walk(true), recipes);
     EXPECT_EQ(Walk(false), Reversed(recipes));
 
