@@ -33,6 +33,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--name",
      [](SearchCriteria& c, const std::string& v) {
          c.name = Utf8ToCp1250(v);
+         c.nameUnwritable = !IsCp1250Writable(v);
          return true;
      }},
     {"--ingredient",

@@ -5,7 +5,7 @@
 // - "kalorie" that is not a whole decimal number (optional sign, digits only, within 32 bits)
 //   and "data" that is not a valid dd-mm-yyyy date leave the field 0, as an invalid "czas" does.
 // - A document that declares UTF-8, or no encoding, has its content text (never attribute
-//   values) converted to Windows-1250; characters the code page lacks become the byte BF.
+//   values) converted to Windows-1250; characters the code page lacks become "?".
 //   Its numeric references are read as Unicode characters before that conversion.
 
 #include <chrono>

@@ -16,9 +16,9 @@
 //   declaration or CDATA sections.
 // Choices where the format says nothing:
 // - A numeric reference up to 255 gives the byte with that code. Above 255 it gives the
-//   Windows-1250 byte of that character, or BF when the code page lacks it. In Utf8 mode (for
+//   Windows-1250 byte of that character, or "?" when the code page lacks it. In Utf8 mode (for
 //   documents whose text is UTF-8) every numeric reference gives the character's UTF-8 bytes.
-//   Code points beyond U+10FFFF and surrogates give BF (Bytes) or U+FFFD (Utf8).
+//   Code points beyond U+10FFFF and surrogates give "?" (Bytes) or U+FFFD (Utf8).
 // - An unknown entity, a reference without ";" within 32 bytes, or a malformed one is kept as
 //   the literal text.
 // Documents that are not well formed: a tag that runs into another "<" outside quotes is

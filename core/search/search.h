@@ -42,6 +42,9 @@ struct SearchCriteria {
     TDateTime entryDate = 0;              // JvDateEdit1 (hidden), given when not 0
     DateRelation dateRelation = DateRelation::Przed;
     bool replacePrevious = true; // CheckBox1
+    // The name as typed holds a character Windows-1250 lacks: no recipe can match it, so the
+    // run finds nothing rather than what the replacement would match.
+    bool nameUnwritable = false;
 };
 
 // Marks every recipe's znaleziony: replaced when replacePrevious, else hits are added.

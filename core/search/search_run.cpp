@@ -300,9 +300,10 @@ std::size_t RunSearch(TKolekcja& kolekcja, const SearchCriteria& criteria,
     if (index.size() != kolekcja.przepisy.size())
         return RunSearch(kolekcja, criteria); // an index of another collection is no help
     Prepared c;
-    Mask hits(index.size(), Keep::Yes);
-    for (Pass pass : Prepare(criteria, kolekcja, index, c))
-        pass(c, index, hits);
+    Mask hits(index.size(), criteria.nameUnwritable ? Keep::No : Keep::Yes);
+    if (!criteria.nameUnwritable)
+        for (Pass pass : Prepare(criteria, kolekcja, index, c))
+            pass(c, index, hits);
     return criteria.replacePrevious ? ReplaceFlags(kolekcja, hits) : AddFlags(kolekcja, hits);
 }
 

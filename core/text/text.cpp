@@ -135,6 +135,10 @@ std::string FirstNotInCp1250(std::string_view utf8) {
     return {};
 }
 
+bool IsCp1250Writable(std::string_view utf8) {
+    return FirstNotInCp1250(utf8).empty();
+}
+
 void AsciiUpperInPlace(std::string& text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z')

@@ -7,11 +7,11 @@
 
 namespace solvarin {
 
-// The byte written for a character Windows-1250 lacks.
-inline constexpr char kCp1250Replacement = '\xBF';
-
 // Windows-1250 bytes to UTF-8; the five undefined bytes (81 83 88 90 98) become U+FFFD.
 std::string Cp1250ToUtf8(std::string_view cp1250);
+
+// What a character the code page lacks becomes: "?" (never BF, which is "ż" in this code page).
+inline constexpr char kCp1250Replacement = '?';
 
 // UTF-8 to Windows-1250; characters the code page lacks and invalid UTF-8 become `replacement`.
 std::string Utf8ToCp1250(std::string_view utf8, char replacement = kCp1250Replacement);
@@ -29,6 +29,9 @@ void AppendUtf8(std::string& out, char32_t cp);
 // The first character of the UTF-8 text that Windows-1250 lacks, as UTF-8 (U+FFFD for invalid
 // UTF-8); empty when the code page holds every character.
 std::string FirstNotInCp1250(std::string_view utf8);
+
+// Whether every character of the UTF-8 text has a Windows-1250 byte (and the text is valid).
+bool IsCp1250Writable(std::string_view utf8);
 
 // Only a..z become A..Z; every other byte (Polish letters included) is kept.
 std::string AsciiUpper(std::string_view text);

@@ -294,7 +294,7 @@ TEST(DatabaseReader, Utf8DocumentsConvertContentNotAttributes) {
         if (row.converted) {
             EXPECT_EQ(r.skladniki.at(0).uwagi, "\x9C"
                                                "wie\xBF"
-                                               "y \xE9 \xBF");
+                                               "y \xE9 ?");
             EXPECT_EQ(r.opis.at(0), "\xAF\xF3\xB3\xE6 \xB3");
         } else {
             EXPECT_EQ(r.skladniki.at(0).uwagi, "\xC5\x9Bwie\xC5\xBCy \xE9 \xE4\xB8\xAD");

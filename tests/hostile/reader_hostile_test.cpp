@@ -308,10 +308,10 @@ TEST(HostileReader, ReferencesAboveByteRangeAndUnknownEntities) {
     const std::vector<Case> cases = {
         {"&#261;&#x17C;", "\xB9\xBF"},                  // ą ż
         {"&#x20AC;", "\x80"},                           // €, in the code page
-        {"&#19990;", "\xBF"},                           // a CJK letter, not in it
-        {"&#1114111;&#1114112;", "\xBF\xBF"},           // the last code point and one beyond
-        {"&#xD800;", "\xBF"},                           // a surrogate
-        {"&#99999999999999999999;", "\xBF"},            // far beyond any code point
+        {"&#19990;", "?"},                              // a CJK letter, not in it
+        {"&#1114111;&#1114112;", "??"},                 // the last code point and one beyond
+        {"&#xD800;", "?"},                              // a surrogate
+        {"&#99999999999999999999;", "?"},               // far beyond any code point
         {"&#65;&#x41;&#255;", "AA\xFF"},                // up to 255: the byte itself
         {"&nbsp;&copy;", "&nbsp;&copy;"},               // unknown entities stay as written
         {"&#; &#x; &#-1; &amp", "&#; &#x; &#-1; &amp"}, // malformed ones too
@@ -344,7 +344,7 @@ TEST(HostileReader, Utf8DeclarationWithInvalidUtf8) {
     EXPECT_EQ(opis.substr(0, 1), "a");
     EXPECT_EQ(opis.back(), '\xB9'); // the one valid sequence, ą
     for (char c : opis)
-        EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80 || c == '\xBF' || c == '\xB9');
+        EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80 || c == '?' || c == '\xBF' || c == '\xB9');
 }
 
 TEST(HostileReader, RootThatIsNotMelvaroExpressReadsNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recipe_builder.h"
+#include "text/text.h"
 
 namespace solvarin {
 namespace {
@@ -30,6 +31,35 @@ bool Meets(const TPrzepis& r, const SearchCriteria& c) {
     TKolekcja k;
     k.przepisy.push_back(r);
     return RunSearch(k, c) == 1;
+}
+
+// A name typed with characters the code page lacks ("中", "😀") matches no title, least of all
+// the titles holding the replacement character or "ż".
+TEST(RunSearch, ANameTheCodePageCannotWriteFindsNothing) {
+    TKolekcja k;
+    k.przepisy = {Recipe("\xBF"
+                         "urek"),
+                  Recipe("Co to?"), Recipe("Bigos")};
+    for (const char* typed : {"中", "😀", "\xE4\xB8"}) {
+        SearchCriteria c;
+        c.name = Utf8ToCp1250(typed);
+        c.nameUnwritable = !IsCp1250Writable(typed);
+        EXPECT_TRUE(c.nameUnwritable) << typed;
+        EXPECT_EQ(RunSearch(k, c), 0u) << typed;
+        EXPECT_TRUE(Hits(k).empty()) << typed;
+    }
+    // Adding to the previous hits adds nothing; a plain "?" is an ordinary name.
+    k.przepisy[2].znaleziony = true;
+    SearchCriteria add;
+    add.name = "?";
+    add.nameUnwritable = true;
+    add.replacePrevious = false;
+    EXPECT_EQ(RunSearch(k, add), 1u);
+    SearchCriteria plain;
+    plain.name = Utf8ToCp1250("?");
+    plain.nameUnwritable = !IsCp1250Writable("?");
+    EXPECT_EQ(RunSearch(k, plain), 1u);
+    EXPECT_EQ(Hits(k), std::vector<std::string>{"Co to?"});
 }
 
 TEST(RunSearch, TimeBandBoundaries) {

@@ -30,16 +30,15 @@ TEST(Cp1250, UndefinedBytesAndForeignCharacters) {
         const char* utf8;
         const char* cp1250;
     } rows[] = {
-        {"€", "\x80"},                    // in the code page
-        {"日本", "\xBF\xBF"},             // not in it
-        {"\xC3", "\xBF"},                 // cut sequence
-        {"\xC0\xAF", "\xBF\xBF"},         // overlong "/" is no slash
-        {"\xED\xA0\x80", "\xBF\xBF\xBF"}, // surrogate
+        {"€", "\x80"},           // in the code page
+        {"日本", "??"},          // not in it
+        {"\xC3", "?"},           // cut sequence
+        {"\xC0\xAF", "??"},      // overlong "/" is no slash
+        {"\xED\xA0\x80", "???"}, // surrogate
         {"a\xFF"
          "b",
-         "a\xBF"
-         "b"},
-        {"😀", "\xBF"}, // four-byte sequence
+         "a?b"},
+        {"😀", "?"}, // four-byte sequence
     };
     for (const auto& r : rows)
         EXPECT_EQ(Utf8ToCp1250(r.utf8), r.cp1250) << r.utf8;

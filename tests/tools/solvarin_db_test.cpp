@@ -135,6 +135,17 @@ TEST(SolvarinDb, ExportThenImportIntoTheOwnFile) {
     EXPECT_EQ(check.out, "db1.xml\t0\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\nmoje/przepisy.xml\t2\n");
     EXPECT_EQ(Db("render '" + to.root().string() + "' Placki").status,
               Db("render '" + from.root().string() + "' Placki").status);
+
+// A name the code page cannot write finds nothing, not the recipes with "ż" or "?".
+TEST(SolvarinDb, SearchForANameOutsideTheCodePageFindsNothing) {
+    TempFolder dir;
+    dir.WriteData("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"\xAFur\"/>"
+                             "<przepis tytul=\"\xBFurek\"></przepis><przepis tytul=\"Co?\">"
+                             "</przepis></przepisy></MelvaroExpress>");
+    const std::string folder = "'" + dir.root().string() + "'";
+    EXPECT_EQ(Db("search " + folder + " --name '\xE4\xB8\xAD'").out, "");
+    EXPECT_EQ(Db("search " + folder + " --name '\xF0\x9F\x98\x80'").out, "");
+    EXPECT_EQ(Db("search " + folder + " --name '?'").out, "Co?\n");
 }
 
 TEST(SolvarinDb, UsageErrorsExitWithTwo) {

@@ -45,6 +45,14 @@ TEST_F(CommentsTest, RoundTripThroughTheCommentFile) {
     EXPECT_EQ(BoxWidth(), 0);
 }
 
+// Characters the code page lacks come back as "?", never as "ż" (the code page's BF).
+TEST_F(CommentsTest, CharactersOutsideTheCodePageComeBackAsQuestionMarks) {
+    box->setPlainText("Pyszne 😀 中 żur");
+    SelectRecipe("Pierogi");
+    SelectRecipe("Gołąbki");
+    EXPECT_EQ(box->toPlainText(), "Pyszne ? ? żur");
+}
+
 TEST_F(CommentsTest, TheButtonShowsAndHidesTheBoxAndAHiddenCommentIsStillSaved) {
     QToolButton* button = Find<QToolButton>("SpeedButton7");
     button->click();

@@ -87,6 +87,7 @@ solvarin::SearchCriteria TSearchfrm::Criteria() const {
     using solvarin::ChosenValue;
     solvarin::SearchCriteria criteria;
     criteria.name = solvarin::ToCp1250(ui_->Edit1->text());
+    criteria.nameUnwritable = !solvarin::IsCp1250Writable(ui_->Edit1->text().toStdString());
     for (const QComboBox* list :
          {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4, ui_->ComboBox5})
         criteria.ingredients.push_back(ChosenValue(*list).value_or(std::string()));
