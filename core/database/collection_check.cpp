@@ -31,6 +31,13 @@ std::string At(std::string_view path) {
     return "at path \"..." + std::string(tail) + "\"";
 }
 
+// A title is repeated in every finding of its recipe: a long one is quoted by its start only.
+std::string ShownTitle(std::string_view title) {
+    if (title.size() <= kPathShown)
+        return std::string(title);
+    return std::string(title.substr(0, kPathShown)) + "...";
+}
+
 std::string Faults(std::string_view text) {
     TIlosc q;
     const int n = q.Parse(text);
@@ -82,7 +89,7 @@ public:
     void SetFile(std::string file) { file_ = std::move(file); }
     void Report(ReadIssue issue, std::string_view recipe, std::string_view subject,
                 std::string_view detail) override {
-        out_.push_back({file_, std::string(recipe), Describe(issue, subject, detail)});
+        out_.push_back({file_, ShownTitle(recipe), Describe(issue, subject, detail)});
     }
 
 private:
@@ -94,18 +101,18 @@ private:
 void CheckRecipe(const TKolekcja& k, const TPrzepis& r, const std::string& file,
                  std::vector<CheckFinding>& out) {
     if (r.kategorie.empty())
-        out.push_back({file, r.tytul, "no category"});
+        out.push_back({file, ShownTitle(r.tytul), "no category"});
     std::set<std::string> units;
     std::set<std::string> names;
     for (const TSkladnik& s : r.skladniki) {
         if (s.jednostka.empty() || s.ilosc.IsZero())
             continue;
         if (!k.slwJednostki.FindExact(s.jednostka) && units.insert(s.jednostka).second)
-            out.push_back({file, r.tytul,
+            out.push_back({file, ShownTitle(r.tytul),
                            "unit " + Quoted(s.jednostka) + " missing from the unit dictionary"});
         if (!k.slwSkladniki.FindExact(s.nazwa) && names.insert(s.nazwa).second)
             out.push_back(
-                {file, r.tytul,
+                {file, ShownTitle(r.tytul),
                  "ingredient " + Quoted(s.nazwa) + " missing from the ingredient dictionary"});
     }
 }

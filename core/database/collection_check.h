@@ -16,7 +16,7 @@ namespace solvarin {
 // One finding; texts are Windows-1250 bytes. `recipe` is empty for findings outside a recipe.
 struct CheckFinding {
     std::string file;   // "db1.xml" .. "db4.xml", "moje/przepisy.xml"
-    std::string recipe; // the recipe's title
+    std::string recipe; // the recipe's title, a long one cut to its first 160 bytes and "..."
     std::string what;   // what is wrong, e.g. ilosc "2 szt" of "mąka" does not parse (4 faults)
 };
 
@@ -31,7 +31,8 @@ struct CheckReport {
 // czas/data/kalorie, elements skipped by path or form, recipes left open at a file's end, duplicate
 // and incomplete dictionary entries; then, over the whole collection, recipes without a category
 // and units or ingredient names that a page would look up (non-zero quantity) but the dictionaries
-// lack. A path longer than 160 bytes is quoted by its end only, as ".../a/b".
+// lack. A path longer than 160 bytes is quoted by its end only, as ".../a/b"; a title longer than
+// 160 bytes by its first 160 bytes and "...".
 CheckReport CheckProgramFolder(const std::filesystem::path& katalog, TKolekcja& kolekcja);
 
 } // namespace solvarin

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/date_time.h"
+#include "render/page_limit.h"
 #include "render/page_rules.h"
 #include "text/errors.h"
 #include "text/text.h"
@@ -11,8 +12,6 @@
 namespace solvarin {
 
 namespace {
-
-constexpr std::size_t kMaxPageBytes = std::size_t{256} << 20;
 
 // Fills one placeholder: a present value everywhere, a missing one by removing its first row.
 // The page is filled in place in the fixed order, so a value holding a later placeholder is
@@ -24,9 +23,7 @@ public:
     void Put(std::string_view placeholder, std::string_view value) {
         if (page_.find(placeholder) == std::string::npos)
             return;
-        if (value.size() > placeholder.size())
-            RefuseGrowthPastLimit(placeholder, value.size() - placeholder.size());
-        page_ = ReplaceAll(page_, placeholder, value);
+        page_ = ReplaceWithinPageLimit(page_, placeholder, value);
     }
     void PutOrRemove(std::string_view placeholder, bool present, std::string_view value) {
         if (present)
@@ -37,22 +34,6 @@ public:
     std::string Take() { return std::move(page_); }
 
 private:
-    // Values may hold later placeholders, so hand-edited fields can multiply the page at every
-    // step; refuse before the memory runs out rather than after. Occurrences are counted only
-    // when even a page made of nothing but the placeholder could pass the limit.
-    void RefuseGrowthPastLimit(std::string_view placeholder, std::size_t growth) const {
-        const std::size_t room = page_.size() < kMaxPageBytes ? kMaxPageBytes - page_.size() : 0;
-        if (page_.size() / placeholder.size() <= room / growth)
-            return;
-        std::size_t count = 0;
-        for (std::size_t at = page_.find(placeholder); at != std::string::npos;
-             at = page_.find(placeholder, at + placeholder.size()))
-            ++count;
-        if (count > room / growth)
-            throw Error("Strona przepisu przekroczyłaby 256 MB: pola przepisu w bazie danych "
-                        "powtarzają w sobie znaczniki szablonu.");
-    }
-
     std::string page_;
 };
 

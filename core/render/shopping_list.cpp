@@ -1,6 +1,7 @@
 #include "render/shopping_list.h"
 
 #include "notebook/file_names.h"
+#include "render/page_limit.h"
 #include "render/page_rules.h"
 #include "text/text.h"
 #include "text/text_file.h"
@@ -17,8 +18,10 @@ constexpr std::string_view kListSuffix = " sk\xB3"
 
 std::string ShoppingListPage(std::string_view templ, const TPrzepis& recipe, const TIlosc& factor,
                              const TKolekcja& dicts, Measures measures) {
-    const std::string titled = ReplaceAll(templ, "{title}", recipe.tytul);
-    return ReplaceAll(titled, "{skladniki}", IngredientTable(recipe, factor, dicts, measures));
+    // A title holding "{skladniki}" repeats the table: the page's limit holds here too.
+    const std::string titled = ReplaceWithinPageLimit(templ, "{title}", recipe.tytul);
+    return ReplaceWithinPageLimit(titled, "{skladniki}",
+                                  IngredientTable(recipe, factor, dicts, measures));
 }
 
 void StoreShoppingList(const ProgramFolder& folder, const TPrzepis& recipe, const TIlosc& factor,

@@ -11,6 +11,8 @@
 namespace solvarin {
 
 // `templ` with every "{title}" and "{skladniki}" filled (form A scaled by `factor`, or form B).
+// Throws Error, as the recipe page does, when a title repeating "{skladniki}" would grow the
+// list past 256 MB.
 std::string ShoppingListPage(std::string_view templ, const TPrzepis& recipe, const TIlosc& factor,
                              const TKolekcja& dicts, Measures measures = Measures::AsWritten);
 

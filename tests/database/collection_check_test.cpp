@@ -116,5 +116,24 @@ TEST(CheckProgramFolder, LongPathsAreQuotedByTheirEnd) {
     EXPECT_EQ(last.substr(last.size() - 6), "/opis\"");
 }
 
+// A long title is repeated in every finding of its recipe: quoted by its start, the findings
+// stay of the size of the file, not of the title times the findings.
+TEST(CheckProgramFolder, LongTitlesAreQuotedByTheirStart) {
+    TempFolder dir;
+    const std::string title = std::string(100000, 'T');
+    std::string doc = "<MelvaroExpress><przepisy><przepis tytul=\"" + title + "\">";
+    for (int i = 0; i < 100; ++i)
+        doc += "<skladnik nazwa=\"m\" ilosc=\"x" + std::to_string(i) + "\"></skladnik>";
+    doc += "</przepis><przepis tytul=\"" + std::string(160, 'K') + "\"></przepis>";
+    dir.WriteData("db1.xml", doc + "</przepisy></MelvaroExpress>");
+    TKolekcja k;
+    const CheckReport report = CheckProgramFolder(dir.root(), k);
+    ASSERT_EQ(report.findings.size(), 102u); // 100 quantities, two recipes without a category
+    for (std::size_t i = 0; i < 101; ++i)
+        EXPECT_EQ(report.findings[i].recipe, std::string(160, 'T') + "...") << i;
+    // A title of exactly the limit is quoted whole.
+    EXPECT_EQ(report.findings.back().recipe, std::string(160, 'K'));
+}
+
 } // namespace
 } // namespace solvarin

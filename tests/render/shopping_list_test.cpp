@@ -32,6 +32,31 @@ TEST(ShoppingListPage, FillsTitleAndTableEverywhereAndNothingElse) {
                     "</tr><tr><td></td><td>kg</td><td>boczek</td></tr></table>|Bigos|{opis}");
 }
 
+// The page's 256 MB limit holds for the list: a title holding "{skladniki}" 10,000 times
+// would make it 4 GB.
+TEST(ShoppingListPage, ATitleRepeatingTheTableIsRefusedPastThePageLimit) {
+    TPrzepis r = Bigos();
+    for (int i = 0; i < 1000; ++i)
+        r.skladniki.push_back(Line("1", "szklanka", "groch " + std::to_string(i)));
+    std::string title;
+    for (int i = 0; i < 10000; ++i)
+        title += "{skladniki}";
+    r.tytul = title;
+    try {
+        ShoppingListPage("<h1>{title}</h1>{skladniki}", r, ParseIlosc("1"), Dictionaries());
+        ADD_FAILURE() << "a list past the limit was built";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Strona przepisu przekroczy\u0142aby 256 MB: pola przepisu w bazie danych "
+                  "powtarzaj\u0105 w sobie znaczniki szablonu.");
+    }
+    // A few repetitions stay within it and are filled as ever.
+    r.tytul = "{skladniki}{skladniki}";
+    const std::string page = ShoppingListPage("{title}", r, ParseIlosc("1"), Dictionaries());
+    EXPECT_EQ(page.size() % 2, 0u);
+    EXPECT_EQ(page.substr(0, page.size() / 2), page.substr(page.size() / 2));
+}
+
 TEST(ShoppingListPage, FormBItemsInOrderCommaWithoutSpaceStaysWhole) {
     TPrzepis r;
     r.opis = {"$$:a, b,c, d$$"};
