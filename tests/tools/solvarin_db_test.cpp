@@ -135,6 +135,7 @@ TEST(SolvarinDb, ExportThenImportIntoTheOwnFile) {
     EXPECT_EQ(check.out, "db1.xml\t0\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\nmoje/przepisy.xml\t2\n");
     EXPECT_EQ(Db("render '" + to.root().string() + "' Placki").status,
               Db("render '" + from.root().string() + "' Placki").status);
+}
 
 // A name the code page cannot write finds nothing, not the recipes with "ż" or "?".
 TEST(SolvarinDb, SearchForANameOutsideTheCodePageFindsNothing) {
