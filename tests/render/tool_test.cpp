@@ -109,10 +109,15 @@ TEST(Tool, NeverWritesIntoTheFolder) {
 
 // The typed name folds Polish letters as well: "ZUPA ŁATWA" and "zupa ł" find "Zupa łatwa".
 TEST(Tool, SearchByNameFoldsPolishLetters) {
-    for (const char* name : {"ZUPA \xC5\x81" "ATWA", "zupa \xC5\x82", "Zupa \xC5\x81"}) {
+    for (const char* name : {"ZUPA \xC5\x81"
+                             "ATWA",
+                             "zupa \xC5\x82", "Zupa \xC5\x81"}) {
         const ToolRun run = Tool("search " + Dir() + " --name '" + name + "'");
         EXPECT_EQ(run.status, 0) << name;
-        EXPECT_EQ(run.out, "Zupa \xC5\x82" "atwa\nZupa \xC5\x82" "atwa\n") << name;
+        EXPECT_EQ(run.out, "Zupa \xC5\x82"
+                           "atwa\nZupa \xC5\x82"
+                           "atwa\n")
+            << name;
     }
 }
 
