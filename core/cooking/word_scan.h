@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/ingredient_line.h" // Cp1250Lower
+#include "text/text.h" // Cp1250Lower
 
 namespace solvarin {
 

@@ -54,7 +54,4 @@ private:
     std::size_t ingredientWords_ = 1;
 };
 
-// Lower case of Windows-1250 text: A-Z and the capitals of the code page (Ą, Ł, Ż ...).
-std::string Cp1250Lower(std::string_view text);
-
 } // namespace solvarin

@@ -175,6 +175,26 @@ const Cp1250Capitals kCapitals;
 
 } // namespace
 
+std::string Cp1250Lower(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out) {
+        const auto c = static_cast<unsigned char>(ch);
+        unsigned char l = c;
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+            l = c + 0x20;
+        else if (c == 0x8A || (c >= 0x8C && c <= 0x8F))
+            l = c + 0x10;
+        else if (c == 0xA3 || c == 0xAA || c == 0xAF)
+            l = c == 0xAF ? 0xBF : c + 0x10;
+        else if (c == 0xA5)
+            l = 0xB9;
+        else if (c == 0xBC)
+            l = 0xBE;
+        ch = static_cast<char>(l);
+    }
+    return out;
+}
+
 std::string Cp1250Upper(std::string_view text) {
     std::string out(text);
     for (char& c : out)

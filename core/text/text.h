@@ -44,6 +44,9 @@ void AsciiUpperInPlace(std::string& text);
 // ß and ÷ among them.
 std::string Cp1250Upper(std::string_view text);
 
+// Lower case of Windows-1250 text: A-Z and the capitals of the code page (Ą, Ł, Ż ...).
+std::string Cp1250Lower(std::string_view text);
+
 // Equality under the ASCII upper-casing rule.
 bool AsciiEqualNoCase(std::string_view a, std::string_view b);
 
