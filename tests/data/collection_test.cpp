@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/database_loader.h"
+#include "delivered_collection.h"
 #include "model/collection.h"
 #include "quantity/quantity.h"
 #include "render/page_rules.h"
@@ -47,14 +48,7 @@ std::vector<std::vector<std::string>> TableRows(const std::string& page) {
 
 class DeliveredCollection : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        kolekcja_ = new TKolekcja;
-        LoadProgramFolder(SOLVARIN_SOURCE_DIR, *kolekcja_);
-    }
-    static void TearDownTestSuite() {
-        delete kolekcja_;
-        kolekcja_ = nullptr;
-    }
+    static void SetUpTestSuite() { kolekcja_ = &test::DeliveredCollection(); }
     static std::string Name(const TPrzepis& r) { return Cp1250ToUtf8(r.tytul); }
     static TKolekcja* kolekcja_;
 };

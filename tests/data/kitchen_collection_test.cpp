@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/database_loader.h"
+#include "delivered_collection.h"
 #include "kitchen/kitchen_amount.h"
 #include "model/collection.h"
 #include "quantity/unit_family.h"
@@ -124,14 +125,7 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
 
 class KitchenCollection : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        kolekcja_ = new TKolekcja;
-        LoadProgramFolder(SOLVARIN_SOURCE_DIR, *kolekcja_);
-    }
-    static void TearDownTestSuite() {
-        delete kolekcja_;
-        kolekcja_ = nullptr;
-    }
+    static void SetUpTestSuite() { kolekcja_ = &test::DeliveredCollection(); }
     static TKolekcja* kolekcja_;
 };
 TKolekcja* KitchenCollection::kolekcja_ = nullptr;
