@@ -81,6 +81,24 @@ TEST_F(PageViewTest, ResourcesComeOnlyFromThePagesFolder) {
                      .isValid());
 }
 
+TEST_F(PageViewTest, FolderWhoseNameIsNoTextKeepsItsPagesLinksAndResources) {
+    // "łód" in Windows-1250 bytes: no QString holds this name.
+    const std::filesystem::path folder = root / "prog-\xB3\xF3"
+                                                "d";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "strona", std::ios::binary)
+        << "<html><body><p>Pierwsza</p><a href=\"druga\">dalej</a></body></html>";
+    std::ofstream(folder / "druga", std::ios::binary) << "<html><body>Druga strona</body></html>";
+    std::ofstream(folder / "style.css", std::ios::binary) << "p { color: red; }";
+    view.Navigate(folder / "strona");
+    EXPECT_TRUE(view.toPlainText().startsWith("Pierwsza"));
+    EXPECT_EQ(view.loadResource(QTextDocument::StyleSheetResource, QUrl("style.css")).toString(),
+              "p { color: red; }");
+    emit view.anchorClicked(QUrl("druga"));
+    EXPECT_EQ(view.CurrentFile(), folder / "druga");
+    EXPECT_TRUE(view.toPlainText().contains("Druga strona"));
+}
+
 TEST_F(PageViewTest, SamePageAgainKeepsItsPlaceAndAChangedOneStartsAtTheTop) {
     std::string longPage = "<html><body>";
     for (int i = 0; i < 300; ++i)
