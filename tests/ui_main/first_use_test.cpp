@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -180,7 +182,7 @@ TEST_F(FirstUseTest, NotebookChangesAreAnnouncedAndADeletedPageLeavesTheView) {
     const QList<QListWidgetItem*> list = notes->findItems("Bigos składniki", Qt::MatchExactly);
     ASSERT_EQ(list.size(), 1);
     window->ShowPage(Path("data/style.css"));
-    const std::filesystem::path shown = View()->CurrentFile();
+    const QString shown = View()->CurrentFile();
     {
         const QSignalBlocker quiet(notes);
         notes->setCurrentItem(list[0]);
@@ -202,6 +204,52 @@ TEST_F(FirstUseTest, TheLastSearchCaptionFitsTheDefaultPanel) {
                                                         entry.data().toString());
     EXPECT_LE(text.width(), room);
     EXPECT_LE(text.height(), row.height());
+}
+
+TEST_F(FirstUseTest, EveryTabOfTheLeftPanelShowsWholeAtTheFirstStartWidth) {
+    auto* tabs = Find<QTabWidget>("PageControl1");
+    QApplication::processEvents();
+    ASSERT_EQ(tabs->count(), 3);
+    const QTabBar* bar = tabs->tabBar();
+    EXPECT_EQ(Find<QWidget>("Panel4")->width(), 185);
+    EXPECT_LE(bar->width(), tabs->width());
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        const QRect tab = bar->tabRect(i);
+        EXPECT_GE(tab.left(), 0);
+        EXPECT_LE(tab.right(), bar->width() - 1);
+        // The caption whole, not elided.
+        EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(tabs->tabText(i).remove(u'&')));
+    }
+}
+
+// The window as a cook with a larger desktop font sees it.
+class LargeFontTest : public WindowTest {
+protected:
+    void SetUp() override {
+        QFont large = usual_;
+        large.setPointSizeF(large.pointSizeF() * 1.6);
+        QApplication::setFont(large);
+        WindowTest::SetUp();
+        WriteDatabase("db1.xml", "");
+        Start();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        QApplication::setFont(usual_);
+    }
+
+private:
+    QFont usual_ = QApplication::font();
+};
+
+TEST_F(LargeFontTest, TheLeftPanelWidensRatherThanHidingATab) {
+    auto* tabs = Find<QTabWidget>("PageControl1");
+    const QTabBar* bar = tabs->tabBar();
+    EXPECT_GT(Find<QWidget>("Panel4")->width(), 185);
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_LE(bar->tabRect(i).right(), bar->width() - 1) << tabs->tabText(i).toStdString();
 }
 
 TEST_F(FirstUseTest, ALargerWindowGivesTheNewHeightToThePage) {

@@ -1,5 +1,4 @@
 #include "main/mainform.h"
-#include "common/path_text.h"
 #include "common/sharp_picture.h"
 #include "common/window_geometry.h"
 #include "main/mainform_extras.h"
@@ -8,10 +7,12 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 
 #include "loading/odczytfrm.h"
 #include "main/category_list_model.h"
+#include "main/compact_tab_style.h"
 #include "main/desktop.h"
 #include "main/error_text.h"
 #include "main/focus_marker.h"
@@ -108,6 +109,13 @@ void Tmainform::SetUpLists() {
     ui_->ListView1->setWordWrap(true);
     ui_->ListView1->setTextElideMode(Qt::ElideNone);
     ui_->ListView2->header()->setStretchLastSection(true);
+    // Every tab of the left panel stays in sight: with a larger desktop font the panel widens
+    // to the tabs instead of hiding one behind scroll arrows. The tabs carry no pictures and
+    // sit a little tighter, so at the usual font the three captions fit the design width.
+    ui_->PageControl1->setUsesScrollButtons(false);
+    auto* tabStyle = new CompactTabStyle;
+    tabStyle->setParent(ui_->PageControl1);
+    ui_->PageControl1->tabBar()->setStyle(tabStyle);
     ui_->Splitter1->setStretchFactor(0, 0);
     ui_->Splitter1->setStretchFactor(1, 1);
     ui_->Splitter2->setStretchFactor(0, 0);
@@ -204,7 +212,10 @@ void Tmainform::RestoreSizes() {
         first = std::clamp(first, 0, total);
         splitter->setSizes({first, total - first});
     };
-    place(ui_->Splitter1, std::max(settings_->ReadPanel4Width(kPanel4Width), kPanel4Width));
+    // Never narrower than designed, nor than its tabs need at the desktop's font.
+    const int narrowest = std::max(kPanel4Width, ui_->PageControl1->minimumSizeHint().width());
+    ui_->Panel4->setMinimumWidth(narrowest);
+    place(ui_->Splitter1, std::max(settings_->ReadPanel4Width(kPanel4Width), narrowest));
     place(ui_->Splitter2, settings_->ReadListView2Height(kListView2Height));
     SetCommentWidth(0);
 }
@@ -242,7 +253,7 @@ void Tmainform::FormShow() {
 LoadObserver Tmainform::LoadingWindowObserver() {
     LoadObserver observer;
     observer.begin = [this](const std::filesystem::path& file) {
-        odczytFrm_->BeginFile(PathText(file));
+        odczytFrm_->BeginFile(QString::fromStdString(file.string()));
     };
     observer.progress = [this](int32_t counter) { odczytFrm_->ShowCounter(counter); };
     observer.end = [this](int32_t counter) { odczytFrm_->EndFile(counter); };

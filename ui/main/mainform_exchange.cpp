@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "common/path_text.h"
 #include "database/database_writer.h"
 #include "database/own_recipes.h"
 #include "exchange/recipe_draft.h"
@@ -50,7 +49,7 @@ void Tmainform::Importujprzepis1Click() {
     if (file.isEmpty())
         return;
     try {
-        ImportRecipeFrom(ReadFileBytes(DialogFilePath(file)));
+        ImportRecipeFrom(ReadFileBytes(file.toStdString()));
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     }
@@ -101,7 +100,7 @@ void Tmainform::Eksportuj1Click() {
         } else {
             bytes = WriteRecipeJson(WebFromRecipe(*aktualny_, kolekcja_));
         }
-        WriteFileAtomic(DialogFilePath(file), bytes);
+        WriteFileAtomic(file.toStdString(), bytes);
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -82,7 +83,9 @@ void Tmainform::CheckBox1Click(bool on) {
         Miarykuchenne1->setChecked(on);
         settings_->WriteKitchenAmounts(on);
         // Only the recipe page is rendered again, not a notebook entry in the view.
-        const bool pageShown = ui_->WebBrowser1->IsShowing(katalog_.PageFile());
+        const bool pageShown =
+            QFileInfo(ui_->WebBrowser1->CurrentFile()).absoluteFilePath() ==
+            QFileInfo(QString::fromStdString(katalog_.PageFile().string())).absoluteFilePath();
         if (!aktualny_ || !pageShown)
             return;
         QScrollBar* bar = ui_->WebBrowser1->verticalScrollBar();
