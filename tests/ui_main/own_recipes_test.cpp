@@ -14,6 +14,7 @@
 #include "editor/edytorfrm.h"
 #include "editor/formyfrm.h"
 #include "text/text.h"
+#include "when_modal.h"
 #include "window_fixture.h"
 
 namespace solvarin::test {
@@ -129,6 +130,28 @@ TEST_F(OwnRecipesWindowTest, EditingRenamesTheRecipeAndItsCommentFollows) {
     EXPECT_TRUE(Exists("komentarze/Moja zupa pomidorowa.txt"));
     EXPECT_FALSE(Exists("komentarze/Moja zupa.txt"));
     EXPECT_EQ(window->przepisy().przepisy.size(), 2u);
+}
+
+// The search index built before an edit must not answer for the recipe as it was.
+TEST_F(OwnRecipesWindowTest, ASearchAfterAnEditFindsTheRecipeAsSaved) {
+    SaveOwn("Moja zupa");
+    Start();
+    const auto searchFor = [this](const QString& name) {
+        WhenModal([name](QWidget& dialog) {
+            QTest::keyClicks(dialog.focusWidget(), name);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        });
+        window->SpeedButton1Click();
+        return RecipeCaptions();
+    };
+    ASSERT_EQ(searchFor(QStringLiteral("zupa")), QStringList{QStringLiteral("Moja zupa")});
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    AnswerEditor([](TEdytorFrm& e) {
+        Child<QLineEdit>(e, "Tytul")->setText(QStringLiteral("Mój barszcz"));
+    });
+    window->Edytujprzepis1Click();
+    EXPECT_EQ(searchFor(QStringLiteral("barszcz")), QStringList{QStringLiteral("Mój barszcz")});
 }
 
 TEST_F(OwnRecipesWindowTest, ADeliveredRecipeIsCopiedNotEdited) {

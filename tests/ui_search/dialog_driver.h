@@ -1,21 +1,15 @@
 #pragma once
 // Helpers that drive the modal dialog: answer it once it is open, build small collections.
 
-#include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QTest>
-#include <QTimer>
-#include <QWidget>
 
-#include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/collection.h"
 #include "text/text.h"
+#include "when_modal.h"
 
 namespace solvarin::testing {
 
@@ -24,35 +18,7 @@ inline std::string W(const char* utf8) {
     return Utf8ToCp1250(utf8);
 }
 
-// Runs `answer` on the modal dialog as soon as it is open. A dialog still open a few seconds
-// after the answer is rejected, so a fault fails the test instead of hanging it.
-inline void WhenModal(std::function<void(QWidget&)> answer) {
-    auto* poll = new QTimer(qApp);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, answer, answered = false]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && !answered) {
-            answered = true;
-            // Keys and focus changes reach a window only once it is active.
-            modal->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-            clock->restart();
-            answer(*modal);
-            return;
-        }
-        if (modal == nullptr && answered) {
-            poll->stop();
-            poll->deleteLater();
-            return;
-        }
-        if (clock->elapsed() > 5000 && modal != nullptr) {
-            ADD_FAILURE() << "the dialog did not close";
-            modal->close();
-        }
-    });
-    poll->start(5);
-}
+using solvarin::test::WhenModal;
 
 // A recipe for the dialog tests.
 struct RecipeFields {
