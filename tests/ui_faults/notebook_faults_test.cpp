@@ -34,7 +34,7 @@ protected:
         list->setCurrentItem(found[0]);
     }
 
-    QString ShownFile() const { return Find<PageView>("WebBrowser1")->CurrentFile(); }
+    std::filesystem::path ShownFile() const { return Find<PageView>("WebBrowser1")->CurrentFile(); }
 
     QListWidget* list = nullptr;
 };
@@ -62,7 +62,7 @@ class MissingNotebookTest : public NotebookFaultsTest,
 TEST_P(MissingNotebookTest, AddIsReportedCreatesNothingAndWorksOnceTheFolderIsBack) {
     std::filesystem::remove_all(Path("notes"));
     const Tree before = Snapshot(root);
-    const QString shown = ShownFile();
+    const std::filesystem::path shown = ShownFile();
     ClickLink(GetParam().href);
 
     ASSERT_EQ(desktop->Errors().size(), 1);

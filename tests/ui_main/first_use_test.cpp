@@ -182,7 +182,7 @@ TEST_F(FirstUseTest, NotebookChangesAreAnnouncedAndADeletedPageLeavesTheView) {
     const QList<QListWidgetItem*> list = notes->findItems("Bigos składniki", Qt::MatchExactly);
     ASSERT_EQ(list.size(), 1);
     window->ShowPage(Path("data/style.css"));
-    const QString shown = View()->CurrentFile();
+    const std::filesystem::path shown = View()->CurrentFile();
     {
         const QSignalBlocker quiet(notes);
         notes->setCurrentItem(list[0]);

@@ -4,8 +4,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "main/page_view.h"
+#include "temp_folder.h"
 #include "window_fixture.h"
 
 namespace solvarin::test {
@@ -39,7 +41,7 @@ TEST_F(NotebookTest, LinksAddThePageAndTheShoppingListWithoutNavigating) {
     EXPECT_EQ(ReadFile("notes/Bigos składniki"),
               "<html><body><h1>Bigos</h1><table><tr><td>2</td><td>szklanki</td><td>kapusta</td>"
               "</tr></table></body></html>\r\n");
-    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().string(),
               Path("data/temp.html").string());
     EXPECT_TRUE(desktop->messages.empty());
 
@@ -63,7 +65,7 @@ TEST_F(NotebookTest, TabListsOpensAndDeletesEntries) {
     const QList<QListWidgetItem*> found = list->findItems("Bigos składniki", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     list->setCurrentItem(found[0]);
-    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().string(),
               Path("notes/Bigos składniki").string());
     EXPECT_TRUE(PageText().contains("kapusta"));
 
@@ -72,9 +74,27 @@ TEST_F(NotebookTest, TabListsOpensAndDeletesEntries) {
     QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_FALSE(Exists("notes/Bigos składniki"));
     // The deleted entry's page leaves the view for the recipe's; no other entry is opened.
-    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().string(),
               window->katalog().PageFile().string());
     EXPECT_EQ(NotebookEntries(), QStringList({"Bigos", "Style.css"}));
+    EXPECT_TRUE(desktop->messages.empty());
+}
+
+TEST_F(NotebookTest, EntryWhoseNameIsNoTextOpensAndDeletesByItsBytes) {
+    // "Zupa ł" named in Windows-1250: the byte B3 is no UTF-8 text.
+    const std::filesystem::path entry = Path("notes") / "Zupa \xB3";
+    TempFolder::Write(entry, "<html><body><p>Zupa z lubczykiem</p></body></html>");
+    OpenNotebookTab();
+    const QList<QListWidgetItem*> found =
+        list->findItems("Zupa", Qt::MatchStartsWith | Qt::MatchCaseSensitive);
+    ASSERT_EQ(found.size(), 1);
+    list->setCurrentItem(found[0]);
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile(), entry);
+    EXPECT_TRUE(PageText().contains("Zupa z lubczykiem"));
+
+    Find<QToolButton>("SpeedButton2")->click();
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    EXPECT_TRUE(list->findItems("Zupa", Qt::MatchStartsWith).isEmpty());
     EXPECT_TRUE(desktop->messages.empty());
 }
 
@@ -108,7 +128,7 @@ TEST_F(NotebookTest, MissingNotebookFolderIsReported) {
     std::filesystem::remove_all(Path("notes"));
     ClickLink("$dodaj_przepis$");
     EXPECT_EQ(desktop->Errors().size(), 1);
-    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().string(),
               Path("data/temp.html").string());
 }
 

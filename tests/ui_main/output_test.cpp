@@ -110,7 +110,7 @@ TEST_F(OutputTest, WebLinksGoToTheDesktopAndTheViewStays) {
     ClickLink("https://example.org/kuchnia");
     ASSERT_EQ(desktop->urls.size(), 1u);
     EXPECT_EQ(desktop->urls[0].toString(), "https://example.org/kuchnia");
-    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().string(),
               Path("data/temp.html").string());
 }
 

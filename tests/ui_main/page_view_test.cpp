@@ -34,6 +34,7 @@ protected:
         std::ofstream(root / relative, std::ios::binary) << Utf8ToCp1250(utf8);
     }
 
+    // The address the hook sees for a file below the folder.
     QString PathText(const std::string& relative) const {
         return QString::fromStdString((root / relative).string());
     }
@@ -46,29 +47,29 @@ protected:
 };
 
 TEST_F(PageViewTest, FileWithoutExtensionIsShownAsWindows1250Html) {
-    view.Navigate(PathText("notes/Żurek"));
+    view.Navigate(root / "notes/Żurek");
     EXPECT_EQ(addresses, QStringList({PathText("notes/Żurek")}));
     EXPECT_TRUE(view.toPlainText().startsWith("Żurek"));
-    EXPECT_EQ(view.CurrentFile(), PathText("notes/Żurek"));
+    EXPECT_EQ(view.CurrentFile(), root / "notes/Żurek");
 }
 
 TEST_F(PageViewTest, CancelledNavigationShowsNothingNew) {
     cancelAll = true;
-    view.Navigate(PathText("notes/Żurek"));
+    view.Navigate(root / "notes/Żurek");
     EXPECT_TRUE(view.toPlainText().isEmpty());
-    EXPECT_TRUE(view.CurrentFile().isEmpty());
+    EXPECT_TRUE(view.CurrentFile().empty());
 }
 
 TEST_F(PageViewTest, LinksResolveBesideThePageThroughTheHook) {
-    view.Navigate(PathText("notes/Żurek"));
+    view.Navigate(root / "notes/Żurek");
     emit view.anchorClicked(QUrl("inne"));
     EXPECT_EQ(addresses.back(), PathText("notes/inne"));
-    EXPECT_EQ(view.CurrentFile(), PathText("notes/inne"));
+    EXPECT_EQ(view.CurrentFile(), root / "notes/inne");
     EXPECT_TRUE(view.toPlainText().contains("Inna strona"));
 }
 
 TEST_F(PageViewTest, ResourcesComeOnlyFromThePagesFolder) {
-    view.Navigate(PathText("notes/Żurek"));
+    view.Navigate(root / "notes/Żurek");
     EXPECT_EQ(view.loadResource(QTextDocument::StyleSheetResource, QUrl("style.css")).toString(),
               "h1 { color: #803000; }");
     EXPECT_FALSE(
@@ -80,6 +81,24 @@ TEST_F(PageViewTest, ResourcesComeOnlyFromThePagesFolder) {
                      .isValid());
 }
 
+TEST_F(PageViewTest, FolderWhoseNameIsNoTextKeepsItsPagesLinksAndResources) {
+    // "łód" in Windows-1250 bytes: no QString holds this name.
+    const std::filesystem::path folder = root / "prog-\xB3\xF3"
+                                                "d";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "strona", std::ios::binary)
+        << "<html><body><p>Pierwsza</p><a href=\"druga\">dalej</a></body></html>";
+    std::ofstream(folder / "druga", std::ios::binary) << "<html><body>Druga strona</body></html>";
+    std::ofstream(folder / "style.css", std::ios::binary) << "p { color: red; }";
+    view.Navigate(folder / "strona");
+    EXPECT_TRUE(view.toPlainText().startsWith("Pierwsza"));
+    EXPECT_EQ(view.loadResource(QTextDocument::StyleSheetResource, QUrl("style.css")).toString(),
+              "p { color: red; }");
+    emit view.anchorClicked(QUrl("druga"));
+    EXPECT_EQ(view.CurrentFile(), folder / "druga");
+    EXPECT_TRUE(view.toPlainText().contains("Druga strona"));
+}
+
 TEST_F(PageViewTest, SamePageAgainKeepsItsPlaceAndAChangedOneStartsAtTheTop) {
     std::string longPage = "<html><body>";
     for (int i = 0; i < 300; ++i)
@@ -87,23 +106,23 @@ TEST_F(PageViewTest, SamePageAgainKeepsItsPlaceAndAChangedOneStartsAtTheTop) {
     Write("notes/długa", longPage + "</body></html>");
     view.resize(300, 200);
     view.show();
-    view.Navigate(PathText("notes/długa"));
+    view.Navigate(root / "notes/długa");
     QScrollBar* bar = view.verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     bar->setValue(bar->maximum() / 2);
     const int place = bar->value();
 
-    view.Navigate(PathText("notes/długa"));
+    view.Navigate(root / "notes/długa");
     EXPECT_EQ(bar->value(), place);
 
     Write("notes/długa", longPage + "<p>koniec</p></body></html>");
-    view.Navigate(PathText("notes/długa"));
+    view.Navigate(root / "notes/długa");
     EXPECT_EQ(bar->value(), 0);
     EXPECT_TRUE(view.toPlainText().endsWith("koniec"));
 }
 
 TEST_F(PageViewTest, MissingFileShowsAPolishNotice) {
-    view.Navigate(PathText("notes/brak"));
+    view.Navigate(root / "notes/brak");
     EXPECT_TRUE(view.toPlainText().startsWith("Nie można wyświetlić strony"));
 }
 

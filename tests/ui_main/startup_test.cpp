@@ -51,7 +51,7 @@ TEST_F(StartupTest, OneCategoryWithOneRecipeShowsThatRecipe) {
     ASSERT_NE(window->aktualny(), nullptr);
     EXPECT_TRUE(Exists("data/temp.html"));
     EXPECT_NE(ReadFile("data/temp.html").find("<h1>Żurek staropolski</h1>"), std::string::npos);
-    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().toStdString(),
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile().string(),
               Path("data/temp.html").string());
     EXPECT_TRUE(PageText().contains("Żurek staropolski"));
     EXPECT_EQ(Find<QSpinBox>("SpinEdit1")->value(), 4);

@@ -1,4 +1,5 @@
 #include "main/mainform.h"
+#include "common/path_text.h"
 #include "common/sharp_picture.h"
 #include "common/window_geometry.h"
 #include "main/mainform_extras.h"
@@ -253,7 +254,7 @@ void Tmainform::FormShow() {
 LoadObserver Tmainform::LoadingWindowObserver() {
     LoadObserver observer;
     observer.begin = [this](const std::filesystem::path& file) {
-        odczytFrm_->BeginFile(QString::fromStdString(file.string()));
+        odczytFrm_->BeginFile(PathText(file));
     };
     observer.progress = [this](int32_t counter) { odczytFrm_->ShowCounter(counter); };
     observer.end = [this](int32_t counter) { odczytFrm_->EndFile(counter); };

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include "common/path_text.h"
 #include "database/database_writer.h"
 #include "database/own_recipes.h"
 #include "exchange/recipe_draft.h"
@@ -49,7 +50,7 @@ void Tmainform::Importujprzepis1Click() {
     if (file.isEmpty())
         return;
     try {
-        ImportRecipeFrom(ReadFileBytes(file.toStdString()));
+        ImportRecipeFrom(ReadFileBytes(DialogFilePath(file)));
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     }
@@ -100,7 +101,7 @@ void Tmainform::Eksportuj1Click() {
         } else {
             bytes = WriteRecipeJson(WebFromRecipe(*aktualny_, kolekcja_));
         }
-        WriteFileAtomic(file.toStdString(), bytes);
+        WriteFileAtomic(DialogFilePath(file), bytes);
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -83,9 +82,7 @@ void Tmainform::CheckBox1Click(bool on) {
         Miarykuchenne1->setChecked(on);
         settings_->WriteKitchenAmounts(on);
         // Only the recipe page is rendered again, not a notebook entry in the view.
-        const bool pageShown =
-            QFileInfo(ui_->WebBrowser1->CurrentFile()).absoluteFilePath() ==
-            QFileInfo(QString::fromStdString(katalog_.PageFile().string())).absoluteFilePath();
+        const bool pageShown = ui_->WebBrowser1->IsShowing(katalog_.PageFile());
         if (!aktualny_ || !pageShown)
             return;
         QScrollBar* bar = ui_->WebBrowser1->verticalScrollBar();

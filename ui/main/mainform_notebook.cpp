@@ -1,6 +1,5 @@
 // The notebook tab and the page view's navigation hook.
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -86,9 +85,7 @@ void Tmainform::SpeedButton2Click() {
         DeleteNotebookEntry(katalog_, name);
         ShowStatus(QStringLiteral("Usuni\u0119to z notesu: \u201E%1\u201D.").arg(item->text()));
         // Its page does not stay on screen as if it were still there.
-        const QString entryPath =
-            QString::fromStdString(NotebookEntryPath(katalog_, name).string());
-        if (QFileInfo(entryPath).absoluteFilePath() == ui_->WebBrowser1->CurrentFile()) {
+        if (ui_->WebBrowser1->IsShowing(NotebookEntryPath(katalog_, name))) {
             if (aktualny_)
                 ShowPage(katalog_.PageFile());
             else

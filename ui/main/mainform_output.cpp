@@ -1,10 +1,10 @@
 // Save, print, copy and send, and the rule that makes them available.
 
-#include <QFile>
 #include <QTextDocument>
 #include <memory>
 
 #include "common/cp1250_text.h"
+#include "common/path_text.h"
 #include "main/desktop.h"
 #include "main/mail_address.h"
 #include "main/mainform.h"
@@ -45,7 +45,7 @@ void Tmainform::SpeedButton3Click() {
         saveName_ = name;
         if (pageFileError_)
             throw Error(NoPageFileText().toStdString());
-        SavePage(katalog_, std::filesystem::path(QFile::encodeName(name).toStdString()));
+        SavePage(katalog_, DialogFilePath(name));
     });
 }
 

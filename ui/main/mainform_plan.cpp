@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/cp1250_text.h"
+#include "common/path_text.h"
 #include "main/category_list_model.h"
 #include "main/mainform.h"
 #include "main/mainform_plan.h"
@@ -118,7 +119,7 @@ void Tmainform::LoadCooksFiles() {
             try {
                 const auto aside = SetAsideDamagedFile(katalog_.PlanFile());
                 text += QStringLiteral(" Zachowano go jako %1; plan zaczyna si\u0119 od nowa.")
-                            .arg(QString::fromStdString(aside.string()));
+                            .arg(PathText(aside));
             } catch (const Error&) {
                 p.planWritable = false;
                 text += QStringLiteral(" Plan nie b\u0119dzie zapisywany, \u017Ceby go nie "

@@ -1,6 +1,5 @@
 // Choosing a recipe, its page, its portions and its comment.
 
-#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <algorithm>
@@ -66,9 +65,7 @@ void Tmainform::ListView2Clicked(const QModelIndex& index) {
         // with the portions box as it was.
         if (!index.isValid() || &kolekcja_.przepisy[recipes_->Position(index.row())] != aktualny_)
             return;
-        const QString pageFile = QString::fromStdString(katalog_.PageFile().string());
-        if (ui_->Label1->isEnabled() &&
-            QFileInfo(pageFile).absoluteFilePath() == ui_->WebBrowser1->CurrentFile())
+        if (ui_->Label1->isEnabled() && ui_->WebBrowser1->IsShowing(katalog_.PageFile()))
             return;
         ui_->SpinEdit1->setEnabled(true);
         RenderRecipe(aktualny_);
@@ -123,16 +120,15 @@ void Tmainform::RenderRecipe(TPrzepis* recipe) {
     aktualny_ = recipe;
     pageFileError_.reset();
     ui_->SpinEdit1->setEnabled(page.portionsEnabled);
-    ui_->WebBrowser1->Navigate(QString::fromStdString(katalog_.PageFile().string()), again);
+    ui_->WebBrowser1->Navigate(katalog_.PageFile(), again);
 }
 
 void Tmainform::ShowPage(const std::filesystem::path& path) {
-    ui_->WebBrowser1->Navigate(QString::fromStdString(path.string()));
+    ui_->WebBrowser1->Navigate(path);
 }
 
 void Tmainform::ShowRenderedPage(const std::string& pageText, bool keepPlace) {
-    ui_->WebBrowser1->NavigateToText(QString::fromStdString(katalog_.PageFile().string()),
-                                     FromCp1250(pageText), keepPlace);
+    ui_->WebBrowser1->NavigateToText(katalog_.PageFile(), FromCp1250(pageText), keepPlace);
 }
 
 QString Tmainform::NoPageFileText() const {

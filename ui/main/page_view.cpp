@@ -1,18 +1,19 @@
 #include "main/page_view.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 #include "common/cp1250_text.h"
+#include "common/path_text.h"
+#include "text/errors.h"
 #include "text/text.h"
+#include "text/text_file.h"
 
 namespace solvarin {
 
@@ -26,10 +27,30 @@ QString DecodePage(const QByteArray& bytes) {
     return FromCp1250(std::string_view(bytes.constData(), bytes.size()));
 }
 
-QString UnreadablePage(const QString& path) {
+QString UnreadablePage(const std::filesystem::path& path) {
     return QStringLiteral("<html><body><h3>Nie mo\u017Cna wy\u015Bwietli\u0107 strony</h3>"
                           "<p>%1</p></body></html>")
-        .arg(path.toHtmlEscaped());
+        .arg(PathText(path).toHtmlEscaped());
+}
+
+// The bytes a local address names: a link's href is UTF-8 text or percent escapes of any bytes.
+std::filesystem::path AddressedPath(const QUrl& url) {
+    const QByteArray escaped = url.path(QUrl::FullyEncoded).toLatin1();
+    return std::filesystem::path(QByteArray::fromPercentEncoding(escaped).toStdString());
+}
+
+// The file a link names, resolved beside `page`; empty when it names no local file.
+std::filesystem::path LinkedFile(const std::filesystem::path& page, const QUrl& link) {
+    if (!link.scheme().isEmpty() && (!link.isLocalFile() || !link.host().isEmpty()))
+        return {};
+    const std::filesystem::path named = AddressedPath(link);
+    if (named.empty())
+        return page;
+    if (named.is_absolute())
+        return named;
+    if (page.empty())
+        return {};
+    return page.parent_path() / named;
 }
 
 } // namespace
@@ -47,15 +68,16 @@ bool PageView::PassesHook(const QString& address) {
     return !cancel;
 }
 
-void PageView::Navigate(const QString& path, bool keepPlace) {
-    if (PassesHook(path))
+void PageView::Navigate(const std::filesystem::path& path, bool keepPlace) {
+    if (PassesHook(PathText(path)))
         ShowFile(path, QString(), keepPlace);
 }
 
-void PageView::NavigateToText(const QString& path, const QString& html, bool keepPlace) {
-    if (!PassesHook(path))
+void PageView::NavigateToText(const std::filesystem::path& path, const QString& html,
+                              bool keepPlace) {
+    if (!PassesHook(PathText(path)))
         return;
-    const bool samePage = QFileInfo(path).absoluteFilePath() == currentFile_;
+    const bool samePage = IsShowing(path);
     SetCurrentFile(path);
     shownBytes_.clear();
     ShowHtml(html, samePage && keepPlace);
@@ -68,42 +90,41 @@ void PageView::FollowLink(const QUrl& link) {
         return;
     }
     // A pseudo-link such as "$dodaj_przepis$" resolves to a file beside the page; the hook sees
-    // the address with the marker as it stands (QUrl keeps "$" unencoded).
-    const QUrl base =
-        QUrl::fromLocalFile(currentFile_.isEmpty() ? QDir::currentPath() + u'/' : currentFile_);
-    const QUrl target = base.resolved(link);
-    if (!target.isLocalFile())
+    // the address with the marker as it stands. The folder is resolved by its bytes: the page's
+    // own path may hold bytes no URL or QString would keep.
+    const std::filesystem::path file = LinkedFile(currentFile_, link);
+    if (file.empty())
         return;
-    const QString address = target.toString(QUrl::PreferLocalFile);
-    if (!PassesHook(address))
+    const QString fragment = link.fragment(QUrl::FullyDecoded);
+    if (!PassesHook(link.hasFragment() ? PathText(file) + u'#' + fragment : PathText(file)))
         return;
-    const QString file = target.toLocalFile();
-    if (file == currentFile_ && target.hasFragment()) {
-        scrollToAnchor(target.fragment(QUrl::FullyDecoded));
+    if (file == currentFile_ && link.hasFragment()) {
+        scrollToAnchor(fragment);
         return;
     }
-    ShowFile(file, target.fragment(QUrl::FullyDecoded));
+    ShowFile(file, fragment);
 }
 
-void PageView::SetCurrentFile(const QString& path) {
-    const QFileInfo info(path);
-    currentFile_ = info.absoluteFilePath();
-    currentDir_ = QFileInfo(info.absolutePath()).canonicalFilePath();
-    document()->setBaseUrl(QUrl::fromLocalFile(currentFile_));
-    setSearchPaths({info.absolutePath()});
+void PageView::SetCurrentFile(const std::filesystem::path& path) {
+    currentFile_ = std::filesystem::absolute(path);
+    std::error_code ec;
+    currentDir_ = std::filesystem::canonical(currentFile_.parent_path(), ec);
+    if (ec)
+        currentDir_.clear();
 }
 
-void PageView::ShowFile(const QString& path, const QString& fragment, bool keepPlace) {
-    const QFileInfo info(path);
-    const bool samePage = info.absoluteFilePath() == currentFile_;
+void PageView::ShowFile(const std::filesystem::path& path, const QString& fragment,
+                        bool keepPlace) {
+    const bool samePage = IsShowing(path);
     SetCurrentFile(path);
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    try {
+        bytes = QByteArray::fromStdString(ReadFileBytes(currentFile_));
+    } catch (const Error&) {
         shownBytes_.clear();
-        setHtml(UnreadablePage(path));
+        setHtml(UnreadablePage(currentFile_));
         return;
     }
-    QByteArray bytes = file.readAll();
     // A page rendered again with the same content (the portions box settling on the recipe's
     // own number) keeps its layout and scroll position instead of being laid out anew.
     if (!samePage || bytes != shownBytes_) {
@@ -168,25 +189,28 @@ QMimeData* PageView::createMimeDataFromSelection() const {
     return data;
 }
 
-bool PageView::IsBesidePage(const QString& canonicalPath) const {
-    if (currentDir_.isEmpty() || canonicalPath.isEmpty())
+bool PageView::IsBesidePage(const std::filesystem::path& canonicalPath) const {
+    if (currentDir_.empty() || canonicalPath.empty())
         return false;
-    return canonicalPath.startsWith(currentDir_ + u'/');
+    const auto [dirEnd, pathAt] = std::mismatch(currentDir_.begin(), currentDir_.end(),
+                                                canonicalPath.begin(), canonicalPath.end());
+    return dirEnd == currentDir_.end() && pathAt != canonicalPath.end();
 }
 
 QVariant PageView::loadResource(int type, const QUrl& name) {
-    QUrl url = name;
-    if (url.isRelative())
-        url = QUrl::fromLocalFile(currentFile_).resolved(name);
-    if (!url.isLocalFile())
+    const std::filesystem::path named = LinkedFile(currentFile_, name);
+    if (named.empty())
         return {};
-    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
-    if (!IsBesidePage(path))
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::canonical(named, ec);
+    if (ec || !IsBesidePage(path))
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    try {
+        bytes = QByteArray::fromStdString(ReadFileBytes(path));
+    } catch (const Error&) {
         return {};
-    const QByteArray bytes = file.readAll();
+    }
     if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource)
         return DecodePage(bytes);
     return bytes;

@@ -3,6 +3,7 @@
 
 #include <QTextBrowser>
 #include <QUrl>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -10,11 +11,12 @@ namespace solvarin {
 
 // Shows local files as HTML whatever their extension, decoded from Windows-1250, with pictures
 // and style sheets loaded only from the page's own folder. Nothing remote is ever loaded:
-// web and mail addresses go to the external handler.
+// web and mail addresses go to the external handler. Files are named by their paths' bytes,
+// which a QString cannot always hold.
 class PageView : public QTextBrowser {
     Q_OBJECT
 public:
-    // Called before every navigation with the address; setting `cancel` stops it.
+    // Called before every navigation with the address as text; setting `cancel` stops it.
     using BeforeNavigate = std::function<void(const QString& address, bool& cancel)>;
     // Receives http, https and mailto addresses.
     using ExternalHandler = std::function<void(const QUrl& url)>;
@@ -30,11 +32,12 @@ public:
     // Navigates to a local file path, through the hook. With `keepPlace`, the file shown
     // already with another content (the same recipe at other portions) keeps its scroll
     // position; otherwise changed content starts at the top.
-    void Navigate(const QString& path, bool keepPlace = false);
+    void Navigate(const std::filesystem::path& path, bool keepPlace = false);
 
     // Navigates to `path` through the hook but shows `html` in place of the file's content
     // (a page that could not be written to its file).
-    void NavigateToText(const QString& path, const QString& html, bool keepPlace = false);
+    void NavigateToText(const std::filesystem::path& path, const QString& html,
+                        bool keepPlace = false);
 
     // A copy of the shown page without the links whose target holds one of `linkMarkers`
     // (label included) and without the pictures named `picture`.
@@ -42,7 +45,11 @@ public:
                                                  const QString& picture) const;
 
     // The file shown last; empty before the first page.
-    const QString& CurrentFile() const { return currentFile_; }
+    const std::filesystem::path& CurrentFile() const { return currentFile_; }
+    // Whether the file shown last is `file` (a relative path taken from the working folder).
+    bool IsShowing(const std::filesystem::path& file) const {
+        return std::filesystem::absolute(file) == currentFile_;
+    }
 
     // Local resources beside the shown page; nothing else.
     QVariant loadResource(int type, const QUrl& name) override;
@@ -55,15 +62,16 @@ private:
     void ShowHtml(QString html, bool keepScroll);
     void FollowLink(const QUrl& link);
     bool PassesHook(const QString& address);
-    void ShowFile(const QString& path, const QString& fragment, bool keepPlace = false);
-    void SetCurrentFile(const QString& path);
-    bool IsBesidePage(const QString& canonicalPath) const;
+    void ShowFile(const std::filesystem::path& path, const QString& fragment,
+                  bool keepPlace = false);
+    void SetCurrentFile(const std::filesystem::path& path);
+    bool IsBesidePage(const std::filesystem::path& canonicalPath) const;
 
     BeforeNavigate beforeNavigate_;
     ExternalHandler external_;
-    QString currentFile_;
-    QString currentDir_;
-    QByteArray shownBytes_; // the file's content as last laid out; empty for other pages
+    std::filesystem::path currentFile_;
+    std::filesystem::path currentDir_; // the shown page's folder, symbolic links resolved
+    QByteArray shownBytes_;            // the file's content as last laid out; empty for other pages
 };
 
 } // namespace solvarin
