@@ -46,8 +46,20 @@ UserFolders XdgUserFolders(const Environment& env) {
                        XdgBase(env, "XDG_CACHE_HOME", ".cache") / kProgramName};
 }
 
+std::filesystem::path RunningExecutable() {
+    std::error_code ec;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || !executable.is_absolute())
+        throw Error("Nie można ustalić folderu programu (/proc/self/exe): " +
+                    (ec ? ec.message() : "ścieżka nie jest bezwzględna"));
+    return executable;
+}
+
 ProgramFolder ChooseProgramFolder(const std::filesystem::path& executableFolder,
                                   const Environment& env) {
+    if (!executableFolder.is_absolute())
+        throw Error("Nie można ustalić folderu programu: ścieżka „" + executableFolder.string() +
+                    "” nie jest bezwzględna.");
     std::error_code ec;
     if (std::filesystem::is_directory(executableFolder / "data", ec))
         return ProgramFolder(executableFolder);

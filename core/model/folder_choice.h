@@ -23,9 +23,14 @@ Environment ProcessEnvironment();
 // folder is left without an absolute base (HOME unset or relative).
 UserFolders XdgUserFolders(const Environment& env);
 
+// The running program's own file, as the file system names it (the bytes of /proc/self/exe's
+// target, whatever they are), always absolute. Throws Error when the system does not say.
+std::filesystem::path RunningExecutable();
+
 // Portable when `executableFolder` has a data/ folder beside the executable; otherwise
 // installed, with delivered files in executableFolder/../share/solvarin (so a relocated prefix
-// works) and the user's folders from XdgUserFolders. Throws Error as XdgUserFolders does.
+// works) and the user's folders from XdgUserFolders. Throws Error as XdgUserFolders does, and
+// for a relative or empty `executableFolder` (it would make every file the working folder's).
 ProgramFolder ChooseProgramFolder(const std::filesystem::path& executableFolder,
                                   const Environment& env);
 

@@ -153,6 +153,23 @@ TEST(ChooseProgramFolder, AFileNamedDataIsNotAPortableFolder) {
               FolderMode::Installed);
 }
 
+TEST(ChooseProgramFolder, RelativeOrEmptyFolderIsAnError) {
+    // The working folder's data/ must never pass for the program's own.
+    test::TempFolder dir;
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(dir.root());
+    for (const char* folder : {"", ".", "bin"})
+        EXPECT_THROW(ChooseProgramFolder(folder, FakeEnvironment({{"HOME", "/h"}})), Error)
+            << folder;
+    std::filesystem::current_path(working);
+}
+
+TEST(RunningExecutable, IsTheTestProgramsOwnAbsolutePath) {
+    const std::filesystem::path self = RunningExecutable();
+    EXPECT_TRUE(self.is_absolute());
+    EXPECT_TRUE(std::filesystem::equivalent(self, "/proc/self/exe"));
+}
+
 TEST(ChooseProgramFolder, PortableNeedsNoHome) {
     test::TempFolder dir;
     EXPECT_NO_THROW(ChooseProgramFolder(dir.root(), FakeEnvironment({})));

@@ -4,8 +4,8 @@
 //   first:  stores the shown page and its shopping list in the notebook, writes a comment,
 //           lists the notebook, closes
 //   second: lists the notebook, closes
-// Prints "entry: NAME" per notebook entry; any message box but the closing question fails the
-// run (exit 3) with its text.
+// Prints "page: TEXT" with the first page's text on one line and "entry: NAME" per notebook
+// entry; any message box but the closing question fails the run (exit 3) with its text.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,6 +80,7 @@ private:
         if (page->document()->isEmpty())
             return;
         done_ = true;
+        std::printf("page: %s\n", page->toPlainText().simplified().toUtf8().constData());
         if (step_ == u"first") {
             // The page's own pseudo-links, as clicks on "[dodaj do notesu]" and "[lista zakupów]"
             // send them.

@@ -1,16 +1,20 @@
 #pragma once
 // The settings file of the running executable, and whether QSettings may open it.
 
-#include <QCoreApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
 
+#include "model/folder_choice.h"
+
 namespace solvarin {
 
 // The executable's name without its folder and extension: the settings' organisation name.
+// Taken from the file system: Qt names no executable whose folder's name is no text.
 inline QString SettingsName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QFile::decodeName(QByteArray::fromStdString(RunningExecutable().stem().native()));
 }
 
 // Where QSettings keeps the settings of an organisation without an application name.

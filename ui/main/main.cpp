@@ -11,14 +11,6 @@
 #include "model/folder_choice.h"
 #include "text/errors.h"
 
-namespace {
-
-std::filesystem::path ExecutableFolder() {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The name, not the display name: Qt appends a display name to every window's caption,
@@ -32,8 +24,9 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&qtTexts);
     MainformSetup setup;
     try {
-        setup.folder =
-            solvarin::ChooseProgramFolder(ExecutableFolder(), solvarin::ProcessEnvironment());
+        // By the file system's bytes: Qt gives no folder at all for a name that is no text.
+        setup.folder = solvarin::ChooseProgramFolder(solvarin::RunningExecutable().parent_path(),
+                                                     solvarin::ProcessEnvironment());
     } catch (const solvarin::Error& e) {
         QMessageBox::critical(nullptr, solvarin::kErrorCaption,
                               solvarin::ErrorBoxText(QString::fromUtf8(e.what())));
