@@ -6,7 +6,6 @@
 
 #include "commands.h"
 #include "database/database_loader.h"
-#include "database/database_reader.h"
 #include "database/database_writer.h"
 #include "database/own_recipes.h"
 #include "model/program_folder.h"
@@ -46,10 +45,7 @@ int Import(const Args& args) {
     const ProgramFolder folder(args[0]);
     TKolekcja kolekcja;
     LoadProgramFolder(folder, kolekcja);
-    TKolekcja imported;
-    DatabaseReader reader(imported);
-    reader.Read(ReadFileBytes(args[1]));
-    const std::size_t added = ImportOwnRecipes(kolekcja, folder, imported);
+    const std::size_t added = ImportOwnRecipesFile(kolekcja, folder, ReadFileBytes(args[1]));
     const std::string out = "added\t" + std::to_string(added) + '\n';
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

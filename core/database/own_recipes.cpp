@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "database/database_reader.h"
 #include "text/errors.h"
 #include "text/text.h"
 #include "text/text_file.h"
@@ -180,6 +181,22 @@ std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TK
     for (const TPrzepis& r : imported.przepisy)
         k.przepisy.push_back(Fresh(r));
     return imported.przepisy.size();
+}
+
+std::size_t ImportOwnRecipesFile(TKolekcja& k, const ProgramFolder& folder,
+                                 std::string_view bytes) {
+    TKolekcja imported;
+    DatabaseReader(imported).Read(bytes);
+    if (imported.przepisy.empty())
+        return 0;
+    return ImportOwnRecipes(k, folder, imported);
+}
+
+std::vector<std::size_t> OwnRecipePositions(const TKolekcja& k) {
+    std::vector<std::size_t> positions;
+    for (std::size_t i = k.FirstOwnRecipe(); i < k.przepisy.size(); ++i)
+        positions.push_back(i);
+    return positions;
 }
 
 } // namespace solvarin

@@ -58,4 +58,12 @@ DatabaseContent ExportContent(const TKolekcja& kolekcja, const std::vector<std::
 std::size_t ImportOwnRecipes(TKolekcja& kolekcja, const ProgramFolder& folder,
                              const TKolekcja& imported);
 
+// ImportOwnRecipes of the recipes and dictionary entries a database file's bytes hold (another
+// cook's export); 0, and nothing written, when it holds no recipe.
+std::size_t ImportOwnRecipesFile(TKolekcja& kolekcja, const ProgramFolder& folder,
+                                 std::string_view bytes);
+
+// The positions of the own recipes, in order: what "every own recipe" exports.
+std::vector<std::size_t> OwnRecipePositions(const TKolekcja& kolekcja);
+
 } // namespace solvarin

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "database/database_loader.h"
+#include "database/own_recipes.h"
 #include "editor/edytorfrm.h"
 #include "editor/formyfrm.h"
 #include "recipe_json.h"
@@ -97,6 +99,55 @@ TEST_F(ExchangeWindowTest, TheShownRecipeExportsAsJsonLdAndAsADatabaseFile) {
     const std::string xml = TempFolder::Read(root / "przepis.xml");
     EXPECT_NE(xml.find("<MelvaroExpress>"), std::string::npos);
     EXPECT_NE(xml.find(Utf8ToCp1250(title.toStdString())), std::string::npos);
+}
+
+// Two cooks swap every own recipe: out as one database file (and as JSON-LD), in again through
+// "Importuj przepis…", where a title the collection has already stops the whole import.
+TEST_F(ExchangeWindowTest, EveryOwnRecipeGoesOutInOneFileAndComesBackIn) {
+    {
+        TKolekcja k;
+        const ProgramFolder folder(root);
+        LoadProgramFolder(folder, k);
+        for (const char* tytul : {"Zupa babci", "Pierogi cioci"}) {
+            TPrzepis r;
+            r.tytul = Utf8ToCp1250(tytul);
+            r.porcje = ParseIlosc("4");
+            r.kategorie.push_back({"Obiady"});
+            r.opis = {"Ugotuj."};
+            AddOwnRecipe(k, folder, r);
+        }
+    }
+    Start();
+    desktop->exportName = QString::fromStdString((root / "moje.json").string());
+    window->Eksportujmoje1Click();
+    std::vector<std::string> names;
+    for (const WebRecipe& web : ReadRecipes(TempFolder::Read(root / "moje.json")))
+        names.push_back(web.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Zupa babci", "Pierogi cioci"}));
+    desktop->exportName = QString::fromStdString((root / "Moje.XML").string());
+    window->Eksportujmoje1Click();
+
+    desktop->openName = desktop->exportName;
+    window->Importujprzepis1Click();
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    EXPECT_TRUE(desktop->messages.back().text.contains(QStringLiteral("„Zupa babci” już jest")));
+    EXPECT_EQ(window->przepisy().przepisy.size() - window->przepisy().FirstOwnRecipe(), 2u);
+
+    Stop();
+    std::filesystem::remove(root / "moje" / "przepisy.xml");
+    Start();
+    window->Importujprzepis1Click();
+    ASSERT_EQ(desktop->messages.size(), 2u);
+    EXPECT_TRUE(desktop->messages.back().text.endsWith(QStringLiteral(": 2.")));
+    EXPECT_EQ(RecipeCaptions(),
+              (QStringList{QStringLiteral("Pierogi cioci"), QStringLiteral("Zupa babci")}));
+    EXPECT_EQ(desktop->dialogs, 0); // no editor: the file's recipes are whole already
+
+    desktop->openName = QString::fromStdString((root / "pusta.xml").string());
+    TempFolder::Write(root / "pusta.xml", "<?xml version=\"1.0\" encoding=\"windows-1250\"?>"
+                                          "<MelvaroExpress></MelvaroExpress>");
+    window->Importujprzepis1Click();
+    EXPECT_TRUE(desktop->messages.back().text.contains(QStringLiteral("nie ma przepisu")));
 }
 
 } // namespace

@@ -197,12 +197,15 @@ public:
     // cook says so.
     void Usunprzepis1Click();
     // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
-    // editor with the lines not understood marked; nothing is saved until the cook saves.
+    // editor with the lines not understood marked; nothing is saved until the cook saves. A
+    // database file (.xml, another cook's export) adds all its recipes at once.
     void Importujprzepis1Click();
     // "Wklej przepis ze schowka": the same with JSON-LD (or a page's source) from the clipboard.
     void Wklejprzepis1Click();
     // "Eksportuj…": the shown recipe as JSON-LD (.json) or as our own database file (.xml).
     void Eksportuj1Click();
+    // "Eksportuj moje przepisy…": every own recipe in one file, a database file or JSON-LD.
+    void Eksportujmoje1Click();
     // Opens the editor on a draft (a new recipe, a copy, an imported recipe) with some table
     // rows marked; saved as a new own recipe, then shown. Whether it was saved.
     bool EditNewOwnRecipe(const solvarin::TPrzepis& draft, const QString& caption,
@@ -265,6 +268,9 @@ private:
     void CreateOwnRecipeActions();
     void CreateExchangeActions();
     void ImportRecipeFrom(const std::string& bytes);
+    // Adds the recipes of a database file's bytes to the own ones and shows the first; says
+    // how many, or that there are none. Throws as ImportOwnRecipes.
+    void ImportDatabaseFile(const std::string& bytes);
     bool RunEditor(const solvarin::TPrzepis& draft, std::size_t edited, const QString& caption,
                    const std::vector<int>& markedRows);
     bool LeaveShownRecipe();
@@ -301,6 +307,7 @@ private:
     QAction* Importujprzepis1 = nullptr;
     QAction* Wklejprzepis1 = nullptr;
     QAction* Eksportuj1 = nullptr;
+    QAction* Eksportujmoje1 = nullptr;
     QAction* Edytujprzepis1 = nullptr;
     QAction* Kopiujdomoich1 = nullptr;
     QAction* Usunprzepis1 = nullptr;

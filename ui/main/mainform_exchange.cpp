@@ -9,6 +9,7 @@
 #include "common/path_text.h"
 #include "database/database_writer.h"
 #include "database/own_recipes.h"
+#include "exchange/exchange_format.h"
 #include "exchange/recipe_draft.h"
 #include "main/desktop.h"
 #include "main/mainform.h"
@@ -34,11 +35,17 @@ void Tmainform::CreateExchangeActions() {
     ui_->Plik1->insertAction(before, Importujprzepis1);
     ui_->Plik1->insertAction(before, Wklejprzepis1);
     ui_->Plik1->insertAction(before, Eksportuj1);
+    Eksportujmoje1 = new QAction(QStringLiteral("Eksportuj &moje przepisy\u2026"), this);
+    Eksportujmoje1->setObjectName(QStringLiteral("Eksportujmoje1"));
+    ui_->Plik1->insertAction(before, Eksportujmoje1);
     connect(Importujprzepis1, &QAction::triggered, this, &Tmainform::Importujprzepis1Click);
     connect(Wklejprzepis1, &QAction::triggered, this, &Tmainform::Wklejprzepis1Click);
     connect(Eksportuj1, &QAction::triggered, this, &Tmainform::Eksportuj1Click);
-    connect(ui_->Plik1, &QMenu::aboutToShow, this,
-            [this] { Eksportuj1->setEnabled(aktualny_ != nullptr); });
+    connect(Eksportujmoje1, &QAction::triggered, this, &Tmainform::Eksportujmoje1Click);
+    connect(ui_->Plik1, &QMenu::aboutToShow, this, [this] {
+        Eksportuj1->setEnabled(aktualny_ != nullptr);
+        Eksportujmoje1->setEnabled(!OwnRecipePositions(kolekcja_).empty());
+    });
 }
 
 void Tmainform::Importujprzepis1Click() {
@@ -46,14 +53,32 @@ void Tmainform::Importujprzepis1Click() {
         this,
         QStringLiteral(
             "Importuj przepis (bez sieci: najpierw zapisz stron\u0119 w przegl\u0105darce)"),
-        QStringLiteral("Strony i pliki przepis\u00F3w (*.html *.htm *.json);;Wszystkie pliki (*)"));
+        QStringLiteral("Strony i pliki przepis\u00F3w (*.html *.htm *.json *.xml);;"
+                       "Wszystkie pliki (*)"));
     if (file.isEmpty())
         return;
     try {
-        ImportRecipeFrom(ReadFileBytes(DialogFilePath(file)));
+        const std::filesystem::path path = DialogFilePath(file);
+        if (IsDatabaseFileName(path))
+            ImportDatabaseFile(ReadFileBytes(path));
+        else
+            ImportRecipeFrom(ReadFileBytes(path));
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     }
+}
+
+void Tmainform::ImportDatabaseFile(const std::string& bytes) {
+    const std::size_t first = kolekcja_.przepisy.size();
+    const std::size_t added = ImportOwnRecipesFile(kolekcja_, katalog_, bytes);
+    if (added == 0) {
+        ShowError(QStringLiteral("W tym pliku nie ma przepisu."));
+        return;
+    }
+    aktualny_ = nullptr; // the recipes may have moved
+    ShowOwnRecipe(first);
+    ShowMessage(QStringLiteral("Dodano przepisy do moich przepis\u00F3w: %1.").arg(added),
+                QStringLiteral("Informacja:"), QMessageBox::Information, QMessageBox::Ok);
 }
 
 void Tmainform::Wklejprzepis1Click() {
@@ -95,13 +120,40 @@ void Tmainform::Eksportuj1Click() {
         return;
     try {
         std::string bytes;
-        if (QFileInfo(file).suffix().compare(QStringLiteral("xml"), Qt::CaseInsensitive) == 0) {
+        if (IsDatabaseFileName(DialogFilePath(file))) {
             const auto position = static_cast<std::size_t>(aktualny_ - kolekcja_.przepisy.data());
             bytes = WriteDatabase(ExportContent(kolekcja_, {position}));
         } else {
             bytes = WriteRecipeJson(WebFromRecipe(*aktualny_, kolekcja_));
         }
         WriteFileAtomic(DialogFilePath(file), bytes);
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+void Tmainform::Eksportujmoje1Click() {
+    const std::vector<std::size_t> own = OwnRecipePositions(kolekcja_);
+    if (own.empty())
+        return;
+    const QString file = desktop_->ExportFileName(
+        this, QStringLiteral("Moje przepisy.xml"),
+        QStringLiteral(
+            "Baza przepis\u00F3w Solvarin (*.xml);;Przepisy schema.org JSON-LD (*.json)"));
+    if (file.isEmpty())
+        return;
+    try {
+        const std::filesystem::path path = DialogFilePath(file);
+        std::string bytes;
+        if (IsDatabaseFileName(path)) {
+            bytes = WriteDatabase(ExportContent(kolekcja_, own));
+        } else {
+            std::vector<WebRecipe> recipes;
+            for (const std::size_t position : own)
+                recipes.push_back(WebFromRecipe(kolekcja_.przepisy[position], kolekcja_));
+            bytes = WriteRecipesJson(recipes);
+        }
+        WriteFileAtomic(path, bytes);
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     }
