@@ -39,8 +39,10 @@ public:
     const std::filesystem::path& katalog() const { return katalog_; }
 
     // --- Delivered, read-only ---
+    // katalog/data: the folder of the database files and templates.
+    std::filesystem::path DataDir() const { return katalog_ / "data"; }
     // katalog/data/<name>: the database files and templates.
-    std::filesystem::path Data(std::string_view name) const { return katalog_ / "data" / name; }
+    std::filesystem::path Data(std::string_view name) const { return DataDir() / name; }
     // katalog/data/szablon.html
     std::filesystem::path PageTemplate() const { return Data("szablon.html"); }
     // katalog/data/szablon_produkty.html

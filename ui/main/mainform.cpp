@@ -25,6 +25,7 @@
 
 #include "database/database_loader.h"
 #include "model/folder_setup.h"
+#include "model/shown_files.h"
 #include "notebook/notebook.h"
 #include "text/errors.h"
 
@@ -150,6 +151,11 @@ void Tmainform::WireWidgets() {
         WebBrowser1BeforeNavigate2(address, cancel);
     });
     ui_->WebBrowser1->SetExternalHandler([this](const QUrl& url) { OpenExternal(url); });
+    ui_->WebBrowser1->SetFileCheck([this](const std::filesystem::path& file) {
+        std::optional<std::filesystem::path> shown;
+        Guarded([&] { shown = ShownFile(katalog_, file); });
+        return shown;
+    });
     connect(ui_->ListView2, &QAbstractItemView::clicked, this, &Tmainform::ListView2Clicked);
     connect(ui_->ListView2, &QAbstractItemView::activated, this, &Tmainform::ListView2Clicked);
     connect(Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);

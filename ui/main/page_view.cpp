@@ -115,11 +115,15 @@ void PageView::SetCurrentFile(const std::filesystem::path& path) {
 
 void PageView::ShowFile(const std::filesystem::path& path, const QString& fragment,
                         bool keepPlace) {
+    const std::filesystem::path file = std::filesystem::absolute(path);
+    const std::optional<std::filesystem::path> opened = fileCheck_ ? fileCheck_(file) : file;
+    if (!opened)
+        return;
     const bool samePage = IsShowing(path);
     SetCurrentFile(path);
     QByteArray bytes;
     try {
-        bytes = QByteArray::fromStdString(ReadFileBytes(currentFile_));
+        bytes = QByteArray::fromStdString(ReadFileBytes(*opened));
     } catch (const Error&) {
         shownBytes_.clear();
         setHtml(UnreadablePage(currentFile_));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace solvarin {
 
@@ -20,6 +21,10 @@ public:
     using BeforeNavigate = std::function<void(const QString& address, bool& cancel)>;
     // Receives http, https and mailto addresses.
     using ExternalHandler = std::function<void(const QUrl& url)>;
+    // Given the absolute path of a local file about to be opened, the path to open it by, or
+    // nothing when it may not be shown (the check has told the cook why).
+    using FileCheck =
+        std::function<std::optional<std::filesystem::path>(const std::filesystem::path& file)>;
 
     // An empty view.
     explicit PageView(QWidget* parent = nullptr);
@@ -28,6 +33,9 @@ public:
     void SetBeforeNavigate(BeforeNavigate hook) { beforeNavigate_ = std::move(hook); }
     // Installs the handler of web and mail addresses.
     void SetExternalHandler(ExternalHandler handler) { external_ = std::move(handler); }
+    // Installs the check of every local file opened; a refused file leaves the view as it is.
+    // Without one, any file is opened.
+    void SetFileCheck(FileCheck check) { fileCheck_ = std::move(check); }
 
     // Navigates to a local file path, through the hook. With `keepPlace`, the file shown
     // already with another content (the same recipe at other portions) keeps its scroll
@@ -69,6 +77,7 @@ private:
 
     BeforeNavigate beforeNavigate_;
     ExternalHandler external_;
+    FileCheck fileCheck_;
     std::filesystem::path currentFile_;
     std::filesystem::path currentDir_; // the shown page's folder, symbolic links resolved
     QByteArray shownBytes_;            // the file's content as last laid out; empty for other pages

@@ -1,0 +1,55 @@
+#include "model/shown_files.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "text/errors.h"
+
+namespace solvarin {
+
+namespace {
+
+// The path as the file system resolves it; the part that does not exist yet taken as written.
+std::filesystem::path Resolved(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
+    return ec ? std::filesystem::path() : resolved;
+}
+
+// Whether `path` is `folder` or lies below it, compared element by element.
+bool IsWithin(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    const auto [folderEnd, pathAt] =
+        std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return folderEnd == folder.end();
+}
+
+bool InShownFolder(const ProgramFolder& folder, const std::filesystem::path& where) {
+    if (where.empty())
+        return false;
+    for (const std::filesystem::path& shown : ShownFolders(folder)) {
+        const std::filesystem::path resolved = Resolved(shown);
+        if (!resolved.empty() && IsWithin(resolved, where))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> ShownFolders(const ProgramFolder& folder) {
+    return {folder.DataDir(), folder.NotesDir(), folder.PageFile().parent_path()};
+}
+
+std::filesystem::path ShownFile(const ProgramFolder& folder, const std::filesystem::path& address) {
+    const std::filesystem::path name = address.filename();
+    if (address.is_absolute() && !name.empty() && name != "." && name != "..") {
+        const std::filesystem::path where = Resolved(address.parent_path());
+        if (InShownFolder(folder, where))
+            return where / name;
+    }
+    throw Error("Tego pliku strona nie pokazuje: „" + address.string() +
+                "”. Pokazuje tylko pliki z folderów programu: danych, notesu i strony "
+                "przepisu");
+}
+
+} // namespace solvarin

@@ -1,0 +1,22 @@
+#pragma once
+// Which local files the page view may show: those in the program's own folders, nothing else
+// (a page's link to /proc/self/environ or /etc/hostname shows nothing).
+
+#include <filesystem>
+#include <vector>
+
+#include "model/program_folder.h"
+
+namespace solvarin {
+
+// The folders whose files the page view shows, and their subfolders: the delivered data
+// folder, the notebook folder and the page file's folder (portable, data/ is both).
+std::vector<std::filesystem::path> ShownFolders(const ProgramFolder& folder);
+
+// The path to open for `address`: its folder resolved on disk (symbolic links and ".."), its
+// own name kept, so a symbolic link the cook put into the notebook is followed on opening while
+// a link's "../.." or a linked folder cannot lead out. Throws Error naming the address when
+// `address` is relative, names a folder, or its folder is none of ShownFolders nor below one.
+std::filesystem::path ShownFile(const ProgramFolder& folder, const std::filesystem::path& address);
+
+} // namespace solvarin

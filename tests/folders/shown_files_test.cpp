@@ -1,0 +1,49 @@
+// Which local files the page view may show: the rule in either mode, with links and "..".
+
+#include "model/shown_files.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+#include "text/errors.h"
+
+namespace solvarin {
+namespace {
+
+TEST(ShownFile, InstalledShowsTheDeliveredDataTheNotebookAndThePageFilesFolder) {
+    test::TempFolder dir;
+    const std::filesystem::path shared = dir.root() / "share";
+    const UserFolders user{dir.root() / "dane", dir.root() / "cache"};
+    for (const auto& f : {shared / "data", user.data / "notes", user.cache})
+        std::filesystem::create_directories(f);
+    const ProgramFolder installed(shared, user);
+    for (const auto& file : {shared / "data" / "szablon.html", user.data / "notes" / "Bigos",
+                             user.cache / "temp.html"})
+        EXPECT_EQ(ShownFile(installed, file), file);
+    // The cook's other files and the rest of the prefix are no pages.
+    for (const auto& file :
+         {user.data / "komentarze" / "Bigos.txt", user.data / "plan.txt",
+          shared / "muzyka" / "snd.mp3", user.cache / ".." / "dane" / "plan.txt"})
+        EXPECT_THROW(ShownFile(installed, file), Error) << file;
+}
+
+TEST(ShownFile, TheFolderIsResolvedTheNameIsKept) {
+    test::TempFolder dir;
+    const ProgramFolder folder = dir.folder();
+    test::TempFolder::Write(dir.root() / "poza.html", "x");
+    std::filesystem::create_symlink(dir.root() / "poza.html", dir.root() / "notes" / "Moje");
+    std::filesystem::create_directory_symlink(dir.root() / "notes", dir.root() / "skrot");
+    // A linked entry is opened by its own path, so the link is followed on opening.
+    EXPECT_EQ(ShownFile(folder, dir.root() / "notes" / "Moje"), dir.root() / "notes" / "Moje");
+    // A linked folder leading into the notebook is the notebook.
+    EXPECT_EQ(ShownFile(folder, dir.root() / "skrot" / "Moje"), dir.root() / "notes" / "Moje");
+    EXPECT_EQ(ShownFile(folder, dir.root() / "notes" / "x" / ".." / "Moje"),
+              dir.root() / "notes" / "Moje");
+    for (const std::filesystem::path& refused :
+         {dir.root() / "notes" / ".." / "poza.html", dir.root() / "notes" / "..",
+          std::filesystem::path("notes/Moje"), dir.root() / "notes" / "Moje" / ".."})
+        EXPECT_THROW(ShownFile(folder, refused), Error) << refused;
+}
+
+} // namespace
+} // namespace solvarin
