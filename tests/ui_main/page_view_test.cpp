@@ -72,13 +72,31 @@ TEST_F(PageViewTest, ResourcesComeOnlyFromThePagesFolder) {
     view.Navigate(root / "notes/Żurek");
     EXPECT_EQ(view.loadResource(QTextDocument::StyleSheetResource, QUrl("style.css")).toString(),
               "h1 { color: #803000; }");
-    EXPECT_FALSE(
-        view.loadResource(QTextDocument::StyleSheetResource, QUrl("../outside.css")).isValid());
-    EXPECT_FALSE(view.loadResource(QTextDocument::StyleSheetResource,
-                                   QUrl::fromLocalFile(PathText("outside.css")))
-                     .isValid());
+    EXPECT_TRUE(view.loadResource(QTextDocument::StyleSheetResource, QUrl("../outside.css"))
+                    .toByteArray()
+                    .isEmpty());
+    EXPECT_TRUE(view.loadResource(QTextDocument::StyleSheetResource,
+                                  QUrl::fromLocalFile(PathText("outside.css")))
+                    .toByteArray()
+                    .isEmpty());
     EXPECT_FALSE(view.loadResource(QTextDocument::ImageResource, QUrl("https://example.org/a.png"))
                      .isValid());
+}
+
+TEST_F(PageViewTest, TheDocumentReadsNoFileTheViewRefuses) {
+    // Qt's document would read a refused local file itself (a page's <img src="/dev/zero">
+    // without end): the view answers every local name, with no bytes where it refuses.
+    view.Navigate(root / "notes/Żurek");
+    const auto resource = [&](int type, const QUrl& name) {
+        return view.document()->resource(type, name).toByteArray();
+    };
+    EXPECT_EQ(resource(QTextDocument::StyleSheetResource, QUrl("style.css")),
+              "h1 { color: #803000; }");
+    EXPECT_EQ(
+        resource(QTextDocument::StyleSheetResource, QUrl::fromLocalFile(PathText("outside.css"))),
+        "");
+    EXPECT_EQ(resource(QTextDocument::ImageResource, QUrl::fromLocalFile("/etc/hostname")), "");
+    EXPECT_EQ(resource(QTextDocument::ImageResource, QUrl("/etc/hostname")), "");
 }
 
 TEST_F(PageViewTest, FolderWhoseNameIsNoTextKeepsItsPagesLinksAndResources) {
@@ -97,6 +115,8 @@ TEST_F(PageViewTest, FolderWhoseNameIsNoTextKeepsItsPagesLinksAndResources) {
     emit view.anchorClicked(QUrl("druga"));
     EXPECT_EQ(view.CurrentFile(), folder / "druga");
     EXPECT_TRUE(view.toPlainText().contains("Druga strona"));
+    // QTemporaryDir cannot see this name to remove it.
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PageViewTest, SamePageAgainKeepsItsPlaceAndAChangedOneStartsAtTheTop) {

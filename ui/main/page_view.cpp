@@ -202,18 +202,24 @@ bool PageView::IsBesidePage(const std::filesystem::path& canonicalPath) const {
 }
 
 QVariant PageView::loadResource(int type, const QUrl& name) {
+    // Qt's document reads any local file itself when this answers with nothing, so a refused
+    // local resource is answered with no bytes. Other schemes Qt never fetches (data: it
+    // decodes).
+    if (!name.scheme().isEmpty() && !name.isLocalFile())
+        return {};
+    const QVariant refused = QByteArray();
     const std::filesystem::path named = LinkedFile(currentFile_, name);
     if (named.empty())
-        return {};
+        return refused;
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::canonical(named, ec);
     if (ec || !IsBesidePage(path))
-        return {};
+        return refused;
     QByteArray bytes;
     try {
         bytes = QByteArray::fromStdString(ReadFileBytes(path));
     } catch (const Error&) {
-        return {};
+        return refused;
     }
     if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource)
         return DecodePage(bytes);
