@@ -34,7 +34,7 @@ struct CookingWindowTest : testing::Test {
                        Utf8ToCp1250("Posól."), Utf8ToCp1250("Podawaj gorącą.")};
         Tcookingfrm::Options options;
         options.clock = [this] { return ms; };
-        options.confirmLeave = [this] {
+        options.ask = [this](const QString&) {
             ++asked;
             return leaveAnswer;
         };

@@ -30,10 +30,8 @@ std::int64_t SteadyMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool AskLeave(QWidget* parent) {
-    return QMessageBox::question(parent, QStringLiteral("Solvarin"),
-                                 QStringLiteral("Minutniki wci\u0105\u017C odliczaj\u0105. "
-                                                "Zako\u0144czy\u0107 gotowanie?"),
+bool AskInBox(QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, QStringLiteral("Pytanie:"), question,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
@@ -276,10 +274,7 @@ void Tcookingfrm::RebuildStrip() {
         const int id = t.id;
         connect(button, &QPushButton::clicked, this, [this, id] {
             const bool ringing = timers_.RemainingSeconds(id) == 0;
-            if (!ringing && QMessageBox::question(this, QStringLiteral("Solvarin"),
-                                                  QStringLiteral("Zatrzyma\u0107 ten minutnik?"),
-                                                  QMessageBox::Yes | QMessageBox::No,
-                                                  QMessageBox::No) != QMessageBox::Yes)
+            if (!ringing && !Ask(QStringLiteral("Zatrzyma\u0107 ten minutnik?")))
                 return;
             timers_.Dismiss(id);
             RebuildStrip();
@@ -367,10 +362,14 @@ void Tcookingfrm::mousePressEvent(QMouseEvent* event) {
         NextStep();
 }
 
+bool Tcookingfrm::Ask(const QString& question) {
+    return options_.ask ? options_.ask(question) : AskInBox(this, question);
+}
+
 void Tcookingfrm::closeEvent(QCloseEvent* event) {
     if (timers_.AnyRunning()) {
-        const bool leave = options_.confirmLeave ? options_.confirmLeave() : AskLeave(this);
-        if (!leave) {
+        if (!Ask(QStringLiteral("Minutniki wci\u0105\u017C odliczaj\u0105. "
+                                "Zako\u0144czy\u0107 gotowanie?"))) {
             event->ignore();
             return;
         }

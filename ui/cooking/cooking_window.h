@@ -35,9 +35,11 @@ class Tcookingfrm : public QWidget {
 public:
     struct Options {
         Measures measures = Measures::AsWritten;
-        std::filesystem::path chime;        // the timer's sound; silent when missing
-        CookingTimers::Clock clock;         // milliseconds; the steady clock when empty
-        std::function<bool()> confirmLeave; // asked on leaving while a timer runs
+        std::filesystem::path chime; // the timer's sound; silent when missing
+        CookingTimers::Clock clock;  // milliseconds; the steady clock when empty
+        // A yes-or-no question put to the cook (leaving or stopping a running timer); true for
+        // yes. A message box of its own when empty.
+        std::function<bool(const QString& question)> ask;
         bool keepScreenAwake = true;
     };
 
@@ -83,6 +85,7 @@ private:
     void RebuildStrip();
     void UpdateFonts();
     QString DurationWords(const Step& step, const FoundDuration& d) const;
+    bool Ask(const QString& question);
 
     Options options_;
     std::vector<Step> steps_;

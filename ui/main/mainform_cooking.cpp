@@ -53,6 +53,11 @@ void Tmainform::Gotuj1Click() {
         Tcookingfrm::Options options;
         options.measures = OutputMeasures();
         options.chime = katalog_.ChimeFile();
+        // Through the desktop, as every other question of the program.
+        options.ask = [this](const QString& question) {
+            return ShowMessage(question, QStringLiteral("Pytanie:"), QMessageBox::Question,
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        };
         auto* window = new Tcookingfrm(*aktualny_, kolekcja_, std::move(options), this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         cooking_ = window;
