@@ -36,16 +36,17 @@ const WordTable& Units() {
         WordTable t;
         for (const char* w : {"sekunda", "sekundy", "sekund", "sekundę", "sek", "sekundach"})
             Put(t, w, UnitWord{1, false});
-        for (const char* w : {"minuta", "minuty", "minut", "minutę", "min", "minutach"})
+        for (const char* w : {"minuta", "minuty", "minut", "minutę", "min", "minucie", "minutach"})
             Put(t, w, UnitWord{kMinute, false});
         for (const char* w : {"kwadrans", "kwadranse", "kwadransa", "kwadransów"})
             Put(t, w, UnitWord{15 * kMinute, false});
         for (const char* w :
              {"godzina", "godziny", "godzin", "godzinę", "godz", "h", "godzinie", "godzinach"})
             Put(t, w, UnitWord{kHour, false});
-        for (const char* w : {"dzień", "dni", "dnia", "doba", "doby", "dób", "dobę"})
+        for (const char* w : {"dzień", "dni", "dnia", "dniach", "doba", "doby", "dób", "dobę"})
             Put(t, w, UnitWord{kDay, true});
-        for (const char* w : {"tydzień", "tygodnie", "tygodni", "tygodnia"})
+        for (const char* w :
+             {"tydzień", "tygodnie", "tygodni", "tygodnia", "tygodniu", "tygodniach"})
             Put(t, w, UnitWord{7 * kDay, true});
         return t;
     }();
@@ -104,7 +105,8 @@ const WordTable& BareUnits() {
 }
 
 // Words that name one unit only after a given word: "około godziny", "w ciągu godziny",
-// "po godzinie", "około kwadransa", "następnego dnia" (a wait until tomorrow).
+// "po godzinie", "po minucie" (each side), "około kwadransa", "następnego dnia" (a wait until
+// tomorrow), "po tygodniu".
 struct AfterWord {
     const char* before;
     const char* word;
@@ -114,6 +116,7 @@ constexpr AfterWord kAfterWords[] = {
     {"około", "godziny", {kHour, false}},        {"ciągu", "godziny", {kHour, false}},
     {"po", "godzinie", {kHour, false}},          {"około", "kwadransa", {15 * kMinute, false}},
     {"po", "kwadransie", {15 * kMinute, false}}, {"następnego", "dnia", {kDay, true}},
+    {"po", "minucie", {kMinute, false}},         {"po", "tygodniu", {7 * kDay, true}},
 };
 
 class Reader {
