@@ -1,9 +1,11 @@
 // The cooking-mode window on a hand-built recipe: keys, clicks, timers on a fake clock.
 #include "cooking/cooking_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,29 @@ namespace solvarin {
 namespace {
 
 using test::Line;
+
+// The characters shown below root that the font they are shown in has no glyph for: each is an
+// empty box on the cook's screen.
+QString MissingGlyphs(const QWidget& root) {
+    QString missing;
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&root))
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            QTextDocument document;
+            document.setHtml(label->text());
+            text = document.toPlainText();
+        } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+            text = button->text();
+        }
+        const QFontMetrics metrics(w->font());
+        for (char32_t c : text.toUcs4())
+            if (c > U' ' && !metrics.inFontUcs4(c))
+                missing += QString::fromUcs4(&c, 1);
+    }
+    return missing;
+}
 
 // Three steps: the first names two durations and a day-scale wait, the second none.
 struct CookingWindowTest : testing::Test {
@@ -104,6 +129,15 @@ TEST_F(CookingWindowTest, TimersRunAcrossStepsRingAtZeroAndStopWhenTouched) {
     EXPECT_EQ(window->findChild<QPushButton*>("RunningTimer1"), nullptr);
     EXPECT_EQ(window->Timers().Timers().size(), 1u) << "the hour and twenty minutes still run";
     EXPECT_EQ(Counter(), "krok 2 z 3") << "a touch on the strip is no step";
+}
+
+TEST_F(CookingWindowTest, EveryShownCharacterHasAGlyphInItsFont) {
+    EXPECT_EQ(MissingGlyphs(*window).toStdString(), "") << "the step's timers and its wait";
+    Key(Qt::Key_1);
+    EXPECT_EQ(MissingGlyphs(*window).toStdString(), "") << "a running timer";
+    ms += 120'000;
+    window->RefreshTimers();
+    EXPECT_EQ(MissingGlyphs(*window).toStdString(), "") << "a ringing timer";
 }
 
 TEST_F(CookingWindowTest, EscAsksWhileATimerRunsAndLeavesOnlyOnYes) {

@@ -197,13 +197,14 @@ void Tcookingfrm::ShowStep() {
     for (const FoundDuration& d : step.durations) {
         const QString words = DurationWords(step, d);
         if (d.wait) {
-            auto* label = new QLabel(QStringLiteral("\u23F3 ") + words, durationRow_);
+            // Symbols from the fonts every desktop has (DejaVu): a clock face for a wait.
+            auto* label = new QLabel(QStringLiteral("\u25F7 ") + words, durationRow_);
             label->setToolTip(QStringLiteral("Czas oczekiwania, bez minutnika"));
             durationLayout_->addWidget(label);
             continue;
         }
         const std::size_t n = timed++;
-        QString caption = QStringLiteral("%1 \u23F2 %2").arg(n + 1).arg(words);
+        QString caption = QStringLiteral("%1 \u25B6 %2").arg(n + 1).arg(words);
         if (d.upper > 0)
             caption += QStringLiteral(" (od %1 do %2)")
                            .arg(QString::fromStdString(CountdownText(d.seconds)),
@@ -305,7 +306,7 @@ void Tcookingfrm::RefreshTimers() {
             continue;
         const QString label = QString::fromStdString(t.label);
         if (t.ringing) {
-            button->setText(QStringLiteral("\u23F0 %1: KONIEC (dotknij)").arg(label));
+            button->setText(QStringLiteral("\u266A %1: KONIEC (dotknij)").arg(label));
             button->setStyleSheet(lit ? QStringLiteral("background:#d40000;color:white;")
                                       : QStringLiteral("background:#ffd000;color:black;"));
         } else {
