@@ -36,6 +36,20 @@ TEST_F(Notebook, AddCopiesOnceAndRemovesTheLabel) {
     EXPECT_EQ(TempFolder::Read(Notes() / "Bigos"), "<a></a>\r\n2 porcje\r\n");
 }
 
+TEST_F(Notebook, AddNeverWritesThroughALinkOfTheEntrysName) {
+    // The cook's link keeps what it points at, and a dangling one makes no file appear there.
+    Render("<a>[dodaj do notesu]</a>\n");
+    TempFolder::Write(dir.root() / "poza.html", "moje\r\n");
+    std::filesystem::create_symlink(dir.root() / "poza.html", Notes() / "Bigos");
+    std::filesystem::create_symlink(dir.root() / "brak.html", Notes() / "Zupa");
+    AddPageToNotebook(dir.folder(), "Bigos");
+    AddPageToNotebook(dir.folder(), "Zupa");
+    EXPECT_EQ(TempFolder::Read(dir.root() / "poza.html"), "moje\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(Notes() / "Bigos"));
+    EXPECT_FALSE(std::filesystem::exists(dir.root() / "brak.html"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Notes() / "Zupa"));
+}
+
 TEST_F(Notebook, AddNamesTheEntryByTheUtf8Title) {
     Render("x");
     AddPageToNotebook(dir.folder(), "\xA3"
