@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "database/database_loader.h"
-#include "database/own_recipes.h"
 #include "editor/edytorfrm.h"
 #include "editor/formyfrm.h"
 #include "recipe_json.h"
@@ -104,19 +102,8 @@ TEST_F(ExchangeWindowTest, TheShownRecipeExportsAsJsonLdAndAsADatabaseFile) {
 // Two cooks swap every own recipe: out as one database file (and as JSON-LD), in again through
 // "Importuj przepis…", where a title the collection has already stops the whole import.
 TEST_F(ExchangeWindowTest, EveryOwnRecipeGoesOutInOneFileAndComesBackIn) {
-    {
-        TKolekcja k;
-        const ProgramFolder folder(root);
-        LoadProgramFolder(folder, k);
-        for (const char* tytul : {"Zupa babci", "Pierogi cioci"}) {
-            TPrzepis r;
-            r.tytul = Utf8ToCp1250(tytul);
-            r.porcje = ParseIlosc("4");
-            r.kategorie.push_back({"Obiady"});
-            r.opis = {"Ugotuj."};
-            AddOwnRecipe(k, folder, r);
-        }
-    }
+    SaveOwnRecipe("Zupa babci");
+    SaveOwnRecipe("Pierogi cioci");
     Start();
     desktop->exportName = QString::fromStdString((root / "moje.json").string());
     window->Eksportujmoje1Click();

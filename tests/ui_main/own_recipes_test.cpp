@@ -9,8 +9,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "database/database_loader.h"
-#include "database/own_recipes.h"
 #include "editor/edytorfrm.h"
 #include "editor/formyfrm.h"
 #include "text/text.h"
@@ -49,18 +47,6 @@ protected:
             std::string(kUnits) + "<przepisy>" +
                 Recipe("Bigos", "4", Category("Obiady") + Ingredient("kapusta", "1", "szklanka")) +
                 "</przepisy>");
-    }
-    // An own recipe saved before the program starts.
-    void SaveOwn(const std::string& tytul) {
-        TKolekcja k;
-        const ProgramFolder folder(root);
-        LoadProgramFolder(folder, k);
-        TPrzepis r;
-        r.tytul = Utf8ToCp1250(tytul);
-        r.porcje = ParseIlosc("2");
-        r.kategorie.push_back({"Zupy"});
-        r.opis = {"Gotuj."};
-        AddOwnRecipe(k, folder, r);
     }
     // Answers the editor with `fill`, then its save; the four-forms dialog with its proposal.
     void AnswerEditor(const std::function<void(TEdytorFrm&)>& fill) {
@@ -115,7 +101,7 @@ TEST_F(OwnRecipesWindowTest, ANewRecipeWithANewWordIsShownListedAndThereAfterARe
 }
 
 TEST_F(OwnRecipesWindowTest, EditingRenamesTheRecipeAndItsCommentFollows) {
-    SaveOwn("Moja zupa");
+    SaveOwnRecipe("Moja zupa");
     WriteFile("komentarze/Moja zupa.txt", "dużo pieprzu\r\n");
     Start();
     SelectCategory(QStringLiteral("[Moje przepisy]"));
@@ -134,7 +120,7 @@ TEST_F(OwnRecipesWindowTest, EditingRenamesTheRecipeAndItsCommentFollows) {
 
 // The search index built before an edit must not answer for the recipe as it was.
 TEST_F(OwnRecipesWindowTest, ASearchAfterAnEditFindsTheRecipeAsSaved) {
-    SaveOwn("Moja zupa");
+    SaveOwnRecipe("Moja zupa");
     Start();
     const auto searchFor = [this](const QString& name) {
         WhenModal([name](QWidget& dialog) {
@@ -176,7 +162,7 @@ TEST_F(OwnRecipesWindowTest, ADeliveredRecipeIsCopiedNotEdited) {
 }
 
 TEST_F(OwnRecipesWindowTest, DeletingAsksAndKeepsTheCommentUnlessTheCookSaysOtherwise) {
-    SaveOwn("Moja zupa");
+    SaveOwnRecipe("Moja zupa");
     WriteFile("komentarze/Moja zupa.txt", "uwaga\r\n");
     Start();
     SelectCategory(QStringLiteral("[Moje przepisy]"));

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "database/database_loader.h"
+#include "database/own_recipes.h"
 #include "main/page_view.h"
 #include "text/text.h"
 
@@ -69,6 +71,18 @@ void WindowTest::SetUp() {
     // The music stays off unless a test asks for a first start: the folder has no music file.
     settings.setValue("Tmainform/play", "0");
     settings.sync();
+}
+
+void WindowTest::SaveOwnRecipe(const std::string& tytul, const std::string& kategoria) {
+    TKolekcja k;
+    const ProgramFolder folder(root);
+    LoadProgramFolder(folder, k);
+    TPrzepis r;
+    r.tytul = Utf8ToCp1250(tytul);
+    r.porcje = ParseIlosc("2");
+    r.kategorie.push_back({Utf8ToCp1250(kategoria)});
+    r.opis = {"Gotuj."};
+    AddOwnRecipe(k, folder, r);
 }
 
 void WindowTest::ForgetStoredSettings() {

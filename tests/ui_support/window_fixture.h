@@ -46,6 +46,9 @@ protected:
     // The path of a file below the program folder.
     std::filesystem::path Path(const std::filesystem::path& relative) const;
 
+    // Saves an own recipe of 2 portions in one category (UTF-8 texts) into the folder, as the
+    // cook would have saved it in an earlier run; call before Start.
+    void SaveOwnRecipe(const std::string& tytul, const std::string& kategoria = "Zupy");
     // Removes every stored setting, as before the very first start ("play" is 0 otherwise).
     void ForgetStoredSettings();
     // Creates and shows the main window on the folder (the first showing runs).
