@@ -1,5 +1,6 @@
 #include "text/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -178,15 +179,15 @@ std::string NormalizeLines(std::string_view text) {
     return out;
 }
 
-std::string ReadFileBytes(const std::filesystem::path& path) {
+std::string ReadFileBytes(const std::filesystem::path& path, std::size_t atMost) {
     std::string why;
     const int fd = OpenRegularFile(path, why);
     if (fd < 0)
         Fail(path, "Nie mo\u017Cna otworzy\u0107 pliku", why);
     std::string data;
     char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    while (data.size() < atMost) {
+        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, atMost - data.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {

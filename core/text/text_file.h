@@ -1,7 +1,9 @@
 #pragma once
 // Whole-file reading and writing. Bytes are taken as they stand (Windows-1250).
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -11,9 +13,11 @@ namespace solvarin {
 // the empty text stays empty.
 std::string NormalizeLines(std::string_view text);
 
-// The file's bytes, unchanged. Throws FileError when it cannot be opened or read, or names no
-// regular file (a FIFO or a device is refused without waiting on it).
-std::string ReadFileBytes(const std::filesystem::path& path);
+// The file's bytes, unchanged; only its first `atMost` bytes when it is longer. Throws
+// FileError when it cannot be opened or read, or names no regular file (a FIFO or a device is
+// refused without waiting on it).
+std::string ReadFileBytes(const std::filesystem::path& path,
+                          std::size_t atMost = std::numeric_limits<std::size_t>::max());
 
 // The file as text, NormalizeLines applied. Throws FileError.
 std::string ReadTextFile(const std::filesystem::path& path);

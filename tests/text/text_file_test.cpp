@@ -56,6 +56,15 @@ TEST_F(TextFile, WriteThenReadKeepsBytes) {
     EXPECT_EQ(ReadTextFile(p), "");
 }
 
+TEST_F(TextFile, ReadStopsAtTheBytesAsked) {
+    // Larger than one read, so that the stop falls inside the second.
+    const std::string bytes(100000, 'x');
+    const fs::path p = dir_ / "duzy";
+    WriteFileAtomic(p, bytes);
+    EXPECT_EQ(ReadFileBytes(p, 70000), bytes.substr(0, 70000));
+    EXPECT_EQ(ReadFileBytes(p, 200000), bytes);
+}
+
 TEST_F(TextFile, FailuresCarryPathAndReason) {
     try {
         ReadTextFile(dir_ / "brak.html");

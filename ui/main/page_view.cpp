@@ -1,6 +1,7 @@
 #include "main/page_view.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QLocale>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -11,6 +12,7 @@
 
 #include "common/cp1250_text.h"
 #include "common/path_text.h"
+#include "render/view_limit.h"
 #include "text/errors.h"
 #include "text/text.h"
 #include "text/text_file.h"
@@ -53,6 +55,53 @@ std::filesystem::path LinkedFile(const std::filesystem::path& page, const QUrl& 
     return page.parent_path() / named;
 }
 
+// The notice's link that hands the refused page to the desktop's browser.
+const QString kBrowserScheme = QStringLiteral("solvarin-przegladarka");
+
+// Megabytes with one decimal, rounded up: a page just over the limit never reads as the limit.
+QString Megabytes(std::uint64_t bytes) {
+    const std::uint64_t tenths = (bytes * 10 + (std::uint64_t{1} << 20) - 1) >> 20;
+    return QLocale(QLocale::Polish).toString(double(tenths) / 10, 'f', 1);
+}
+
+QString RefusalReason(const ViewRefusal& refusal) {
+    const QLocale polish(QLocale::Polish);
+    const auto number = [&](std::size_t n) { return polish.toString(qulonglong(n)); };
+    switch (refusal.reason) {
+    case ViewRefusal::Reason::Bytes:
+        return QStringLiteral("Strona ma %1 MB, a ten widok pokazuje strony do %2 MB.")
+            .arg(Megabytes(refusal.bytes), Megabytes(kMaxViewBytes));
+    case ViewRefusal::Reason::Cells:
+        return QStringLiteral("Strona ma %1 kom\u00F3rek tabeli, a ten widok pokazuje strony do "
+                              "%2 kom\u00F3rek.")
+            .arg(number(refusal.figures.cells), number(kMaxViewCells));
+    case ViewRefusal::Reason::Word:
+        break;
+    }
+    return QStringLiteral(
+               "Strona ma s\u0142owo d\u0142ugo\u015Bci %1 znak\u00F3w bez odst\u0119pu, "
+               "a ten widok pokazuje s\u0142owa do %2 znak\u00F3w.")
+        .arg(number(refusal.figures.longestWord), number(kMaxViewWord));
+}
+
+// Laying such a page out would hold the window for seconds or minutes.
+QString RefusedPage(const ViewRefusal& refusal, bool offerBrowser) {
+    QString html = QStringLiteral("<html><body><h3>Strona jest zbyt du\u017Ca, by j\u0105 tu "
+                                  "wy\u015Bwietli\u0107</h3><p>%1</p>")
+                       .arg(RefusalReason(refusal));
+    if (offerBrowser)
+        html += QStringLiteral("<p><a href=\"%1:\">Otw\u00F3rz stron\u0119 w "
+                               "przegl\u0105darce</a></p>")
+                    .arg(kBrowserScheme);
+    return html + QStringLiteral("</body></html>");
+}
+
+// The file's address for the desktop, by its bytes whatever they are.
+QUrl FileAddress(const std::filesystem::path& file) {
+    return QUrl::fromEncoded("file://" +
+                             QByteArray::fromStdString(file.native()).toPercentEncoding("/"));
+}
+
 } // namespace
 
 PageView::PageView(QWidget* parent) : QTextBrowser(parent) {
@@ -80,10 +129,22 @@ void PageView::NavigateToText(const std::filesystem::path& path, const QString& 
     const bool samePage = IsShowing(path);
     SetCurrentFile(path);
     shownBytes_.clear();
+    // One Windows-1250 byte per character, and the tags are ASCII: the Latin-1 bytes measure
+    // and count as the file would. No file holds this page, so no browser is offered.
+    const QByteArray latin = html.toLatin1();
+    if (const auto refusal = RefuseView(std::string_view(latin.constData(), latin.size()))) {
+        setHtml(RefusedPage(*refusal, false));
+        return;
+    }
     ShowHtml(html, samePage && keepPlace);
 }
 
 void PageView::FollowLink(const QUrl& link) {
+    if (link.scheme() == kBrowserScheme) {
+        if (external_)
+            external_(FileAddress(currentFile_));
+        return;
+    }
     if (IsExternalScheme(link.scheme())) {
         if (PassesHook(link.toString()) && external_)
             external_(link);
@@ -123,10 +184,20 @@ void PageView::ShowFile(const std::filesystem::path& path, const QString& fragme
     SetCurrentFile(path);
     QByteArray bytes;
     try {
-        bytes = QByteArray::fromStdString(ReadFileBytes(*opened));
+        // A page too large to lay out is not even read whole.
+        bytes = QByteArray::fromStdString(ReadFileBytes(*opened, kMaxViewBytes + 1));
     } catch (const Error&) {
         shownBytes_.clear();
         setHtml(UnreadablePage(currentFile_));
+        return;
+    }
+    if (auto refusal = RefuseView(std::string_view(bytes.constData(), bytes.size()))) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(*opened, ec);
+        if (refusal->reason == ViewRefusal::Reason::Bytes && !ec)
+            refusal->bytes = std::max<std::uint64_t>(refusal->bytes, size);
+        shownBytes_.clear();
+        setHtml(RefusedPage(*refusal, true));
         return;
     }
     // A page rendered again with the same content (the portions box settling on the recipe's
