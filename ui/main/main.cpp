@@ -1,6 +1,7 @@
 // Solvarin: a cookbook for the desktop.
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -8,6 +9,7 @@
 
 #include "main/error_text.h"
 #include "main/mainform.h"
+#include "main/single_instance.h"
 #include "model/folder_choice.h"
 #include "text/errors.h"
 
@@ -32,7 +34,17 @@ int main(int argc, char** argv) {
                               solvarin::ErrorBoxText(QString::fromUtf8(e.what())));
         return 1;
     }
+    // Two programs on one folder would share its page file and store each other's pages. The
+    // lock is taken before the window reads anything; a read-only folder starts unprotected.
+    solvarin::SingleInstance instance(
+        QFile::decodeName(QByteArray::fromStdString(setup.folder->LockFile().string())));
+    if (instance.TryClaim() == solvarin::SingleInstance::Claim::AnotherRuns) {
+        instance.AskToRaise();
+        return 0;
+    }
     Tmainform mainform(std::move(setup));
+    QObject::connect(&instance, &solvarin::SingleInstance::raiseRequested, &mainform,
+                     [&mainform] { solvarin::BringToFront(mainform); });
     mainform.show();
     return QApplication::exec();
 }

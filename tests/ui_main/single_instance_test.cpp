@@ -1,0 +1,127 @@
+// One program per folder: the lock and the request to come to the front, in one process and
+// between two started programs.
+
+#include <QLockFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <filesystem>
+
+#include "main/single_instance.h"
+#include "window_fixture.h"
+
+namespace solvarin::test {
+namespace {
+
+using Claim = SingleInstance::Claim;
+
+QString LockIn(const QTemporaryDir& dir) {
+    return dir.filePath(QStringLiteral("solvarin.lock"));
+}
+
+TEST(SingleInstanceTest, SecondClaimIsRefusedAndItsRequestRaisesTheFirstWindow) {
+    QTemporaryDir dir;
+    SingleInstance first(LockIn(dir));
+    ASSERT_EQ(first.TryClaim(), Claim::First);
+    QWidget window;
+    window.showMinimized();
+    QObject::connect(&first, &SingleInstance::raiseRequested, &window,
+                     [&window] { BringToFront(window); });
+    QSignalSpy requests(&first, &SingleInstance::raiseRequested);
+
+    SingleInstance second(LockIn(dir));
+    EXPECT_EQ(second.TryClaim(), Claim::AnotherRuns);
+    EXPECT_TRUE(second.AskToRaise());
+    QTRY_COMPARE(requests.size(), 1);
+    EXPECT_FALSE(window.isMinimized());
+
+    // Another folder is another program's.
+    QTemporaryDir other;
+    SingleInstance elsewhere(LockIn(other));
+    EXPECT_EQ(elsewhere.TryClaim(), Claim::First);
+    EXPECT_NE(SingleInstance::ServerName(LockIn(dir)), SingleInstance::ServerName(LockIn(other)));
+}
+
+TEST(SingleInstanceTest, FolderThatTakesNoLockStartsUnprotected) {
+    // A file where the lock's folder should be: nothing can be written there, whoever runs.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    SingleInstance instance(dir.filePath(QStringLiteral("plik/solvarin.lock")));
+    EXPECT_EQ(instance.TryClaim(), Claim::Unprotected);
+}
+
+// The program itself, started twice on one portable folder.
+class TwoProgramsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        WriteDatabase("db1.xml", kUnits + std::string("<przepisy>") +
+                                     Recipe("Bigos", "4", Category("Obiady")) + "</przepisy>");
+        // The program is portable where its executable is: a link to the built one.
+        std::error_code linked;
+        std::filesystem::create_hard_link(SOLVARIN_PROGRAM, Path("solvarin"), linked);
+        if (linked)
+            std::filesystem::copy_file(SOLVARIN_PROGRAM, Path("solvarin"));
+        std::filesystem::create_directory(Path("config"));
+    }
+
+    void TearDown() override {
+        for (QProcess* program : programs)
+            if (program->state() != QProcess::NotRunning) {
+                program->kill();
+                program->waitForFinished();
+            }
+        qDeleteAll(programs);
+        WindowTest::TearDown();
+    }
+
+    QProcess& Launch() {
+        auto* program = new QProcess;
+        programs.push_back(program);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(Path("config").string()));
+        program->setProcessEnvironment(env);
+        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program->start(QString::fromStdString(Path("solvarin").string()), {});
+        EXPECT_TRUE(program->waitForStarted());
+        return *program;
+    }
+
+    // The process the folder's lock names; 0 while there is none.
+    qint64 LockHolder() const {
+        qint64 pid = 0;
+        QString host, application;
+        QLockFile lock(QString::fromStdString(Path("solvarin.lock").string()));
+        return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+    }
+
+    // Once the running program holds the folder, a later one is sent home.
+    void ExpectLaterStartEndsAtOnce(QProcess& running) {
+        QTRY_COMPARE_WITH_TIMEOUT(LockHolder(), running.processId(), 20000);
+        QProcess& later = Launch();
+        ASSERT_TRUE(later.waitForFinished(20000));
+        EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(later.exitCode(), 0);
+        EXPECT_EQ(running.state(), QProcess::Running);
+    }
+
+    std::vector<QProcess*> programs;
+};
+
+TEST_F(TwoProgramsTest, SecondStartEndsWhileTheFirstRunsAndADeadOnesLockIsTakenOver) {
+    QProcess& first = Launch();
+    ExpectLaterStartEndsAtOnce(first);
+
+    // Killed, the first leaves its lock behind; the next start takes the folder over.
+    first.kill();
+    first.waitForFinished();
+    ASSERT_TRUE(Exists("solvarin.lock"));
+    ExpectLaterStartEndsAtOnce(Launch());
+}
+
+} // namespace
+} // namespace solvarin::test
