@@ -89,7 +89,7 @@ TEST_P(EntryOverALimitTest, IsNotLaidOutAndOpensInTheBrowser) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, EntryOverALimitTest,
-    testing::Values(OverLimit{"Bytes", Page(0, kMaxViewBytes + 1), "Strona ma 2,1 MB"},
+    testing::Values(OverLimit{"Bytes", Page(0, std::size_t{5} << 20), "Strona ma 5,0 MB"},
                     OverLimit{"Cells", Page(kMaxViewCells + 1, 0), "komórek tabeli"},
                     OverLimit{"Word", "<p>" + std::string(kMaxViewWord + 1, 'a') + "</p>",
                               "słowo długości"}),
