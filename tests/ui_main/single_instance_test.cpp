@@ -1,6 +1,7 @@
 // One program per folder: the lock and the request to come to the front, in one process and
 // between two started programs.
 
+#include <QDir>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -16,8 +17,8 @@ namespace {
 
 using Claim = SingleInstance::Claim;
 
-QString LockIn(const QTemporaryDir& dir) {
-    return dir.filePath(QStringLiteral("solvarin.lock"));
+std::filesystem::path LockIn(const QTemporaryDir& dir) {
+    return std::filesystem::path(dir.path().toStdString()) / "solvarin.lock";
 }
 
 TEST(SingleInstanceTest, SecondClaimIsRefusedAndItsRequestRaisesTheFirstWindow) {
@@ -40,7 +41,8 @@ TEST(SingleInstanceTest, SecondClaimIsRefusedAndItsRequestRaisesTheFirstWindow) 
     QTemporaryDir other;
     SingleInstance elsewhere(LockIn(other));
     EXPECT_EQ(elsewhere.TryClaim(), Claim::First);
-    EXPECT_NE(SingleInstance::ServerName(LockIn(dir)), SingleInstance::ServerName(LockIn(other)));
+    EXPECT_NE(SingleInstance::ServerName(dir.filePath("solvarin.lock")),
+              SingleInstance::ServerName(other.filePath("solvarin.lock")));
 }
 
 TEST(SingleInstanceTest, FolderThatTakesNoLockStartsUnprotected) {
@@ -48,8 +50,15 @@ TEST(SingleInstanceTest, FolderThatTakesNoLockStartsUnprotected) {
     QTemporaryDir dir;
     QFile blocker(dir.filePath(QStringLiteral("plik")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    SingleInstance instance(dir.filePath(QStringLiteral("plik/solvarin.lock")));
+    const std::filesystem::path folder = dir.path().toStdString();
+    SingleInstance instance(folder / "plik" / "solvarin.lock");
     EXPECT_EQ(instance.TryClaim(), Claim::Unprotected);
+
+    // Nor can Qt name a folder whose bytes are no text; nothing is made for it.
+    SingleInstance unnamed(folder / "pr\xF3g" / "solvarin.lock");
+    EXPECT_EQ(unnamed.TryClaim(), Claim::Unprotected);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList({"plik"}));
 }
 
 // The program itself, started twice on one portable folder.

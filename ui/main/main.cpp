@@ -1,7 +1,6 @@
 // Solvarin: a cookbook for the desktop.
 
 #include <QApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -36,8 +35,7 @@ int main(int argc, char** argv) {
     }
     // Two programs on one folder would share its page file and store each other's pages. The
     // lock is taken before the window reads anything; a read-only folder starts unprotected.
-    solvarin::SingleInstance instance(
-        QFile::decodeName(QByteArray::fromStdString(setup.folder->LockFile().string())));
+    solvarin::SingleInstance instance(setup.folder->LockFile());
     if (instance.TryClaim() == solvarin::SingleInstance::Claim::AnotherRuns) {
         instance.AskToRaise();
         return 0;

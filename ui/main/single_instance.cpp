@@ -14,8 +14,9 @@ constexpr int kAnswerMilliseconds = 1000;
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& lockFile, QObject* parent)
-    : QObject(parent), lockPath_(lockFile), lock_(lockFile) {
+SingleInstance::SingleInstance(const std::filesystem::path& lockFile, QObject* parent)
+    : QObject(parent), lockPath_(QFile::decodeName(QByteArray::fromStdString(lockFile.native()))),
+      named_(QFile::encodeName(lockPath_).toStdString() == lockFile.native()), lock_(lockPath_) {
     // Age never makes a lock stale: a program left open for days still holds its folder. A lock
     // whose process is gone is stale whatever its age, and QLockFile takes it over.
     lock_.setStaleLockTime(0);
@@ -36,6 +37,10 @@ QString SingleInstance::ServerName(const QString& lockFile) {
 }
 
 SingleInstance::Claim SingleInstance::TryClaim() {
+    // Qt names files by text: a folder whose bytes are no text would be locked elsewhere, and
+    // a folder made for it there.
+    if (!named_)
+        return Claim::Unprotected;
     QDir().mkpath(QFileInfo(lockPath_).absolutePath());
     if (!lock_.tryLock(0)) {
         // Only a lock held by a live program refuses the start. Any other failure (a read-only

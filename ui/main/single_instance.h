@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <memory>
 
 class QWidget;
@@ -21,12 +22,13 @@ public:
         First,
         // A running program holds it.
         AnotherRuns,
-        // The lock could not be made (a read-only folder): nothing is protected.
+        // The lock could not be made (a read-only folder, a path Qt cannot name): nothing is
+        // protected.
         Unprotected,
     };
 
     // Nothing is claimed yet; `lockFile` is the folder's lock file.
-    explicit SingleInstance(const QString& lockFile, QObject* parent = nullptr);
+    explicit SingleInstance(const std::filesystem::path& lockFile, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // Takes the lock without waiting; holding it, listens for later starts.
@@ -47,6 +49,7 @@ private:
     void Accept();
 
     QString lockPath_;
+    bool named_; // whether lockPath_ names the very file given
     QLockFile lock_;
     std::unique_ptr<QLocalServer> server_;
 };
