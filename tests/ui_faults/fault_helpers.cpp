@@ -1,7 +1,6 @@
 #include "fault_helpers.h"
+#include "common/settings_file.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QSettings>
 #include <cerrno>
 #include <csignal>
@@ -18,8 +17,7 @@
 namespace solvarin::test {
 
 std::filesystem::path SettingsFile() {
-    const QSettings settings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                             QString());
+    const QSettings settings(solvarin::SettingsName(), QString());
     return std::filesystem::path(settings.fileName().toStdString());
 }
 

@@ -1,21 +1,19 @@
 // Closing, and what the next start brings back.
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QSettings>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
 
+#include "common/settings_file.h"
 #include "window_fixture.h"
 
 namespace solvarin::test {
 namespace {
 
 QSettings StoredSettings() {
-    return QSettings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                     QString());
+    return QSettings(solvarin::SettingsName(), QString());
 }
 
 QString Stored(const char* key) {

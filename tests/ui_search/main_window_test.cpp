@@ -3,8 +3,6 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,6 +14,7 @@
 #include <fstream>
 #include <memory>
 
+#include "common/settings_file.h"
 #include "dialog_driver.h"
 #include "main/desktop.h"
 #include "main/mainform.h"
@@ -63,8 +62,7 @@ protected:
                                                  "<MelvaroExpress>") +
                                          kRecipes + "</MelvaroExpress>\n");
         // The folder has no music file: the music stays off, as a cook who switched it off.
-        QSettings settings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                           QString());
+        QSettings settings(solvarin::SettingsName(), QString());
         settings.setValue("Tmainform/play", "0");
         settings.sync();
         window_ = std::make_unique<Tmainform>(MainformSetup{root, desktop_});

@@ -1,8 +1,7 @@
 #include "window_fixture.h"
+#include "common/settings_file.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QLocale>
 #include <QSettings>
@@ -65,8 +64,7 @@ void WindowTest::SetUp() {
     WriteFile("notes/style.css", "h1 { color: #803000; }\n");
     WriteFile("notes/ks.gif", "GIF89a");
     desktop = std::make_shared<FakeDesktop>();
-    QSettings settings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                       QString());
+    QSettings settings(solvarin::SettingsName(), QString());
     settings.clear();
     // The music stays off unless a test asks for a first start: the folder has no music file.
     settings.setValue("Tmainform/play", "0");
@@ -86,8 +84,7 @@ void WindowTest::SaveOwnRecipe(const std::string& tytul, const std::string& kate
 }
 
 void WindowTest::ForgetStoredSettings() {
-    QSettings settings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                       QString());
+    QSettings settings(solvarin::SettingsName(), QString());
     settings.clear();
     settings.sync();
 }
