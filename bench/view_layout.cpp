@@ -46,14 +46,15 @@ struct Shape {
 
 constexpr Shape kShapes[] = {
     {"2,000 rows (6,000 cells)", 2000, 0},
-    {"2,666 rows (7,998 cells, just under)", 2666, 0},
+    {"2,500 rows (7,500 cells, just under)", 2500, 0},
     {"5,000 rows (15,000 cells)", 5000, 0},
     {"10,000 rows (30,000 cells)", 10000, 0},
     {"text 1 MB", 0, std::size_t{1} << 20},
     {"text 2 MB (just under)", 0, (std::size_t{2} << 20) - 64},
     {"text 5 MB", 0, std::size_t{5} << 20},
     {"text 20 MB", 0, std::size_t{20} << 20},
-    {"2,666 rows in 2 MB (both just under)", 2666, (std::size_t{2} << 20) - 64},
+    {"1,250 rows in 1.08 MB (just under)", 1250, 1130000},
+    {"2,666 rows in 2 MB (each under alone)", 2666, (std::size_t{2} << 20) - 64},
     {"2 MB of 4,000-letter words (just under)", 0, (std::size_t{2} << 20) - 64, 4000},
     {"2 MB of 20,000-letter words", 0, (std::size_t{2} << 20) - 64, 20000},
     {"one word of 100 KB", 0, 100000, 100000},

@@ -90,7 +90,7 @@ std::optional<ViewRefusal> RefuseView(std::string_view page) {
     if (page.size() > kMaxViewBytes)
         return ViewRefusal{ViewRefusal::Reason::Bytes, page.size(), {}};
     const PageFigures figures = CountPageFigures(page);
-    if (figures.cells > kMaxViewCells)
+    if (page.size() + figures.cells * kViewBytesPerCell > kMaxViewBytes)
         return ViewRefusal{ViewRefusal::Reason::Cells, page.size(), figures};
     if (figures.longestWord > kMaxViewWord)
         return ViewRefusal{ViewRefusal::Reason::Word, page.size(), figures};

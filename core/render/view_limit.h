@@ -10,10 +10,13 @@
 
 namespace solvarin {
 
-// The largest page the view lays out, in bytes of the file.
+// The largest page the view lays out, in bytes of the file, each table cell counted as
+// kViewBytesPerCell bytes more: the two costs add up, so the limit is one.
 inline constexpr std::uint64_t kMaxViewBytes = std::uint64_t{2} << 20;
-// The most table cells ("<td" and "<th" tags) a page the view lays out may hold.
-inline constexpr std::size_t kMaxViewCells = 8000;
+// What one table cell ("<td" or "<th" tag) costs the layout, in bytes of text.
+inline constexpr std::uint64_t kViewBytesPerCell = 256;
+// The most table cells a page of nothing else may hold.
+inline constexpr std::size_t kMaxViewCells = std::size_t{kMaxViewBytes / kViewBytesPerCell};
 // The longest word (bytes of text between two breaks) a page the view lays out may hold.
 inline constexpr std::size_t kMaxViewWord = 4000;
 
@@ -28,6 +31,7 @@ struct PageFigures {
 
 // Why a page is not laid out, with the figure that passed its limit.
 struct ViewRefusal {
+    // Bytes: the page alone is over kMaxViewBytes; Cells: its bytes and its cells together.
     enum class Reason { Bytes, Cells, Word };
     Reason reason = Reason::Bytes;
     // The page's size in bytes.
@@ -36,7 +40,7 @@ struct ViewRefusal {
     PageFigures figures;
 };
 
-// A refusal when `page` is over kMaxViewBytes, holds more than kMaxViewCells table cells or a
+// A refusal when `page` is over kMaxViewBytes, alone or with its cells counted, or holds a
 // word longer than kMaxViewWord; nothing when the view may lay it out.
 std::optional<ViewRefusal> RefuseView(std::string_view page);
 

@@ -27,24 +27,31 @@ TEST(ViewLimitTest, WordsEndAtWhiteSpaceAndBlockTagsOnly) {
     EXPECT_EQ(CountPageFigures("a<2").longestWord, 3u);
 }
 
-TEST(ViewLimitTest, PageUpToBothLimitsIsLaidOut) {
-    std::string page = Cells(kMaxViewCells) + std::string(kMaxViewWord, 'a');
-    page.resize(kMaxViewBytes, ' ');
-    EXPECT_FALSE(RefuseView(page));
+// A page of 1,000 cells and the longest word, padded so that its bytes and its cells' weight
+// come to `weight`.
+std::string Weighing(std::uint64_t weight) {
+    std::string page = Cells(1000) + std::string(kMaxViewWord, 'a');
+    page.resize(weight - 1000 * kViewBytesPerCell, ' ');
+    return page;
 }
 
-TEST(ViewLimitTest, PageOverEitherLimitIsRefusedWithItsFigure) {
+TEST(ViewLimitTest, PageUpToTheLimitsIsLaidOut) {
+    EXPECT_FALSE(RefuseView(Weighing(kMaxViewBytes)));
+}
+
+TEST(ViewLimitTest, PageOverALimitIsRefusedWithItsFigure) {
     const auto bigText = RefuseView(std::string(kMaxViewBytes + 1, ' '));
     ASSERT_TRUE(bigText);
     EXPECT_EQ(bigText->reason, ViewRefusal::Reason::Bytes);
     EXPECT_EQ(bigText->bytes, kMaxViewBytes + 1);
 
-    const std::string table = Cells(kMaxViewCells + 1);
-    const auto manyCells = RefuseView(table);
-    ASSERT_TRUE(manyCells);
-    EXPECT_EQ(manyCells->reason, ViewRefusal::Reason::Cells);
-    EXPECT_EQ(manyCells->figures.cells, kMaxViewCells + 1);
-    EXPECT_EQ(manyCells->bytes, table.size());
+    // The cells add their weight to the bytes: one byte more than the limit in all.
+    const std::string table = Weighing(kMaxViewBytes + 1);
+    const auto cellsAndText = RefuseView(table);
+    ASSERT_TRUE(cellsAndText);
+    EXPECT_EQ(cellsAndText->reason, ViewRefusal::Reason::Cells);
+    EXPECT_EQ(cellsAndText->figures.cells, 1000u);
+    EXPECT_EQ(cellsAndText->bytes, table.size());
 
     const auto longWord = RefuseView("<p>" + std::string(kMaxViewWord + 1, 'a') + "</p>");
     ASSERT_TRUE(longWord);

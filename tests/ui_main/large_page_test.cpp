@@ -91,12 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, EntryOverALimitTest,
     testing::Values(OverLimit{"Bytes", Page(0, std::size_t{5} << 20), "Strona ma 5,0 MB"},
                     OverLimit{"Cells", Page(kMaxViewCells + 1, 0), "komórek tabeli"},
+                    // Each half under its limit alone, one byte over together.
+                    OverLimit{"CellsAndText",
+                              Page(kMaxViewCells / 2,
+                                   kMaxViewBytes - kMaxViewCells / 2 * kViewBytesPerCell + 1),
+                              "komórek tabeli"},
                     OverLimit{"Word", "<p>" + std::string(kMaxViewWord + 1, 'a') + "</p>",
                               "słowo długości"}),
     [](const testing::TestParamInfo<OverLimit>& info) { return info.param.name; });
 
-TEST_F(LargePageTest, EntryJustUnderBothLimitsIsShown) {
-    WriteFile("notes/Na granicy", Page(kMaxViewCells, kMaxViewBytes));
+TEST_F(LargePageTest, EntryAtTheLimitIsShown) {
+    // Half the limit in cells, the rest in text.
+    const std::size_t cells = kMaxViewCells / 2;
+    WriteFile("notes/Na granicy", Page(cells, kMaxViewBytes - cells * kViewBytesPerCell));
     Start();
     OpenEntry("Na granicy");
     EXPECT_TRUE(PageText().startsWith("Poczatek")) << PageText().left(200).toStdString();

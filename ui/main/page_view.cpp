@@ -72,9 +72,11 @@ QString RefusalReason(const ViewRefusal& refusal) {
         return QStringLiteral("Strona ma %1 MB, a ten widok pokazuje strony do %2 MB.")
             .arg(Megabytes(refusal.bytes), Megabytes(kMaxViewBytes));
     case ViewRefusal::Reason::Cells:
-        return QStringLiteral("Strona ma %1 kom\u00F3rek tabeli, a ten widok pokazuje strony do "
-                              "%2 kom\u00F3rek.")
-            .arg(number(refusal.figures.cells), number(kMaxViewCells));
+        return QStringLiteral("Strona ma %1 MB i %2 kom\u00F3rek tabeli, a ten widok pokazuje "
+                              "strony do %3 MB albo do %4 kom\u00F3rek tabeli (gdy maj\u0105 "
+                              "jedno i drugie, odpowiednio mniej).")
+            .arg(Megabytes(refusal.bytes), number(refusal.figures.cells), Megabytes(kMaxViewBytes),
+                 number(kMaxViewCells));
     case ViewRefusal::Reason::Word:
         break;
     }
