@@ -171,5 +171,40 @@ TEST_F(CookingWindowTest, TheRecipeIsNotChanged) {
     EXPECT_EQ(recipe.opis.size(), 3u);
 }
 
+// A laptop's screen and a long recipe: eighteen ingredient lines with notes and a step that
+// names five durations, one a range.
+TEST(CookingWindowLayout, ALongRecipeFitsASmallScreenWithEveryTimerButtonInside) {
+    const TKolekcja dicts = test::Dictionaries();
+    TPrzepis recipe;
+    recipe.tytul = Utf8ToCp1250("Bigos na dwa dni");
+    recipe.porcje = ParseIlosc("4");
+    recipe.docelowa = ParseIlosc("4");
+    for (int i = 0; i < 18; ++i)
+        recipe.skladniki.push_back(
+            Line("1", "szklanka", "groch", Utf8ToCp1250("namoczonego dzień wcześniej")));
+    recipe.opis = {Utf8ToCp1250("Namocz na godzinę, gotuj około 25 minut, potem 50 do 60 minut, "
+                                "duś jeszcze 1 h 20 min i na koniec piecz 10 minut.")};
+    Tcookingfrm::Options options;
+    options.keepScreenAwake = false;
+    Tcookingfrm window(recipe, dicts, options);
+    const QSize screen(1024, 600);
+    window.resize(screen);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    EXPECT_LE(least.width(), screen.width()) << "a window manager would not fill the screen";
+    EXPECT_LE(least.height(), screen.height());
+    EXPECT_EQ(window.size(), screen);
+    for (int n = 1; n <= 5; ++n) {
+        const auto* button = window.findChild<QPushButton*>(QStringLiteral("StepTimer%1").arg(n));
+        ASSERT_NE(button, nullptr) << n;
+        const QRect at(button->mapTo(&window, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(window.rect().contains(at)) << n << " lies outside the window";
+        EXPECT_GE(button->width(), button->sizeHint().width()) << n << " is cut";
+    }
+    const auto* ingredients = window.findChild<QLabel*>("Ingredients");
+    EXPECT_GE(ingredients->width(), screen.width() / 5) << "the ingredients keep their column";
+}
+
 } // namespace
 } // namespace solvarin

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "cooking/cooking_steps.h"
 #include "cooking/ingredient_mentions.h"
 #include "cooking/screen_inhibitor.h"
+#include "cooking/wrap_layout.h"
 #include "music/chime.h"
 #include "render/page_rules.h"
 #include "text/text.h"
@@ -40,6 +42,21 @@ QString Escaped(std::string_view cp1250) {
     return FromCp1250(cp1250).toHtmlEscaped();
 }
 
+// A label in a frameless scroll area: a long list or step scrolls instead of making the window
+// taller than the screen (a window manager will not fill the screen with it then).
+QScrollArea* Scrolled(QLabel* label) {
+    auto* area = new QScrollArea(label->parentWidget());
+    area->setWidget(label);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFocusPolicy(Qt::NoFocus);
+    // The window's own background shows through, as without the area.
+    area->viewport()->setAutoFillBackground(false);
+    label->setAutoFillBackground(false);
+    return area;
+}
+
 QPushButton* FlatButton(const QString& text, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     // Keys belong to the window (Space goes forward), so no button holds the focus.
@@ -62,9 +79,7 @@ Tcookingfrm::Tcookingfrm(const TPrzepis& recipe, const TKolekcja& dicts, Options
     auto* outer = new QVBoxLayout(this);
     strip_ = new QWidget(this);
     strip_->setObjectName(QStringLiteral("TimerStrip"));
-    stripLayout_ = new QHBoxLayout(strip_);
-    stripLayout_->setContentsMargins(0, 0, 0, 0);
-    stripLayout_->addStretch();
+    stripLayout_ = new WrapLayout(strip_);
     strip_->hide();
     outer->addWidget(strip_);
 
@@ -78,7 +93,7 @@ Tcookingfrm::Tcookingfrm(const TPrzepis& recipe, const TKolekcja& dicts, Options
     ingredients_->setTextFormat(Qt::RichText);
     ingredients_->setWordWrap(true);
     ingredients_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    body->addWidget(ingredients_, 1);
+    body->addWidget(Scrolled(ingredients_), 1);
 
     auto* right = new QVBoxLayout;
     counter_ = new QLabel(this);
@@ -89,10 +104,9 @@ Tcookingfrm::Tcookingfrm(const TPrzepis& recipe, const TKolekcja& dicts, Options
     stepText_->setTextFormat(Qt::RichText);
     stepText_->setWordWrap(true);
     stepText_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    right->addWidget(stepText_, 1);
+    right->addWidget(Scrolled(stepText_), 1);
     durationRow_ = new QWidget(this);
-    durationLayout_ = new QHBoxLayout(durationRow_);
-    durationLayout_->setContentsMargins(0, 0, 0, 0);
+    durationLayout_ = new WrapLayout(durationRow_);
     right->addWidget(durationRow_);
     body->addLayout(right, 2);
     outer->addLayout(body, 1);
@@ -204,19 +218,19 @@ void Tcookingfrm::ShowStep() {
             continue;
         }
         const std::size_t n = timed++;
-        QString caption = QStringLiteral("%1 \u25B6 %2").arg(n + 1).arg(words);
-        if (d.upper > 0)
-            caption += QStringLiteral(" (od %1 do %2)")
-                           .arg(QString::fromStdString(CountdownText(d.seconds)),
-                                QString::fromStdString(CountdownText(d.upper)));
-        auto* button = FlatButton(caption, durationRow_);
+        // The words show both ends of a range; the button counts the lower one.
+        auto* button =
+            FlatButton(QStringLiteral("%1 \u25B6 %2").arg(n + 1).arg(words), durationRow_);
         button->setObjectName(QStringLiteral("StepTimer%1").arg(n + 1));
-        button->setToolTip(QStringLiteral("Uruchom minutnik: %1")
-                               .arg(QString::fromStdString(CountdownText(d.seconds))));
+        QString tip = QStringLiteral("Uruchom minutnik: %1")
+                          .arg(QString::fromStdString(CountdownText(d.seconds)));
+        if (d.upper > 0)
+            tip += QStringLiteral(" (najwy\u017Cej %1)")
+                       .arg(QString::fromStdString(CountdownText(d.upper)));
+        button->setToolTip(tip);
         connect(button, &QPushButton::clicked, this, [this, n] { StartStepTimer(n); });
         durationLayout_->addWidget(button);
     }
-    durationLayout_->addStretch();
     durationRow_->setVisible(!step.durations.empty());
     UpdateFonts();
 }
@@ -280,7 +294,7 @@ void Tcookingfrm::RebuildStrip() {
             timers_.Dismiss(id);
             RebuildStrip();
         });
-        stripLayout_->insertWidget(stripLayout_->count() - 1, button);
+        stripLayout_->addWidget(button);
         stripButtons_[t.id] = button;
     }
     strip_->setVisible(!timers_.Timers().empty());

@@ -15,7 +15,6 @@
 #include "model/collection.h"
 #include "render/ingredient_cells.h"
 
-class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -24,6 +23,7 @@ namespace solvarin {
 
 class Chime;
 class ScreenInhibitor;
+class WrapLayout;
 
 // The full-screen "Gotuj" window. It reads the recipe once, when it opens, and never changes
 // the recipe, the page file or the notebook. Keys: Space, Right, Page Down forward; Left,
@@ -97,13 +97,13 @@ private:
     std::unique_ptr<ScreenInhibitor> inhibitor_;
 
     QWidget* strip_ = nullptr;
-    QBoxLayout* stripLayout_ = nullptr;
+    WrapLayout* stripLayout_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* ingredients_ = nullptr;
     QLabel* counter_ = nullptr;
     QLabel* stepText_ = nullptr;
     QWidget* durationRow_ = nullptr;
-    QBoxLayout* durationLayout_ = nullptr;
+    WrapLayout* durationLayout_ = nullptr;
     QLabel* hint_ = nullptr;
     QTimer* tick_ = nullptr;
 };
