@@ -104,6 +104,8 @@ TEST_F(CookingCommandTest, StoppingOrLeavingARunningTimerAsksFirstAndNoKeepsIt) 
     ASSERT_EQ(desktop->messages.size(), 2u);
     EXPECT_TRUE(desktop->messages[1].text.contains("Minutniki"));
     EXPECT_EQ(desktop->messages[1].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(desktop->messageParents[1], Cooking())
+        << "the question stands over cooking mode, not the main window brought in front of it";
     ASSERT_NE(Cooking(), nullptr);
     EXPECT_TRUE(Cooking()->isVisible()) << "No keeps cooking";
     Press(Qt::Key_Escape);

@@ -59,7 +59,7 @@ struct CookingWindowTest : testing::Test {
                        Utf8ToCp1250("Posól."), Utf8ToCp1250("Podawaj gorącą.")};
         Tcookingfrm::Options options;
         options.clock = [this] { return ms; };
-        options.ask = [this](const QString&) {
+        options.ask = [this](QWidget*, const QString&) {
             ++asked;
             return leaveAnswer;
         };

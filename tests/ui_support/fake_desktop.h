@@ -13,8 +13,9 @@ namespace solvarin::test {
 
 class FakeDesktop : public Desktop {
 public:
-    QMessageBox::StandardButton Message(QWidget*, const MessageRequest& request) override {
+    QMessageBox::StandardButton Message(QWidget* parent, const MessageRequest& request) override {
         messages.push_back(request);
+        messageParents.push_back(parent);
         if (onMessage)
             onMessage(request);
         if (answers.empty())
@@ -64,6 +65,7 @@ public:
     }
 
     std::vector<MessageRequest> messages;
+    std::vector<QWidget*> messageParents; // the window each message was shown over
     std::deque<QMessageBox::StandardButton> answers;
     std::function<void(const MessageRequest&)> onMessage;
     std::vector<QUrl> urls;

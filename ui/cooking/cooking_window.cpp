@@ -378,7 +378,7 @@ void Tcookingfrm::mousePressEvent(QMouseEvent* event) {
 }
 
 bool Tcookingfrm::Ask(const QString& question) {
-    return options_.ask ? options_.ask(question) : AskInBox(this, question);
+    return options_.ask ? options_.ask(this, question) : AskInBox(this, question);
 }
 
 void Tcookingfrm::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "cooking/cooking_window.h"
+#include "main/desktop.h"
 #include "main/mainform.h"
 #include "ui_mainform.h"
 
@@ -53,10 +54,13 @@ void Tmainform::Gotuj1Click() {
         Tcookingfrm::Options options;
         options.measures = OutputMeasures();
         options.chime = katalog_.ChimeFile();
-        // Through the desktop, as every other question of the program.
-        options.ask = [this](const QString& question) {
-            return ShowMessage(question, QStringLiteral("Pytanie:"), QMessageBox::Question,
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        // Through the desktop, as every other question of the program, but over cooking mode:
+        // over the main window it would bring that in front of the full screen.
+        options.ask = [this](QWidget* over, const QString& question) {
+            return desktop_->Message(over, MessageRequest{question, QStringLiteral("Pytanie:"),
+                                                          QMessageBox::Question,
+                                                          QMessageBox::Yes | QMessageBox::No}) ==
+                   QMessageBox::Yes;
         };
         auto* window = new Tcookingfrm(*aktualny_, kolekcja_, std::move(options), this);
         window->setAttribute(Qt::WA_DeleteOnClose);
