@@ -140,6 +140,20 @@ TEST_F(CookingWindowTest, EveryShownCharacterHasAGlyphInItsFont) {
     EXPECT_EQ(MissingGlyphs(*window).toStdString(), "") << "a ringing timer";
 }
 
+TEST_F(CookingWindowTest, ARingingTimerFlashesInTheStripsLargeType) {
+    Key(Qt::Key_1);
+    const auto* strip = window->findChild<QPushButton*>("RunningTimer1");
+    ASSERT_NE(strip, nullptr);
+    const QFont running = strip->font();
+    EXPECT_GE(running.pixelSize(), 20);
+    ms += 120'000;
+    for (int flash = 0; flash < 4; ++flash) {
+        window->RefreshTimers();
+        EXPECT_EQ(strip->font().pixelSize(), running.pixelSize()) << flash;
+        EXPECT_TRUE(strip->font().bold()) << flash;
+    }
+}
+
 TEST_F(CookingWindowTest, EscAsksWhileATimerRunsAndLeavesOnlyOnYes) {
     Key(Qt::Key_1);
     Key(Qt::Key_Escape);

@@ -321,8 +321,12 @@ void Tcookingfrm::RefreshTimers() {
         const QString label = QString::fromStdString(t.label);
         if (t.ringing) {
             button->setText(QStringLiteral("\u266A %1: KONIEC (dotknij)").arg(label));
-            button->setStyleSheet(lit ? QStringLiteral("background:#d40000;color:white;")
-                                      : QStringLiteral("background:#ffd000;color:black;"));
+            // A style sheet replaces the font set on the button, so it carries the strip's.
+            const QString type =
+                QStringLiteral("font-weight:bold;font-size:%1px;").arg(strip_->font().pixelSize());
+            button->setStyleSheet((lit ? QStringLiteral("background:#d40000;color:white;")
+                                       : QStringLiteral("background:#ffd000;color:black;")) +
+                                  type);
         } else {
             button->setText(QStringLiteral("%1  %2").arg(
                 label, QString::fromStdString(CountdownText(timers_.RemainingSeconds(t.id)))));
