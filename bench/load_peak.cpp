@@ -8,9 +8,6 @@
 // "nothing" is a child that only starts: the floor the others stand on.
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "child_process.h"
 #include "database/database_loader.h"
 #include "generated_folder.h"
 #include "peer_parsers.h"
@@ -29,6 +27,8 @@
 extern char** environ;
 
 namespace {
+
+using namespace solvarin::bench;
 
 constexpr std::string_view kChildFlag = "--child";
 constexpr const char* kReaders[] = {"nothing", "ours", "expat", "pugixml", "whole"};
@@ -73,22 +73,10 @@ Usage Measure(const std::string& self, const char* reader, std::size_t megabytes
     std::string flag(kChildFlag), name = reader, size = std::to_string(megabytes);
     std::string selfArg = self;
     char* argv[] = {selfArg.data(), flag.data(), name.data(), size.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
+    const ChildRun run = RunChild(argv);
+    if (!run.succeeded)
         return {};
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    const auto seconds = [](const timeval& t) {
-        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-    };
-    return {usage.ru_maxrss, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+    return {run.usage.ru_maxrss, ProcessorSeconds(run)};
 }
 
 } // namespace

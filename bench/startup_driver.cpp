@@ -14,12 +14,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "child_process.h"
 #include "loading/odczytfrm.h"
 #include "main/desktop.h"
 #include "main/mainform.h"
@@ -27,6 +26,8 @@
 extern char** environ;
 
 namespace {
+
+using namespace solvarin::bench;
 
 constexpr const char* kChildFlag = "--child";
 
@@ -82,14 +83,6 @@ struct Figures {
 
 // One measured start; false when the child failed.
 bool RunOnce(const char* self, const char* folder, const std::string& configDir, Figures& out) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-
     const long long t0 = NowNs();
     const std::string t0Arg = std::to_string(t0);
     std::vector<std::string> env;
@@ -106,24 +99,10 @@ bool RunOnce(const char* self, const char* folder, const std::string& configDir,
     std::string t0Copy = t0Arg;
     char* argv[] = {selfArg.data(), flagArg.data(), folderArg.data(), t0Copy.data(), nullptr};
 
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (spawned != 0) {
-        close(pipeFds[0]);
+    const ChildRun run = RunChild(argv, envp.data());
+    if (!run.succeeded)
         return false;
-    }
-    std::string output;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, std::size_t(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return false;
-    return std::sscanf(output.c_str(), "%lf %lf %lf %lf %zu", &out.main, &out.app, &out.read,
+    return std::sscanf(run.output.c_str(), "%lf %lf %lf %lf %zu", &out.main, &out.app, &out.read,
                        &out.page, &out.recipes) == 5;
 }
 

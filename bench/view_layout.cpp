@@ -17,14 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "child_process.h"
 #include "common/cp1250_text.h"
 #include "main/page_view.h"
 #include "render/view_limit.h"
@@ -32,6 +30,8 @@
 extern char** environ;
 
 namespace {
+
+using namespace solvarin::bench;
 
 constexpr std::string_view kChildFlag = "--child";
 
@@ -129,34 +129,11 @@ Figure Measure(const std::string& self, const char* mode, std::size_t shapeIndex
     std::string flag(kChildFlag), modeArg = mode, index = std::to_string(shapeIndex);
     std::string selfArg = self;
     char* argv[] = {selfArg.data(), flag.data(), modeArg.data(), index.data(), nullptr};
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (spawned != 0) {
-        close(fds[0]);
-        return {};
-    }
-    std::string output;
-    char buffer[256];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, std::size_t(n));
-    close(fds[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const ChildRun run = RunChild(argv);
     Figure f;
     int refused = 0;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-        std::sscanf(output.c_str(), "%lf %d", &f.ms, &refused) == 2) {
-        f.peakKib = usage.ru_maxrss;
+    if (run.succeeded && std::sscanf(run.output.c_str(), "%lf %d", &f.ms, &refused) == 2) {
+        f.peakKib = run.usage.ru_maxrss;
         f.refused = refused != 0;
     }
     return f;

@@ -9,15 +9,7 @@ build=$1
 plugins=$2
 cmake=${3:-cmake}
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/solvarin-install.XXXXXX")
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for f in "$work"/*.out "$work"/*.err; do
-    [[ -s $f ]] && { echo "--- $f" >&2; cat "$f" >&2; }
-  done
-  exit 1
-}
+source "$(dirname "$0")/work_folder.sh" install
 
 # Installed in one place, then moved: the program finds its files relative to itself.
 "$cmake" --install "$build" --prefix "$work/staging" >/dev/null

@@ -9,15 +9,7 @@ exe=$1
 plugins=$2
 source=$3
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/solvarin-portable.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for f in "$work"/*.out "$work"/*.err; do
-    [[ -s $f ]] && { echo "--- $f" >&2; cat "$f" >&2; }
-  done
-  exit 1
-}
+source "$(dirname "$0")/work_folder.sh" portable
 
 database() { # TITLE
   printf '<?xml version="1.0" encoding="windows-1250"?>\n<MelvaroExpress><przepisy>'
