@@ -2,14 +2,17 @@
 // between two started programs.
 
 #include <QDir>
-#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
 
 #include "main/single_instance.h"
+#include "temp_folder.h"
 #include "window_fixture.h"
 
 namespace solvarin::test {
@@ -41,24 +44,41 @@ TEST(SingleInstanceTest, SecondClaimIsRefusedAndItsRequestRaisesTheFirstWindow) 
     QTemporaryDir other;
     SingleInstance elsewhere(LockIn(other));
     EXPECT_EQ(elsewhere.TryClaim(), Claim::First);
-    EXPECT_NE(SingleInstance::ServerName(dir.filePath("solvarin.lock")),
-              SingleInstance::ServerName(other.filePath("solvarin.lock")));
+    EXPECT_NE(SingleInstance::ServerName(LockIn(dir)), SingleInstance::ServerName(LockIn(other)));
 }
 
 TEST(SingleInstanceTest, FolderThatTakesNoLockStartsUnprotected) {
-    // A file where the lock's folder should be: nothing can be written there, whoever runs.
     QTemporaryDir dir;
-    QFile blocker(dir.filePath(QStringLiteral("plik")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     const std::filesystem::path folder = dir.path().toStdString();
+    // A file where the lock's folder should be: nothing can be written there, whoever runs.
+    TempFolder::Write(folder / "plik", "");
     SingleInstance instance(folder / "plik" / "solvarin.lock");
     EXPECT_EQ(instance.TryClaim(), Claim::Unprotected);
+    // A FIFO or a link in place of the lock: refused at once, never waited on or followed.
+    ASSERT_EQ(mkfifo((folder / "fifo.lock").c_str(), 0600), 0);
+    SingleInstance fifo(folder / "fifo.lock");
+    EXPECT_EQ(fifo.TryClaim(), Claim::Unprotected);
+    std::filesystem::create_symlink(folder / "plik", folder / "link.lock");
+    SingleInstance link(folder / "link.lock");
+    EXPECT_EQ(link.TryClaim(), Claim::Unprotected);
+}
 
-    // Nor can Qt name a folder whose bytes are no text; nothing is made for it.
-    SingleInstance unnamed(folder / "pr\xF3g" / "solvarin.lock");
-    EXPECT_EQ(unnamed.TryClaim(), Claim::Unprotected);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-              QStringList({"plik"}));
+// The lock is made and named by the path's bytes: a folder whose name is no text is held like
+// any other.
+TEST(SingleInstanceTest, FolderWhoseNameIsNoTextIsHeldByItsBytes) {
+    QTemporaryDir dir;
+    const std::filesystem::path folder =
+        std::filesystem::path(dir.path().toStdString()) / "pr\xF3g";
+    {
+        SingleInstance first(folder / "solvarin.lock");
+        ASSERT_EQ(first.TryClaim(), Claim::First);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / "solvarin.lock"));
+        SingleInstance second(folder / "solvarin.lock");
+        EXPECT_EQ(second.TryClaim(), Claim::AnotherRuns);
+        EXPECT_TRUE(second.AskToRaise());
+    }
+    // QTemporaryDir cannot see a name that is no text.
+    std::filesystem::remove_all(folder);
 }
 
 // The program itself, started twice on one portable folder.
@@ -102,10 +122,9 @@ protected:
 
     // The process the folder's lock names; 0 while there is none.
     qint64 LockHolder() const {
+        std::ifstream lock(Path("solvarin.lock"));
         qint64 pid = 0;
-        QString host, application;
-        QLockFile lock(QString::fromStdString(Path("solvarin.lock").string()));
-        return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+        return lock >> pid ? pid : 0;
     }
 
     // Once the running program holds the folder, a later one is sent home.

@@ -1,10 +1,10 @@
 #include "main/single_instance.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QWidget>
+#include <system_error>
+#include <utility>
 
 namespace solvarin {
 
@@ -14,42 +14,38 @@ constexpr int kAnswerMilliseconds = 1000;
 
 } // namespace
 
-SingleInstance::SingleInstance(const std::filesystem::path& lockFile, QObject* parent)
-    : QObject(parent), lockPath_(QFile::decodeName(QByteArray::fromStdString(lockFile.native()))),
-      named_(QFile::encodeName(lockPath_).toStdString() == lockFile.native()), lock_(lockPath_) {
-    // Age never makes a lock stale: a program left open for days still holds its folder. A lock
-    // whose process is gone is stale whatever its age, and QLockFile takes it over.
-    lock_.setStaleLockTime(0);
-}
+SingleInstance::SingleInstance(std::filesystem::path lockFile, QObject* parent)
+    : QObject(parent), lockFile_(std::move(lockFile)) {}
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::ServerName(const QString& lockFile) {
+QString SingleInstance::ServerName(const std::filesystem::path& lockFile) {
     // The same folder reached by another path (a symbolic link) is the same folder.
-    const QFileInfo info(lockFile);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    const QString key = (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName();
+    std::error_code failed;
+    const std::filesystem::path key = std::filesystem::weakly_canonical(lockFile, failed);
+    const std::string& bytes = failed ? lockFile.native() : key.native();
     // Qt puts a bare name into the temporary folder; 24 hex digits keep the whole path well
     // within the socket address's 108 bytes.
     const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(key), QCryptographicHash::Sha256).toHex();
+        QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
+            .toHex();
     return QStringLiteral("solvarin-") + QString::fromLatin1(hash.left(24));
 }
 
 SingleInstance::Claim SingleInstance::TryClaim() {
-    // Qt names files by text: a folder whose bytes are no text would be locked elsewhere, and
-    // a folder made for it there.
-    if (!named_)
-        return Claim::Unprotected;
-    QDir().mkpath(QFileInfo(lockPath_).absolutePath());
-    if (!lock_.tryLock(0)) {
+    lock_.emplace(lockFile_);
+    switch (lock_->state()) {
+    case FileLock::State::Busy:
+        return Claim::AnotherRuns;
+    case FileLock::State::Failed:
         // Only a lock held by a live program refuses the start. Any other failure (a read-only
         // folder, a full disk) leaves the program unprotected rather than refused: the cook
         // can still read recipes from a folder the program cannot write.
-        return lock_.error() == QLockFile::LockFailedError ? Claim::AnotherRuns
-                                                           : Claim::Unprotected;
+        return Claim::Unprotected;
+    case FileLock::State::Held:
+        break;
     }
-    const QString name = ServerName(lockPath_);
+    const QString name = ServerName(lockFile_);
     // Holding the lock, any socket of that name was left by a program that is gone.
     QLocalServer::removeServer(name);
     server_ = std::make_unique<QLocalServer>();
@@ -72,7 +68,7 @@ void SingleInstance::Accept() {
 
 bool SingleInstance::AskToRaise() const {
     QLocalSocket socket;
-    socket.connectToServer(ServerName(lockPath_));
+    socket.connectToServer(ServerName(lockFile_));
     if (!socket.waitForConnected(kAnswerMilliseconds))
         return false;
     socket.disconnectFromServer();

@@ -3,11 +3,13 @@
 // listens on a local socket named after it; a later start asks that one to come to the front.
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <optional>
+
+#include "text/file_lock.h"
 
 class QWidget;
 
@@ -18,17 +20,17 @@ class SingleInstance : public QObject {
 public:
     // What a claim found.
     enum class Claim {
-        // This process holds the folder (a lock left by a dead process is taken over).
+        // This process holds the folder (a program that died holds nothing).
         First,
         // A running program holds it.
         AnotherRuns,
-        // The lock could not be made (a read-only folder, a path Qt cannot name): nothing is
+        // The lock could not be made (a read-only folder, no regular file there): nothing is
         // protected.
         Unprotected,
     };
 
     // Nothing is claimed yet; `lockFile` is the folder's lock file.
-    explicit SingleInstance(const std::filesystem::path& lockFile, QObject* parent = nullptr);
+    explicit SingleInstance(std::filesystem::path lockFile, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // Takes the lock without waiting; holding it, listens for later starts.
@@ -38,8 +40,9 @@ public:
     // within a second.
     bool AskToRaise() const;
 
-    // The local socket's name for `lockFile`: one per folder, short enough for any socket path.
-    static QString ServerName(const QString& lockFile);
+    // The local socket's name for `lockFile`: one per folder (by its bytes, links resolved),
+    // short enough for any socket path.
+    static QString ServerName(const std::filesystem::path& lockFile);
 
 signals:
     // A later start on the same folder asked for the window.
@@ -48,9 +51,8 @@ signals:
 private:
     void Accept();
 
-    QString lockPath_;
-    bool named_; // whether lockPath_ names the very file given
-    QLockFile lock_;
+    std::filesystem::path lockFile_;
+    std::optional<FileLock> lock_;
     std::unique_ptr<QLocalServer> server_;
 };
 
