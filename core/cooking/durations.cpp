@@ -17,6 +17,9 @@ constexpr long long kHour = 3600;
 constexpr long long kDay = 86400;
 // A night's wait: soaking or chilling "na noc" is about twelve hours.
 constexpr long long kNight = 12 * kHour;
+// No step waits longer than a year; a larger figure is a typing slip, and one that large
+// would overflow the timers' clock arithmetic.
+constexpr long long kLongest = 366 * kDay;
 
 struct UnitWord {
     long long seconds;
@@ -203,8 +206,13 @@ private:
         return d;
     }
 
+    // The amount in seconds; 0 (no duration) beyond kLongest, checked before rounding so the
+    // conversion to an integer is always in range.
     static long long Seconds(double amount, const UnitWord& unit) {
-        return std::llround(amount * static_cast<double>(unit.seconds));
+        const double seconds = amount * static_cast<double>(unit.seconds);
+        if (!(seconds <= static_cast<double>(kLongest)))
+            return 0;
+        return std::llround(seconds);
     }
 
     // "1 h 20 min", "1 godzinę i 15 minut": a smaller unit straight after a whole one.
@@ -221,6 +229,8 @@ private:
         if (!amount || !smaller || smaller->wait || smaller->seconds >= unit.seconds)
             return;
         const long long add = Seconds(*amount, *smaller);
+        if (add <= 0 || d.seconds + add > kLongest)
+            return;
         d.seconds += add;
         d.length = tokens_[afterNumber].end - d.begin;
         next = afterNumber + 1;
@@ -261,9 +271,11 @@ private:
                 }
             }
             const auto unit = UnitAt(unitAt);
-            if (unit && amount > 0) {
-                FoundDuration d = Make(i, unitAt, Seconds(amount, *unit),
-                                       second ? Seconds(*second, *unit) : 0, unit->wait);
+            const long long seconds = unit && amount > 0 ? Seconds(amount, *unit) : 0;
+            // A range whose upper end is beyond kLongest is no duration either.
+            if (seconds > 0 && (!second || Seconds(*second, *unit) > 0)) {
+                FoundDuration d =
+                    Make(i, unitAt, seconds, second ? Seconds(*second, *unit) : 0, unit->wait);
                 next = unitAt + 1;
                 if (!second && !unit->wait && amount == std::floor(amount))
                     JoinSmaller(*unit, next, d);

@@ -20,7 +20,8 @@ struct FoundDuration {
 // Every duration in the text, in order, none overlapping. A number (10, 1,5, 1/2, or a word
 // such as dwie, pół, półtorej) followed by a unit word (sekund, min, godziny, h, kwadrans, dni,
 // ...); bare "minutę", "godzinę", "kwadrans", "dobę", "tydzień"; "na noc"; "1 h 20 min" as one.
-// Other units ("20 cm") and unit words inside longer words are not durations.
+// Other units ("20 cm"), unit words inside longer words, and figures over a year (366 days, a
+// range's upper end or a joined smaller unit included) are not durations.
 std::vector<FoundDuration> FindDurations(std::string_view text);
 
 // A countdown as a cook reads it: "9:05", "1:00:00"; negative values read as zero.

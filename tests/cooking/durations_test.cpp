@@ -111,7 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
         DurationCase{"vague_amount", "Smaż kilka minut.", "", 0, 0, false},
         DurationCase{"hours_as_a_word", "W godzinach szczytu sklep jest pełny.", "", 0, 0, false},
         DurationCase{"number_word_alone", "Dodaj dwie łyżki mąki.", "", 0, 0, false},
-        DurationCase{"zero_is_no_time", "Po 0 minut nic.", "", 0, 0, false}),
+        DurationCase{"zero_is_no_time", "Po 0 minut nic.", "", 0, 0, false},
+        DurationCase{"a_year_waits", "Nalewka dojrzewa 52 tygodnie.", "52 tygodnie", 31449600, 0,
+                     true},
+        DurationCase{"beyond_a_year_is_no_time", "Odstaw na 99999999999 minut.", "", 0, 0, false},
+        DurationCase{"hours_beyond_the_clock", "Piecz 100000000000000 h.", "", 0, 0, false},
+        DurationCase{"hours_at_the_edge_of_64_bits", "Duś 2562047788015215 h 59 min.", "59 min",
+                     3540, 0, false},
+        DurationCase{"range_beyond_a_year", "Smaż 10-99999999999999999999 minut.", "", 0, 0, false},
+        DurationCase{"added_minutes_beyond_a_year", "Duś 8783 h 9999999 min.", "8783 h", 31618800,
+                     0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Durations, SeveralInOneStepInOrder) {
