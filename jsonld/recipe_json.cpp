@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "exchange/web_text.h"
+#include "text/text_file.h"
 
 namespace solvarin {
 namespace {
@@ -221,7 +222,15 @@ QJsonObject ToObject(const WebRecipe& r) {
 
 } // namespace
 
+std::string ReadRecipePage(const std::filesystem::path& path) {
+    return ReadFileBytes(path, kMaxRecipePageBytes + 1);
+}
+
 std::vector<WebRecipe> ReadRecipes(std::string_view bytes) {
+    if (bytes.size() > kMaxRecipePageBytes)
+        throw PageTooLargeError("Strona jest za du\u017Ca, by odczyta\u0107 z niej przepis "
+                                "(ponad " +
+                                std::to_string(kMaxRecipePageBytes >> 20) + " MB).");
     std::vector<std::string> blocks = JsonLdBlocks(bytes);
     if (blocks.empty())
         blocks.emplace_back(bytes);

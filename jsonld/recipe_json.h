@@ -1,6 +1,8 @@
 #pragma once
 // schema.org Recipe data in and out: JSON-LD as recipe sites write it, and as we write it.
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +18,25 @@ public:
     using Error::Error;
 };
 
+// The largest page or text a recipe is read from: saved recipe pages are a few megabytes, and
+// reading one takes several times its size in memory.
+inline constexpr std::size_t kMaxRecipePageBytes = std::size_t{64} << 20;
+
+// A page or text over kMaxRecipePageBytes; what() says so (Polish sentence).
+class PageTooLargeError : public Error {
+public:
+    using Error::Error;
+};
+
+// The first kMaxRecipePageBytes + 1 bytes of the file at most, for ReadRecipes to refuse when
+// longer. Throws FileError as ReadFileBytes does.
+std::string ReadRecipePage(const std::filesystem::path& path);
+
 // Every Recipe in the bytes, in order: a saved HTML page (its JSON-LD script blocks) or a JSON
 // text. A Recipe is found at the top, in an array, inside "@graph" or any other object (a
 // WebPage's "mainEntity"); "@type" may be a string or an array. Blocks that are not JSON are
-// skipped. Texts are kept as the page writes them (HTML in them included).
+// skipped. Texts are kept as the page writes them (HTML in them included). Throws
+// PageTooLargeError when the bytes are over kMaxRecipePageBytes, before reading any.
 std::vector<WebRecipe> ReadRecipes(std::string_view bytes);
 
 // The first Recipe of ReadRecipes; throws NoRecipeError when there is none.

@@ -45,7 +45,7 @@ int Import(const Args& args) {
     const ProgramFolder folder(args[0]);
     TKolekcja kolekcja;
     LoadProgramFolder(folder, kolekcja);
-    const std::size_t added = ImportOwnRecipesFile(kolekcja, folder, ReadFileBytes(args[1]));
+    const std::size_t added = ImportOwnRecipesFile(kolekcja, folder, args[1]);
     const std::string out = "added\t" + std::to_string(added) + '\n';
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

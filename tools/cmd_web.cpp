@@ -51,7 +51,7 @@ int ImportWeb(const Args& args) {
     TKolekcja kolekcja;
     bool whole = true;
     LoadFolder(ProgramFolder(args[0]).katalog(), kolekcja, whole);
-    RecipeDraft draft = DraftFromWeb(ReadFirstRecipe(ReadFileBytes(args[1])), kolekcja);
+    RecipeDraft draft = DraftFromWeb(ReadFirstRecipe(ReadRecipePage(args[1])), kolekcja);
     const std::string out = DraftLines(draft);
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (!draft.unheld.empty()) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <system_error>
+#include <unordered_set>
 
 #include "database/database_reader.h"
+#include "notebook/file_names.h"
 #include "text/errors.h"
 #include "text/text.h"
 #include "text/text_file.h"
@@ -158,13 +160,21 @@ DatabaseContent ExportContent(const TKolekcja& k, const std::vector<std::size_t>
 
 std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported) {
     MarkOwnPart(k);
-    for (std::size_t i = 0; i < imported.przepisy.size(); ++i) {
-        const std::string& tytul = imported.przepisy[i].tytul;
-        bool earlier = false;
-        for (std::size_t j = 0; j < i; ++j)
-            earlier = earlier || imported.przepisy[j].tytul == tytul;
-        if (earlier || TitleTaken(k, tytul))
-            throw Error("Przepis „" + Cp1250ToUtf8(tytul) +
+    // Hashed: a file of many thousands of recipes is checked in one pass, not title by title.
+    std::unordered_set<std::string_view> taken;
+    for (const TPrzepis& r : k.przepisy)
+        taken.insert(r.tytul);
+    for (const TPrzepis& r : imported.przepisy) {
+        // The editor's rule: an own recipe's title must be able to name its comment and its
+        // notebook entry, and a title with a line break could not be planned.
+        if (!IsValidFileTitle(r.tytul))
+            throw Error(r.tytul.empty() ? std::string("W pliku jest przepis bez tytułu; nic nie "
+                                                      "zostało dodane.")
+                                        : "Tytuł przepisu „" + Cp1250ToUtf8(r.tytul) +
+                                              "” nie może nazwać pliku komentarza ani "
+                                              "notatki; nic nie zostało dodane.");
+        if (!taken.insert(r.tytul).second)
+            throw Error("Przepis „" + Cp1250ToUtf8(r.tytul) +
                         "” już jest w zbiorze; nic nie zostało dodane.");
     }
     const NewWords added =
@@ -184,9 +194,13 @@ std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TK
 }
 
 std::size_t ImportOwnRecipesFile(TKolekcja& k, const ProgramFolder& folder,
-                                 std::string_view bytes) {
+                                 const std::filesystem::path& file) {
     TKolekcja imported;
-    DatabaseReader(imported).Read(bytes);
+    // Read in parts as the collection's own files are: the file's size alone never decides
+    // how much memory the import takes.
+    FileParts parts(file);
+    DatabaseReader(imported).ReadParts(
+        [&parts](char* into, std::size_t size) { return parts.Read(into, size); });
     if (imported.przepisy.empty())
         return 0;
     return ImportOwnRecipes(k, folder, imported);

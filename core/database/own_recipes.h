@@ -5,6 +5,7 @@
 // and changes the collection only when the file was written, so a failed save changes nothing.
 
 #include <cstddef>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -53,15 +54,18 @@ DatabaseContent ExportContent(const TKolekcja& kolekcja, const std::vector<std::
 
 // Adds every recipe of `imported` to the own part, with the dictionary entries of `imported` that
 // the collection lacks, in one save; the number added. Throws Error naming the first title that
-// the collection (or an earlier recipe of `imported`) already has, before writing anything; else
-// throws as AddOwnRecipe.
+// the collection (or an earlier recipe of `imported`) already has, or that the editor would
+// refuse (empty, ".", "..", with "/", "\" or a control character), before writing anything;
+// else throws as AddOwnRecipe.
 std::size_t ImportOwnRecipes(TKolekcja& kolekcja, const ProgramFolder& folder,
                              const TKolekcja& imported);
 
-// ImportOwnRecipes of the recipes and dictionary entries a database file's bytes hold (another
-// cook's export); 0, and nothing written, when it holds no recipe.
+// ImportOwnRecipes of the recipes and dictionary entries a database file holds (another
+// cook's export), read in parts; 0, and nothing written, when it holds no recipe. Throws
+// FileError when the file cannot be opened or read (a FIFO or a device is refused), and
+// DocumentTooLargeError for a piece of text no collection holds, before writing anything.
 std::size_t ImportOwnRecipesFile(TKolekcja& kolekcja, const ProgramFolder& folder,
-                                 std::string_view bytes);
+                                 const std::filesystem::path& file);
 
 // The positions of the own recipes, in order: what "every own recipe" exports.
 std::vector<std::size_t> OwnRecipePositions(const TKolekcja& kolekcja);

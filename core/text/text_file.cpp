@@ -179,27 +179,37 @@ std::string NormalizeLines(std::string_view text) {
     return out;
 }
 
-std::string ReadFileBytes(const std::filesystem::path& path, std::size_t atMost) {
+FileParts::FileParts(const std::filesystem::path& path) : path_(path) {
     std::string why;
-    const int fd = OpenRegularFile(path, why);
-    if (fd < 0)
+    fd_ = OpenRegularFile(path, why);
+    if (fd_ < 0)
         Fail(path, "Nie mo\u017Cna otworzy\u0107 pliku", why);
+}
+
+FileParts::~FileParts() {
+    ::close(fd_);
+}
+
+std::size_t FileParts::Read(char* into, std::size_t size) {
+    while (true) {
+        const ssize_t n = ::read(fd_, into, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            Fail(path_, "Nie mo\u017Cna odczyta\u0107 pliku", Reason());
+    }
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path, std::size_t atMost) {
+    FileParts file(path);
     std::string data;
     char buf[65536];
     while (data.size() < atMost) {
-        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, atMost - data.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            why = Reason();
-            ::close(fd);
-            Fail(path, "Nie mo\u017Cna odczyta\u0107 pliku", why);
-        }
+        const std::size_t n = file.Read(buf, std::min(sizeof buf, atMost - data.size()));
         if (n == 0)
             break;
-        data.append(buf, static_cast<std::size_t>(n));
+        data.append(buf, n);
     }
-    ::close(fd);
     return data;
 }
 

@@ -19,6 +19,24 @@ std::string NormalizeLines(std::string_view text);
 std::string ReadFileBytes(const std::filesystem::path& path,
                           std::size_t atMost = std::numeric_limits<std::size_t>::max());
 
+// A regular file read part by part, for documents too large to hold whole.
+class FileParts {
+public:
+    // Opens the file; throws FileError as ReadFileBytes does.
+    explicit FileParts(const std::filesystem::path& path);
+    ~FileParts();
+    FileParts(const FileParts&) = delete;
+    FileParts& operator=(const FileParts&) = delete;
+
+    // Up to `size` of the next bytes into `into`; 0 at the end. Throws FileError when the
+    // system fails the read, so a damaged medium never reads as a shorter file.
+    std::size_t Read(char* into, std::size_t size);
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+
 // The file as text, NormalizeLines applied. Throws FileError.
 std::string ReadTextFile(const std::filesystem::path& path);
 

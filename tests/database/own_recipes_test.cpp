@@ -162,5 +162,19 @@ TEST_F(OwnRecipesTest, ExportCarriesExactlyTheWordsUsedAndImportAddsThem) {
     EXPECT_NE(reread.slwJednostki.FindExact("kubek"), nullptr);
 }
 
+// An imported file holds recipes by titles the editor would refuse (they could not name a
+// comment or a notebook entry, or be planned): the import names the fault and writes nothing.
+TEST_F(OwnRecipesTest, AnImportRefusesTitlesTheEditorRefuses) {
+    for (const char* tytul : {"", ".", "..", "Zupa/krem", "..\\..\\Zupa", "Zupa\nkrem",
+                              "Zupa\rkrem", "Zupa\x01", "Zupa\x7F"}) {
+        TKolekcja file;
+        file.przepisy.push_back(Recipe("Jaglanka"));
+        file.przepisy.push_back(Recipe(tytul));
+        EXPECT_THROW(ImportOwnRecipes(k_, folder_, file), Error) << tytul;
+        EXPECT_EQ(Titles(), std::vector<std::string>{"Jajecznica"}) << tytul;
+        EXPECT_FALSE(std::filesystem::exists(folder_.OwnRecipesFile())) << tytul;
+    }
+}
+
 } // namespace
 } // namespace solvarin

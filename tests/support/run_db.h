@@ -1,6 +1,7 @@
 #pragma once
 // Runs the solvarin-db binary with shell-quoted arguments; its stdout and exit status.
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -28,5 +29,37 @@ inline Result Db(const std::string& args) {
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
+
+// Db with the address space of the run bounded to `bytes` (so that holding a file whole, or
+// sizing anything from its length, fails at once) and stderr read along with stdout.
+inline Result DbWithin(std::size_t bytes, const std::string& args) {
+    Result r;
+    const std::string command = "ulimit -v " + std::to_string(bytes >> 10) + "; exec '" +
+                                SOLVARIN_DB + "' " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return r;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+        r.out.append(buf, n);
+    const int status = ::pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// True in a build with AddressSanitizer, whose shadow memory no address-space limit allows.
+constexpr bool kAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
 
 } // namespace solvarin::test

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <sys/wait.h>
 
+#include "model/program_folder.h"
 #include "run_db.h"
 #include "temp_folder.h"
 
@@ -95,6 +97,22 @@ TEST(SolvarinDb, AFileWithATooLongPieceFailsTheCommandAndTheOthersAreRead) {
     EXPECT_EQ(Db("search " + folder).status, 1);
     EXPECT_EQ(Db("render " + folder + " A").status, 1);
     EXPECT_EQ(Db("check " + folder).status, 1);
+}
+
+// A database file to import claiming 100 GiB (sparse: a head, then zeros) is read in parts, so
+// within a 2 GiB address space the import ends with the reader's reason and writes nothing.
+TEST(SolvarinDb, ImportOfAHugeFileIsRefusedWithinBoundedMemory) {
+    if (test::kAddressSanitizer)
+        GTEST_SKIP() << "the address-space limit does not apply to a sanitizer's shadow memory";
+    TempFolder to;
+    const std::filesystem::path file = to.root() / "wielka.xml";
+    to.Write(file, "<MelvaroExpress><przepisy><przepis tytul=\"A\"><opis>");
+    std::filesystem::resize_file(file, std::uintmax_t{100} << 30);
+    const Result r = test::DbWithin(std::size_t{2} << 30,
+                                    "import '" + to.root().string() + "' '" + file.string() + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("16 MB"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(ProgramFolder(to.root()).OwnRecipesFile()));
 }
 
 // export writes one recipe with its words; import adds it to another folder's own file, which

@@ -47,6 +47,21 @@ TEST(ImportWeb, NoRecipeExitsWithOne) {
     EXPECT_EQ(Db("export-json " + Quoted(dir.root()) + " Nic").status, 1);
 }
 
+// A page claiming 100 GiB (sparse) is refused after its first 64 MB, within a 2 GiB address
+// space, instead of being held whole.
+TEST(ImportWeb, AHugePageIsRefusedWithinBoundedMemory) {
+    if (test::kAddressSanitizer)
+        GTEST_SKIP() << "the address-space limit does not apply to a sanitizer's shadow memory";
+    TempFolder dir;
+    const std::filesystem::path page = dir.root() / "strona.html";
+    dir.Write(page, "<html><script type=\"application/ld+json\">{\"@type\":\"Recipe\",");
+    std::filesystem::resize_file(page, std::uintmax_t{100} << 30);
+    const Result r = test::DbWithin(std::size_t{2} << 30,
+                                    "import-web " + Quoted(dir.root()) + " " + Quoted(page));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("64 MB"), std::string::npos) << r.out;
+}
+
 // A folder with the delivered dictionaries and one recipe of ours.
 class WebRoundTrip : public ::testing::Test {
 protected:

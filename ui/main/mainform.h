@@ -270,7 +270,7 @@ private:
     void ImportRecipeFrom(const std::string& bytes);
     // Adds the recipes of a database file's bytes to the own ones and shows the first; says
     // how many, or that there are none. Throws as ImportOwnRecipes.
-    void ImportDatabaseFile(const std::string& bytes);
+    void ImportDatabaseFile(const std::filesystem::path& file);
     bool RunEditor(const solvarin::TPrzepis& draft, std::size_t edited, const QString& caption,
                    const std::vector<int>& markedRows);
     bool LeaveShownRecipe();

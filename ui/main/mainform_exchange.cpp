@@ -60,17 +60,17 @@ void Tmainform::Importujprzepis1Click() {
     try {
         const std::filesystem::path path = DialogFilePath(file);
         if (IsDatabaseFileName(path))
-            ImportDatabaseFile(ReadFileBytes(path));
+            ImportDatabaseFile(path);
         else
-            ImportRecipeFrom(ReadFileBytes(path));
+            ImportRecipeFrom(ReadRecipePage(path));
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     }
 }
 
-void Tmainform::ImportDatabaseFile(const std::string& bytes) {
+void Tmainform::ImportDatabaseFile(const std::filesystem::path& file) {
     const std::size_t first = kolekcja_.przepisy.size();
-    const std::size_t added = ImportOwnRecipesFile(kolekcja_, katalog_, bytes);
+    const std::size_t added = ImportOwnRecipesFile(kolekcja_, katalog_, file);
     if (added == 0) {
         ShowError(QStringLiteral("W tym pliku nie ma przepisu."));
         return;
