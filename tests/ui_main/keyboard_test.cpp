@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "main/focus_marker.h"
+#include "mnemonics.h"
 #include "test_environment.h"
 #include "window_fixture.h"
 
@@ -178,6 +181,14 @@ TEST_F(KeyboardTest, AltF4AsksBeforeClosing) {
     ASSERT_EQ(desktop->messages.size(), 1u);
     EXPECT_EQ(desktop->messages[0].text, "Koniec pracy?");
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(KeyboardTest, EveryMenuGivesEachItemALetterOfItsOwn) {
+    const QList<QMenu*> menus = window->menuBar()->findChildren<QMenu*>();
+    ASSERT_FALSE(menus.isEmpty());
+    for (const QMenu* menu : menus)
+        EXPECT_EQ(MnemonicClashes(MenuCaptions(*menu)), QStringList())
+            << menu->title().toStdString();
 }
 
 } // namespace

@@ -127,7 +127,7 @@ public:
     // "Dodaj do &planu" and the strip's "Do pl&anu": the current recipe joins the plan at its
     // current portions, and the plan file is written.
     void DodajDoPlanu1Click();
-    // "&Ulubiony" and the strip's star: the current recipe becomes a favourite or stops being
+    // "U&lubiony" and the strip's star: the current recipe becomes a favourite or stops being
     // one, and the favourites file is written.
     void Ulubiony1Click();
     // "&Co ugotuję?": the dialog of the ingredients at hand, then the recipes ranked by what

@@ -30,7 +30,7 @@ void Tmainform::CreateExchangeActions() {
     QAction* before = ui_->Plik1->actions().size() >= 2
                           ? ui_->Plik1->actions().at(ui_->Plik1->actions().size() - 2)
                           : nullptr;
-    Wklejprzepis1 = new QAction(QStringLiteral("&Wklej przepis ze schowka"), this);
+    Wklejprzepis1 = new QAction(QStringLiteral("Wk&lej przepis ze schowka"), this);
     Wklejprzepis1->setObjectName(QStringLiteral("Wklejprzepis1"));
     ui_->Plik1->insertAction(before, Importujprzepis1);
     ui_->Plik1->insertAction(before, Wklejprzepis1);

@@ -39,7 +39,7 @@ void Tmainform::CreateOwnRecipeActions() {
     Edytujprzepis1 = new QAction(QStringLiteral("&Edytuj przepis..."), this);
     Edytujprzepis1->setObjectName(QStringLiteral("Edytujprzepis1"));
     Edytujprzepis1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    Kopiujdomoich1 = new QAction(QStringLiteral("Kopiuj do &moich przepisów..."), this);
+    Kopiujdomoich1 = new QAction(QStringLiteral("Kopiuj &do moich przepisów..."), this);
     Kopiujdomoich1->setObjectName(QStringLiteral("Kopiujdomoich1"));
     Usunprzepis1 = new QAction(QStringLiteral("&Usuń przepis..."), this);
     Usunprzepis1->setObjectName(QStringLiteral("Usunprzepis1"));

@@ -61,7 +61,7 @@ void Tmainform::CreatePlanPart() {
 
     p.DodajDoPlanu1 = MenuAction(this, QStringLiteral("Dodaj do &planu"), "DodajDoPlanu1");
     p.DodajDoPlanu1->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    p.Ulubiony1 = MenuAction(this, QStringLiteral("&Ulubiony"), "Ulubiony1");
+    p.Ulubiony1 = MenuAction(this, QStringLiteral("U&lubiony"), "Ulubiony1");
     p.Ulubiony1->setCheckable(true);
     p.ListaZPlanu1 =
         MenuAction(this, QStringLiteral("L&ista zakup\u00F3w z planu"), "ListaZPlanu1");
