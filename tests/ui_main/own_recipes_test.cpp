@@ -11,6 +11,7 @@
 
 #include "editor/edytorfrm.h"
 #include "editor/formyfrm.h"
+#include "mnemonics.h"
 #include "text/text.h"
 #include "when_modal.h"
 #include "window_fixture.h"
@@ -215,6 +216,28 @@ TEST_F(OwnRecipesWindowTest, EnterInTheCategoryBoxAddsItWithoutSaving) {
     window->Nowyprzepis1Click();
     EXPECT_EQ(desktop->dialogs, 1);
     EXPECT_FALSE(Exists("moje/przepisy.xml"));
+}
+
+// Alt and a letter reach one field or button of the editor, and one of the four-forms dialog.
+TEST_F(OwnRecipesWindowTest, TheEditorAndTheFourFormsGiveEachFieldALetterOfItsOwn) {
+    Start();
+    QStringList dialogs;
+    desktop->onDialog = [&dialogs](QDialog& d) {
+        dialogs << d.metaObject()->className();
+        EXPECT_EQ(MnemonicClashes(WidgetCaptions(d)), QStringList())
+            << dialogs.back().toStdString();
+        if (auto* editor = qobject_cast<TEdytorFrm*>(&d)) {
+            Child<QLineEdit>(d, "Tytul")->setText(QStringLiteral("Kasza"));
+            AddCategory(d, QStringLiteral("Obiady"));
+            SetCell(d, 0, 0, QStringLiteral("1"));
+            SetCell(d, 0, 1, QStringLiteral("filiżanka"));
+            SetCell(d, 0, 2, QStringLiteral("kapusta"));
+            editor->PrzyciskiSave();
+        }
+        return 0;
+    };
+    window->Nowyprzepis1Click();
+    EXPECT_EQ(dialogs, (QStringList{QStringLiteral("TEdytorFrm"), QStringLiteral("TFormyFrm")}));
 }
 
 // The four forms of a new unit: proposed from the word with the closest ending, and the
