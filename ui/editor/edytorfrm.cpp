@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include "common/cp1250_text.h"
+#include "common/window_geometry.h"
 #include "editor/formyfrm.h"
 #include "search/category_list.h"
 #include "search/search.h"
@@ -128,6 +129,9 @@ TEdytorFrm::TEdytorFrm(EdytorSetup setup, QWidget* parent)
             if (QTableWidgetItem* item = ui_->Skladniki->item(row, column))
                 item->setBackground(kMarkedColour);
     ui_->Tytul->setFocus();
+    // A netbook's screen is lower than the designed height; the save button must stay in sight.
+    FitOnScreen(*this, parent ? parent->screen() : nullptr,
+                parent ? FrameMargins(*parent->window()) : QMargins());
 }
 
 TEdytorFrm::~TEdytorFrm() = default;

@@ -1,0 +1,38 @@
+// The windows on a netbook's screen of 1024 x 600 pixels (the binary runs on such a screen).
+
+#include <QDialog>
+#include <QScreen>
+
+#include "window_fixture.h"
+
+namespace solvarin::test {
+namespace {
+
+class SmallScreenTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        WriteDatabase("db1.xml", "<przepisy>" +
+                                     Recipe("Bigos", "4",
+                                            Category("Obiady") + Ingredient("kapusta", "1", "kg")) +
+                                     "</przepisy>");
+        Start();
+    }
+};
+
+// The editor is designed taller than this screen; it opens whole, its save button in sight.
+TEST_F(SmallScreenTest, TheRecipeEditorFitsTheScreen) {
+    const QRect screen = window->screen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1024, 600));
+    desktop->onDialog = [screen](QDialog& d) {
+        EXPECT_LE(d.width(), screen.width());
+        EXPECT_LE(d.height(), screen.height());
+        EXPECT_GE(d.height(), d.minimumSizeHint().height());
+        return 0;
+    };
+    window->Nowyprzepis1Click();
+    EXPECT_EQ(desktop->dialogs, 1);
+}
+
+} // namespace
+} // namespace solvarin::test
