@@ -17,6 +17,8 @@ struct RecipeFormLine {
     std::string jednostka;
     std::string nazwa;
     std::string uwagi;
+
+    bool operator==(const RecipeFormLine&) const = default;
 };
 
 // Every field of the editor, UTF-8 as typed. `opis` is plain text, one paragraph a line.
@@ -31,6 +33,8 @@ struct RecipeForm {
     std::string ocena;
     std::vector<RecipeFormLine> skladniki;
     std::string opis;
+
+    bool operator==(const RecipeForm&) const = default;
 };
 
 // Which field a problem is in, so the editor can put the cursor there.

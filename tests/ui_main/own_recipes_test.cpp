@@ -218,6 +218,34 @@ TEST_F(OwnRecipesWindowTest, EnterInTheCategoryBoxAddsItWithoutSaving) {
     EXPECT_FALSE(Exists("moje/przepisy.xml"));
 }
 
+// Esc, "Anuluj" and the frame's close run the editor's reject: typed fields are lost only once
+// the cook agrees; an editor left as opened closes without a question.
+TEST_F(OwnRecipesWindowTest, ClosingTheEditorAsksBeforeLosingWhatWasTyped) {
+    Start();
+    int closed = 0;
+    desktop->onDialog = [this, &closed](QDialog& d) {
+        QObject::connect(&d, &QDialog::rejected, [&closed] { ++closed; });
+        d.reject();
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(desktop->messages.empty());
+
+        Child<QLineEdit>(d, "Tytul")->setText(QStringLiteral("Zupa"));
+        desktop->answers.push_back(QMessageBox::No);
+        d.reject();
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(Child<QLineEdit>(d, "Tytul")->text(), QStringLiteral("Zupa"));
+        desktop->answers.push_back(QMessageBox::Yes);
+        d.reject();
+        EXPECT_EQ(closed, 2);
+        return 0;
+    };
+    window->Nowyprzepis1Click();
+    ASSERT_EQ(desktop->messages.size(), 2u);
+    EXPECT_EQ(desktop->messages[0].caption, QStringLiteral("Pytanie:"));
+    EXPECT_TRUE(desktop->messages[0].text.contains(QStringLiteral("bez zapisywania")));
+    EXPECT_FALSE(Exists("moje/przepisy.xml"));
+}
+
 // Alt and a letter reach one field or button of the editor, and one of the four-forms dialog.
 TEST_F(OwnRecipesWindowTest, TheEditorAndTheFourFormsGiveEachFieldALetterOfItsOwn) {
     Start();

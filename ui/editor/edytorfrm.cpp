@@ -129,6 +129,7 @@ TEdytorFrm::TEdytorFrm(EdytorSetup setup, QWidget* parent)
             if (QTableWidgetItem* item = ui_->Skladniki->item(row, column))
                 item->setBackground(kMarkedColour);
     ui_->Tytul->setFocus();
+    opened_ = Form();
     // A netbook's screen is lower than the designed height; the save button must stay in sight.
     FitOnScreen(*this, parent ? parent->screen() : nullptr,
                 parent ? FrameMargins(*parent->window()) : QMargins());
@@ -186,6 +187,13 @@ RecipeForm TEdytorFrm::Form() const {
             {cell(row, kIlosc), cell(row, kJednostka), cell(row, kNazwa), cell(row, kUwagi)});
     form.opis = ui_->Opis->toPlainText().toStdString();
     return form;
+}
+
+void TEdytorFrm::reject() {
+    if (Form() == opened_ || !setup_.ask ||
+        setup_.ask(*this, QStringLiteral("Zamkn\u0105\u0107 edytor bez zapisywania? Wpisane "
+                                         "zmiany przepadn\u0105.")))
+        QDialog::reject();
 }
 
 QString TEdytorFrm::Message() const {

@@ -38,10 +38,13 @@ struct EdytorSetup {
     std::function<void(const QString&)> showError;
     // Runs a dialog modally; its result (the windows' desktop, so tests can answer it).
     std::function<int(QDialog&)> runDialog;
+    // Asks the question over the editor; whether the cook said yes.
+    std::function<bool(QWidget&, const QString&)> ask;
 };
 
-// Invariant: the table has four columns (quantity, unit, name, remark); `words_` holds the four
-// forms the cook gave for new words in this editor, offered again if the save is tried again.
+// Invariant: the table has four columns (quantity, unit, name, remark); `opened_` is Form() at
+// opening; `words_` holds the four forms the cook gave for new words in this editor, offered again
+// if the save is tried again.
 class TEdytorFrm : public QDialog {
     Q_OBJECT
 public:
@@ -69,6 +72,10 @@ public:
     // Removes the chosen category.
     void UsunKategorieClick();
 
+    // Esc, "Anuluj" and the frame's close: closes at once when nothing was changed, else only
+    // once the cook agrees to lose the changes.
+    void reject() override;
+
 protected:
     // Insert, Ctrl+Delete and Ctrl+Up/Down in the table; Enter in the category box.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,4 +92,6 @@ private:
     std::unique_ptr<Ui::EdytorFrm> ui_;
     EdytorSetup setup_;
     solvarin::NewWords words_;
+    // The fields as shown at opening, to tell whether anything was typed since.
+    solvarin::RecipeForm opened_;
 };

@@ -86,6 +86,12 @@ bool Tmainform::RunEditor(const TPrzepis& draft, std::size_t edited, const QStri
     setup.caption = caption;
     setup.showError = [this](const QString& text) { ShowError(text); };
     setup.runDialog = [this](QDialog& dialog) { return desktop_->RunDialog(dialog); };
+    setup.ask = [this](QWidget& over, const QString& question) {
+        return desktop_->Message(&over, MessageRequest{question, QStringLiteral("Pytanie:"),
+                                                       QMessageBox::Question,
+                                                       QMessageBox::Yes | QMessageBox::No}) ==
+               QMessageBox::Yes;
+    };
     setup.save = [this, edited, &saved](const TPrzepis& recipe, const NewWords& words) {
         if (edited == TWlasne::kNone) {
             saved = AddOwnRecipe(kolekcja_, katalog_, recipe, words);
