@@ -154,12 +154,41 @@ TEST_F(FirstUseTest, AClickOnTheChosenRecipeBringsItsPageBack) {
     EXPECT_NE(ReadFile("data/temp.html").find("<td>2</td>"), std::string::npos);
 }
 
+class LongTitleTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        WriteDatabase("db1.xml",
+                      "<przepisy>" + Recipe(kTitle, "4", Category("Obiady")) + "</przepisy>");
+        Start();
+    }
+    const std::string kTitle = "Pierogi z kapustą kiszoną i grzybami leśnymi według przepisu "
+                               "babci Zofii spod Nowego Targu";
+};
+
+// A title too long for the strip is shortened; what happened to it is still said in full.
+TEST_F(LongTitleTest, TheNotebookMessageShortensTheTitleAndKeepsItsSense) {
+    ClickLink("$dodaj_przepis$");
+    auto* status = Find<QLabel>("NotebookStatus");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->toolTip(),
+              "Przepis „" + QString::fromStdString(kTitle) + "” jest w notesie.");
+    const QString shown = status->text();
+    EXPECT_TRUE(shown == "Dodano do notesu." ||
+                (shown.startsWith("Przepis „Pierogi") &&
+                 shown.endsWith(QString(QChar(0x2026)) + "” jest w notesie.")))
+        << shown.toStdString();
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+}
+
 TEST_F(FirstUseTest, NotebookChangesAreAnnouncedAndADeletedPageLeavesTheView) {
     ClickLink("$dodaj_przepis$");
     auto* status = Find<QLabel>("NotebookStatus");
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->toolTip(), "Przepis „Bigos” jest w notesie.");
-    EXPECT_TRUE(status->text() == status->toolTip() || status->text().contains(QChar(0x2026)));
+    // The whole message, or where the strip has too little room the short one.
+    EXPECT_TRUE(status->text() == status->toolTip() || status->text() == "Dodano do notesu.")
+        << status->text().toStdString();
     EXPECT_TRUE(status->isVisible());
     // The message never widens the window.
     EXPECT_EQ(window->width(), 996);

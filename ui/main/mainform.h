@@ -242,7 +242,7 @@ private:
     void SetCommentWidth(int width);
     void UseSharpPictures();
     void UpdateCommentFocus();
-    void ShowStatus(const QString& text);
+    void ShowStatus(const QString& message, const QString& name, const QString& nameless);
     QString Title() const;
     void ListView2Clicked(const QModelIndex& index);
     void OpenExternal(const QUrl& url);

@@ -1,5 +1,6 @@
 // The notebook tab and the page view's navigation hook.
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -39,15 +40,16 @@ void Tmainform::WebBrowser1BeforeNavigate2(const QString& address, bool& cancel)
             if (pageFileError_)
                 throw Error(NoPageFileText().toStdString());
             AddPageToNotebook(katalog_, aktualny_->tytul);
-            ShowStatus(QStringLiteral("Przepis \u201E%1\u201D jest w notesie.").arg(Title()));
+            ShowStatus(QStringLiteral("Przepis \u201E%1\u201D jest w notesie."), Title(),
+                       QStringLiteral("Dodano do notesu."));
             PageControl1Change();
         }
         if (address.contains(kAddShoppingMarker)) {
             cancel = true;
             StoreShoppingList(katalog_, *aktualny_, factor, kolekcja_, OutputMeasures());
             ShowStatus(QStringLiteral("Lista zakup\u00F3w \u201E%1 sk\u0142adniki\u201D jest w "
-                                      "notesie.")
-                           .arg(Title()));
+                                      "notesie."),
+                       Title(), QStringLiteral("Lista zakup\u00F3w w notesie."));
             PageControl1Change();
         }
     });
@@ -83,7 +85,8 @@ void Tmainform::SpeedButton2Click() {
         // An entry that could not be deleted stays listed: the error box says why.
         const std::string name = EntryName(item);
         DeleteNotebookEntry(katalog_, name);
-        ShowStatus(QStringLiteral("Usuni\u0119to z notesu: \u201E%1\u201D.").arg(item->text()));
+        ShowStatus(QStringLiteral("Usuni\u0119to z notesu: \u201E%1\u201D."), item->text(),
+                   QStringLiteral("Usuni\u0119to z notesu."));
         // Its page does not stay on screen as if it were still there.
         if (ui_->WebBrowser1->IsShowing(NotebookEntryPath(katalog_, name))) {
             if (aktualny_)
@@ -100,7 +103,7 @@ void Tmainform::SpeedButton2Click() {
     });
 }
 
-void Tmainform::ShowStatus(const QString& text) {
+void Tmainform::ShowStatus(const QString& message, const QString& name, const QString& nameless) {
     if (!status_) {
         // Beside the comment button, so that it is seen from either tab.
         status_ = new QLabel(ui_->Panel2);
@@ -119,10 +122,19 @@ void Tmainform::ShowStatus(const QString& text) {
         });
     }
     ui_->Panel2Layout->activate();
+    const QString text = message.arg(name);
     status_->setToolTip(text);
     const int room = status_->width();
-    status_->setText(room > 0 ? status_->fontMetrics().elidedText(text, Qt::ElideMiddle, room)
-                              : text);
+    const QFontMetrics metrics = status_->fontMetrics();
+    // Only the name is shortened, so that the message still says what happened; with no room
+    // for a few of its letters the message goes without it.
+    const int nameRoom = room - metrics.horizontalAdvance(message.arg(QString()));
+    QString shown = text;
+    if (room > 0 && metrics.horizontalAdvance(text) > room)
+        shown = nameRoom >= metrics.horizontalAdvance(name.left(8) + QChar(0x2026))
+                    ? message.arg(metrics.elidedText(name, Qt::ElideRight, nameRoom))
+                    : metrics.elidedText(nameless, Qt::ElideRight, room);
+    status_->setText(shown);
     statusTimer_->start(kStatusMilliseconds);
 }
 
