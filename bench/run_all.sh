@@ -25,6 +25,8 @@ load "search"
 $pin "$b/bench_search" $reps
 load "lists"
 $pin "$b/bench_lists" $reps
+load "import"
+$pin "$b/bench_import" $reps
 if [ -x "$b/startup_driver" ]; then
     # The start-up figures need whole program folders: the delivered one as staged by the
     # build, and the same with 100,000 generated recipes over the four files.

@@ -27,11 +27,16 @@ bool IsDashWord(std::string_view w) {
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
     std::string cur;
+    // Whether `cur` holds only digits and number marks, kept as it grows: rechecking the whole
+    // word at every byte made a long run of digits quadratic.
+    bool digitsOnly = true;
     auto flush = [&] {
         if (!cur.empty())
             words.push_back(std::move(cur));
         cur.clear();
+        digitsOnly = true;
     };
+    auto isNumberChar = [](char d) { return IsDigit(d) || d == ',' || d == '.' || d == '/'; };
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kNoBreakSpace) {
@@ -44,14 +49,13 @@ std::vector<std::string> Words(std::string_view line) {
             words.emplace_back(1, c);
             continue;
         }
-        const bool numberSoFar = !cur.empty() && std::all_of(cur.begin(), cur.end(), [](char d) {
-            return IsDigit(d) || d == ',' || d == '.' || d == '/';
-        });
+        const bool numberSoFar = !cur.empty() && digitsOnly;
         const bool letter = !IsDigit(c) && c != ',' && c != '.' && c != '/' && !IsDash(c) &&
                             c != ')' && c != '(' && c != '%';
         if (numberSoFar && afterDigit && letter)
             flush();
         cur += c;
+        digitsOnly = digitsOnly && isNumberChar(c);
     }
     flush();
     return words;
