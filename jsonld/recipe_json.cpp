@@ -60,14 +60,20 @@ std::string FirstText(const QJsonValue& v) {
     return all.empty() ? std::string() : all.front();
 }
 
+// A line break of any kind: CR LF, LF, or a lone CR.
+const QRegularExpression& LineBreaks() {
+    static const QRegularExpression kLines(QStringLiteral("\\r\\n|\\r|\\n"));
+    return kLines;
+}
+
 // A single string of instructions: one step per line, paragraph or list item.
 void StepsFromString(const QString& text, const std::string& section, std::vector<WebStep>& out) {
     // With HTML the paragraphs and items are the steps (a line break inside one is only
     // wrapping); without, the lines are.
     static const QRegularExpression kTags(QStringLiteral("<br\\s*/?>|</p>|</li>|</div>"),
                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression kLines(QStringLiteral("\\r?\\n"));
-    const QRegularExpression& breaks = text.contains(kTags) ? kTags : kLines;
+
+    const QRegularExpression& breaks = text.contains(kTags) ? kTags : LineBreaks();
     for (const QString& part : text.split(breaks, Qt::SkipEmptyParts)) {
         // The tags the split leaves would be half tags; the text is made plain here.
         std::string plain = PlainText(Utf8(part));
@@ -130,7 +136,7 @@ WebRecipe FromObject(const QJsonObject& o) {
     const QJsonValue lines =
         o.contains("recipeIngredient") ? o.value("recipeIngredient") : o.value("ingredients");
     if (lines.isString())
-        for (const QString& l : lines.toString().split('\n', Qt::SkipEmptyParts))
+        for (const QString& l : lines.toString().split(LineBreaks(), Qt::SkipEmptyParts))
             r.ingredients.push_back(Utf8(l));
     else
         r.ingredients = Texts(lines);

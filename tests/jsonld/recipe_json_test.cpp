@@ -79,6 +79,19 @@ TEST(ReadRecipes, OneStringOfParagraphsInLaxJson) {
     EXPECT_EQ(got.steps, steps);
 }
 
+// Steps and ingredients given as one string are split at every kind of line break: a lone CR
+// (old Mac files, some editors) as well as CR LF and LF.
+TEST(ReadRecipes, EveryKindOfLineBreakSeparatesStepsAndIngredients) {
+    const WebRecipe got = ReadFirstRecipe(
+        R"({"@type":"Recipe","name":"Kluski",)"
+        R"("recipeIngredient":"1 kg mąki\r2 jaja\r\n3 łyżki cukru\n\r",)"
+        R"("recipeInstructions":"Wymieszaj.\rZagnieć.\r\nGotuj 5 minut.\nPodawaj."})");
+    EXPECT_EQ(got.ingredients, (std::vector<std::string>{"1 kg mąki", "2 jaja", "3 łyżki cukru"}));
+    const std::vector<WebStep> steps = {
+        {"", "Wymieszaj."}, {"", "Zagnieć."}, {"", "Gotuj 5 minut."}, {"", "Podawaj."}};
+    EXPECT_EQ(got.steps, steps);
+}
+
 TEST(ReadRecipes, APageWithoutARecipeSaysSo) {
     EXPECT_TRUE(ReadRecipes(Page("no_recipe.html")).empty());
     EXPECT_THROW(ReadFirstRecipe(Page("no_recipe.html")), NoRecipeError);
