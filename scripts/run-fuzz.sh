@@ -20,7 +20,7 @@ cmake --build build-fuzz -j"$jobs" >/dev/null
 # Longest input per target: a database with dictionaries and two recipes fits, a quantity is
 # short text.
 declare -A max_len=([fuzz_reader]=16384 [fuzz_quantity]=256 [fuzz_render]=8192
-  [fuzz_check]=8192 [fuzz_kitchen]=256)
+  [fuzz_check]=8192 [fuzz_kitchen]=256 [fuzz_web]=8192)
 
 work=build-fuzz/fuzz-work
 artifacts=build-fuzz/fuzz-artifacts
