@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -95,7 +98,7 @@ TEST_F(CookingWindowTest, KeysAndClickHalvesMoveBetweenStepsWithinTheEnds) {
 
 TEST_F(CookingWindowTest, StepShowsTheIngredientWithItsScaledAmountAndTimerButtons) {
     EXPECT_TRUE(StepText().contains("<b>Groch</b>"));
-    EXPECT_TRUE(StepText().contains("(3 szklanki)")) << StepText().toStdString();
+    EXPECT_TRUE(StepText().contains(u"(3\u00A0szklanki)")) << StepText().toStdString();
     auto* first = window->findChild<QPushButton*>("StepTimer1");
     auto* second = window->findChild<QPushButton*>("StepTimer2");
     ASSERT_NE(first, nullptr);
@@ -105,6 +108,34 @@ TEST_F(CookingWindowTest, StepShowsTheIngredientWithItsScaledAmountAndTimerButto
     EXPECT_EQ(window->findChild<QPushButton*>("StepTimer3"), nullptr) << "a wait has no timer";
     const QString ingredients = window->findChild<QLabel*>("Ingredients")->text();
     EXPECT_TRUE(ingredients.contains("<b>3 szklanki</b> grochow")) << ingredients.toStdString();
+}
+
+// On lines of any width, an amount is never cut between its number and its unit
+// ("(3" at the end of one line, "szklanki)" at the start of the next).
+TEST_F(CookingWindowTest, AnAmountInAStepStaysOnOneLine) {
+    const QLabel* step = window->findChild<QLabel*>("StepText");
+    QTextDocument document;
+    document.setDefaultFont(step->font());
+    document.setHtml(step->text());
+    const int at = document.toPlainText().indexOf(QStringLiteral("(3 szklanki)"));
+    ASSERT_GE(at, 0) << document.toPlainText().toStdString();
+    // Measured in the amount's own font, from a line just wide enough for it.
+    QTextCursor cursor(&document);
+    cursor.setPosition(at + 1);
+    const QFontMetrics metrics(cursor.charFormat().font());
+    const int margins = 2 * static_cast<int>(document.documentMargin());
+    for (int width = metrics.horizontalAdvance(QStringLiteral("(3 szklanki)")) + margins + 8;
+         width < metrics.horizontalAdvance(document.toPlainText()); width += 3) {
+        document.setTextWidth(width);
+        (void)document.size(); // lays the lines out
+        const QTextBlock block = document.findBlock(at);
+        const QTextLayout* layout = block.layout();
+        const int first = at - block.position();
+        ASSERT_TRUE(layout->lineForTextPosition(first).isValid());
+        EXPECT_EQ(layout->lineForTextPosition(first).lineNumber(),
+                  layout->lineForTextPosition(first + 11).lineNumber())
+            << "at " << width << " pixels";
+    }
 }
 
 TEST_F(CookingWindowTest, TimersRunAcrossStepsRingAtZeroAndStopWhenTouched) {

@@ -151,7 +151,9 @@ void Tcookingfrm::BuildSteps(const TPrzepis& recipe, const TKolekcja& dicts, Mea
             const std::string amount =
                 MentionAmount(recipe.skladniki[m.line], factor, dicts, measures);
             if (!amount.empty() && !shown[m.line])
-                step.html += QStringLiteral(" <span style=\"color:#8a4b00\">(") + Escaped(amount) +
+                // The number and its unit never end up on two lines.
+                step.html += QStringLiteral(" <span style=\"color:#8a4b00\">(") +
+                             Escaped(amount).replace(u' ', QChar(0x00A0)) +
                              QStringLiteral(")</span>");
             shown[m.line] = true;
             pos = m.begin + m.length;
