@@ -50,8 +50,11 @@ std::vector<std::string> ListNotebook(const ProgramFolder& folder) {
 }
 
 void RemoveLeftoverTempFiles(const ProgramFolder& folder) {
+    // Every folder a writer saves into: the own recipes' and the plan's (with the name lists
+    // beside it) as well, or each killed save there would leave its file for good.
     for (const std::filesystem::path& dir :
-         {folder.PageFile().parent_path(), folder.NotesDir(), folder.CommentsDir()})
+         {folder.PageFile().parent_path(), folder.NotesDir(), folder.CommentsDir(),
+          folder.OwnRecipesFile().parent_path(), folder.PlanFile().parent_path()})
         RemoveStaleTempFiles(dir);
 }
 

@@ -20,8 +20,9 @@ void AddPageToNotebook(const ProgramFolder& folder, std::string_view tytul);
 // names IsHiddenNotebookName hides. Empty when the folder cannot be enumerated.
 std::vector<std::string> ListNotebook(const ProgramFolder& folder);
 
-// Removes the temporary files that killed writers left in data/, notes/ and komentarze/ (only
-// names IsTempFileName recognises, only regular files); errors are ignored.
+// Removes the temporary files that killed writers left in data/, notes/, komentarze/, the own
+// recipes' folder and the folder of the plan and the name lists (only names IsTempFileName
+// recognises, only regular files); errors are ignored.
 void RemoveLeftoverTempFiles(const ProgramFolder& folder);
 
 // The path of a listed entry; throws InvalidTitleError when the name is no plain entry name.

@@ -268,6 +268,33 @@ TEST(TempFiles, OursAreRecognisedHiddenFromTheNotebookAndRemovedAtStart) {
     EXPECT_EQ(Names(notes), kept);
 }
 
+// A writer killed between naming its temporary file and renaming it leaves the file in the
+// folder of what it saved: the page, notebook and comment folders, the own recipes' folder, and
+// the folder of the plan and the name lists. The start removes ours from each, nothing else.
+TEST(TempFiles, TheStartRemovesLeftoversBesideEveryFileTheProgramWrites) {
+    TempFolder t;
+    const ProgramFolder folder = t.folder();
+    const std::filesystem::path dirs[] = {folder.PageFile().parent_path(),
+                                          folder.NotesDir(),
+                                          folder.CommentsDir(),
+                                          folder.OwnRecipesFile().parent_path(),
+                                          folder.PlanFile().parent_path(),
+                                          folder.FavouritesFile().parent_path(),
+                                          folder.PantryFile().parent_path(),
+                                          folder.StaplesFile().parent_path(),
+                                          folder.OwnRecipesBackup().parent_path()};
+    for (const std::filesystem::path& dir : dirs) {
+        std::filesystem::create_directories(dir);
+        TempFolder::Write(dir / ".solvarin-0123456789abcdef.tmp", "x");
+        TempFolder::Write(dir / "kucharza.txt", "x");
+    }
+    RemoveLeftoverTempFiles(folder);
+    for (const std::filesystem::path& dir : dirs) {
+        EXPECT_FALSE(std::filesystem::exists(dir / ".solvarin-0123456789abcdef.tmp")) << dir;
+        EXPECT_TRUE(std::filesystem::exists(dir / "kucharza.txt")) << dir;
+    }
+}
+
 // --- Names at the length limit ---------------------------------------------------------------
 
 TEST(LongNames, ANameTheFileSystemTakesWorksForEveryWriter) {
