@@ -1,10 +1,11 @@
-// Import from outside: a page's ingredient line with a very long number, and a database file of
-// many recipes added to the own file.
+// Import from outside and export: a page's ingredient line with a very long number, a database
+// file of many recipes added to the own file, and many recipes exported.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "database/own_recipes.h"
 #include "exchange/ingredient_line.h"
@@ -44,6 +45,26 @@ void BM_ImportRecipes(benchmark::State& state) {
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_ImportRecipes)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Every recipe of `state.range(0)` generated ones exported with the dictionary entries their
+// lines name, as "every own recipe" does for a large own file.
+void BM_ExportRecipes(benchmark::State& state) {
+    TKolekcja k = bench::BenchCollection(static_cast<std::size_t>(state.range(0)));
+    // A word of its own in every recipe, as in a large own file built from many imports.
+    for (std::size_t i = 0; i < k.przepisy.size(); ++i) {
+        const std::string word = "slowo " + std::to_string(i);
+        k.slwSkladniki.Add({word, word, word, word, word});
+        TSkladnik line;
+        line.nazwa = word;
+        k.przepisy[i].skladniki.push_back(line);
+    }
+    std::vector<std::size_t> all(k.przepisy.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = i;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExportContent(k, all));
+}
+BENCHMARK(BM_ExportRecipes)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace solvarin

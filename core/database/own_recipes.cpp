@@ -138,20 +138,17 @@ bool TitleTaken(const TKolekcja& k, std::string_view tytul, std::size_t except) 
 
 DatabaseContent ExportContent(const TKolekcja& k, const std::vector<std::size_t>& positions) {
     DatabaseContent content;
-    std::vector<std::string> units, names;
+    // Hashed: exporting every own recipe of a large own file stays one pass over its lines.
+    std::unordered_set<std::string_view> units, names;
     for (std::size_t position : positions) {
         const TPrzepis& r = k.przepisy.at(position);
         for (const TSkladnik& s : r.skladniki) {
             const TSlwJednostka* unit = k.slwJednostki.FindExact(s.jednostka);
-            if (unit && std::find(units.begin(), units.end(), unit->nazwa) == units.end()) {
-                units.push_back(unit->nazwa);
+            if (unit && units.insert(unit->nazwa).second)
                 content.jednostki.push_back(*unit);
-            }
             const TSlwSkladnik* name = k.slwSkladniki.FindExact(s.nazwa);
-            if (name && std::find(names.begin(), names.end(), name->nazwa) == names.end()) {
-                names.push_back(name->nazwa);
+            if (name && names.insert(name->nazwa).second)
                 content.skladniki.push_back(*name);
-            }
         }
         content.przepisy.push_back(Fresh(r));
     }
