@@ -6,6 +6,23 @@
 
 namespace solvarin {
 
+namespace {
+
+// The cook's own file holds recipes that exist nowhere else: when it did not read whole, what
+// was read is kept, and the first save keeps the file's bytes aside before writing over it.
+void MarkOwnFileDamaged(const ProgramFolder& folder, TKolekcja& kolekcja,
+                        const LoadObserver& observer) {
+    kolekcja.wlasne.uszkodzony = true;
+    if (observer.failed)
+        observer.failed(
+            "Plik Twoich przepis\u00F3w " + folder.OwnRecipesFile().string() +
+            " jest uszkodzony; odczytano z niego tylko to, co si\u0119 da\u0142o. "
+            "Przed pierwsz\u0105 zmian\u0105 program zachowa go w ca\u0142o\u015Bci jako " +
+            folder.OwnRecipesDamaged().filename().string() + ".");
+}
+
+} // namespace
+
 std::vector<DatabaseFile> DatabaseFiles(const ProgramFolder& folder) {
     std::vector<DatabaseFile> files;
     for (const char* name : kDatabaseFiles)
@@ -18,7 +35,7 @@ std::vector<DatabaseFile> DatabaseFiles(const ProgramFolder& folder) {
 }
 
 int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
-                     const LoadObserver& observer, ReadDiagnostics* diagnostics) {
+                     const LoadObserver& observer, ReadDiagnostics* diagnostics, bool* whole) {
     if (observer.begin)
         observer.begin(file);
     if (observer.progress)
@@ -30,8 +47,12 @@ int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
             observer.failed("Nie mo\u017Cna odczyta\u0107 ca\u0142ego pliku " + file.string() +
                             ". " + why);
     };
+    if (whole)
+        *whole = false;
     try {
         counter = reader.ReadFile(file, observer.progress);
+        if (whole)
+            *whole = reader.EndedWhole();
     } catch (const DocumentTooLargeError& e) {
         counter = e.counter();
         fail(e.what());
@@ -52,7 +73,11 @@ std::vector<int32_t> LoadProgramFolder(const ProgramFolder& folder, TKolekcja& k
         if (file.own)
             kolekcja.wlasne = {kolekcja.przepisy.size(), kolekcja.slwJednostki.size(),
                                kolekcja.slwSkladniki.size()};
-        counters.push_back(LoadDatabase(file.path, kolekcja, observer, diagnostics));
+        bool whole = true;
+        counters.push_back(
+            LoadDatabase(file.path, kolekcja, observer, diagnostics, file.own ? &whole : nullptr));
+        if (file.own && !whole)
+            MarkOwnFileDamaged(folder, kolekcja, observer);
     }
     // Without an own file the own part starts empty at the end, where the first save puts it.
     if (counters.size() == kDatabaseFiles.size())

@@ -46,12 +46,15 @@ std::vector<DatabaseFile> DatabaseFiles(const ProgramFolder& folder);
 // Reads one database file, appending to `kolekcja`; returns the counter (recipes completed
 // plus unit entries met). A missing or unreadable file reads as empty; a file that cannot be
 // read within memory goes to `observer.failed`; nothing is thrown.
+// `whole` (may be null) is told whether the document ended whole (DatabaseReader::EndedWhole).
 int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
-                     const LoadObserver& observer = {}, ReadDiagnostics* diagnostics = nullptr);
+                     const LoadObserver& observer = {}, ReadDiagnostics* diagnostics = nullptr,
+                     bool* whole = nullptr);
 
 // Reads every file of DatabaseFiles(folder) in order, file by file through the observer, and
 // marks where the own part of the collection begins; one counter per file read (four, or five
-// with the own file).
+// with the own file). An own file that does not end whole is marked damaged
+// (TWlasne::uszkodzony) and goes to `observer.failed`.
 std::vector<int32_t> LoadProgramFolder(const ProgramFolder& folder, TKolekcja& kolekcja,
                                        const LoadObserver& observer = {});
 

@@ -162,6 +162,8 @@ void DatabaseReader::Reset() {
     opis_.clear();
     counter_ = 0;
     endTags_ = 0;
+    rootClosed_ = false;
+    depth_ = 0;
 }
 
 void DatabaseReader::Begin(std::string_view head, const std::function<void(int32_t)>& progress) {
@@ -172,6 +174,7 @@ void DatabaseReader::Begin(std::string_view head, const std::function<void(int32
 }
 
 int32_t DatabaseReader::Finish() {
+    endedWhole_ = rootClosed_ && depth_ == 0 && !recipeOpen_;
     if (recipeOpen_)
         Report(ReadIssue::UnclosedRecipe, {});
     const int32_t counter = counter_;
@@ -269,6 +272,8 @@ void DatabaseReader::RefuseLongPiece(size_t offset) {
 }
 
 void DatabaseReader::XmlScanner1StartTag(std::string_view name, const XmlAttributes& attributes) {
+    rootClosed_ = false;
+    ++depth_;
     place_.Append(name);
     bool read = false;
     switch (place_.place()) {
@@ -296,6 +301,7 @@ void DatabaseReader::XmlScanner1StartTag(std::string_view name, const XmlAttribu
 }
 
 void DatabaseReader::XmlScanner1EmptyTag(std::string_view name, const XmlAttributes& attributes) {
+    rootClosed_ = false;
     bool read = false;
     switch (place_.place()) {
     case PathPlace::Jednostki:
@@ -325,6 +331,8 @@ void DatabaseReader::XmlScanner1EmptyTag(std::string_view name, const XmlAttribu
 }
 
 void DatabaseReader::XmlScanner1EndTag(std::string_view) {
+    rootClosed_ = place_.place() == PathPlace::Root;
+    --depth_;
     switch (place_.place()) {
     case PathPlace::Przepis:
         CloseRecipe();

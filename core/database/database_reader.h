@@ -75,6 +75,10 @@ public:
     int32_t ReadFile(const std::filesystem::path& file,
                      const std::function<void(int32_t)>& progress = {});
 
+    // Whether the last document read ended whole: its last tag closed the root element and no
+    // recipe was left open. False for a damaged or cut-off file, and for an empty one.
+    bool EndedWhole() const { return endedWhole_; }
+
     void XmlScanner1StartTag(std::string_view name, const XmlAttributes& attributes);
     void XmlScanner1EmptyTag(std::string_view name, const XmlAttributes& attributes);
     void XmlScanner1EndTag(std::string_view name);
@@ -125,6 +129,9 @@ private:
     std::vector<std::string> opis_;
     int32_t counter_ = 0;
     uint32_t endTags_ = 0;
+    bool rootClosed_ = false; // the last tag met closed the root element
+    int64_t depth_ = 0;       // start tags less end tags; a dropped tag leaves it off zero
+    bool endedWhole_ = false;
     const std::function<void(int32_t)>* progress_ = nullptr;
     std::chrono::steady_clock::time_point lastProgress_;
 };

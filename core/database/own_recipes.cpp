@@ -57,10 +57,40 @@ TPrzepis Fresh(TPrzepis przepis) {
     return przepis;
 }
 
-void Save(const ProgramFolder& folder, const DatabaseContent& content) {
+// Whether `path` is a regular file holding exactly `bytes`.
+bool HoldsBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    try {
+        return ReadFileBytes(path) == bytes;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+// The damaged own file's bytes, as they are, under the first free name for them; an earlier copy
+// is never replaced. Throws FileError when they cannot be kept: then nothing is saved over them.
+void KeepDamagedFile(const ProgramFolder& folder) {
+    std::error_code error;
+    if (!std::filesystem::exists(folder.OwnRecipesFile(), error))
+        return;
+    const std::string bytes = ReadFileBytes(folder.OwnRecipesFile());
+    for (int n = 1;; ++n) {
+        const std::filesystem::path aside = folder.OwnRecipesDamaged(n);
+        if (HoldsBytes(aside, bytes) || CreateFileOnce(aside, bytes))
+            return;
+    }
+}
+
+void Save(TKolekcja& k, const ProgramFolder& folder, const DatabaseContent& content) {
     const std::string bytes = WriteDatabase(content);
     std::error_code error;
     std::filesystem::create_directories(folder.OwnRecipesFile().parent_path(), error);
+    if (k.wlasne.uszkodzony) {
+        KeepDamagedFile(folder);
+        k.wlasne.uszkodzony = false;
+    }
     WriteFileAtomicKeepingBackup(folder.OwnRecipesFile(), folder.OwnRecipesBackup(), bytes);
 }
 
@@ -98,7 +128,7 @@ std::size_t AddOwnRecipe(TKolekcja& k, const ProgramFolder& folder, TPrzepis prz
     content.skladniki.insert(content.skladniki.end(), added.skladniki.begin(),
                              added.skladniki.end());
     content.przepisy.push_back(przepis);
-    Save(folder, content);
+    Save(k, folder, content);
     AddWords(k, added);
     k.przepisy.push_back(std::move(przepis));
     return k.przepisy.size() - 1;
@@ -115,7 +145,7 @@ void ReplaceOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::size_t pos
     content.skladniki.insert(content.skladniki.end(), added.skladniki.begin(),
                              added.skladniki.end());
     content.przepisy[position - k.FirstOwnRecipe()] = przepis;
-    Save(folder, content);
+    Save(k, folder, content);
     AddWords(k, added);
     k.przepisy[position] = std::move(przepis);
 }
@@ -125,7 +155,7 @@ void RemoveOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::size_t posi
     DatabaseContent content = OwnContent(k);
     content.przepisy.erase(content.przepisy.begin() +
                            static_cast<std::ptrdiff_t>(position - k.FirstOwnRecipe()));
-    Save(folder, content);
+    Save(k, folder, content);
     k.przepisy.erase(k.przepisy.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
@@ -183,7 +213,7 @@ std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TK
                              added.skladniki.end());
     for (const TPrzepis& r : imported.przepisy)
         content.przepisy.push_back(Fresh(r));
-    Save(folder, content);
+    Save(k, folder, content);
     AddWords(k, added);
     for (const TPrzepis& r : imported.przepisy)
         k.przepisy.push_back(Fresh(r));

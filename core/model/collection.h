@@ -20,6 +20,9 @@ struct TWlasne {
     std::size_t przepisy = kNone;
     std::size_t jednostki = kNone;
     std::size_t skladniki = kNone;
+    // The own file did not read to its end (damaged): before anything is saved over it, its
+    // bytes are kept aside (ProgramFolder::OwnRecipesDamaged), so no recipe in it is lost.
+    bool uszkodzony = false;
 };
 
 // Recipes are contiguous so that walks over all of them (the search marking its hits, the

@@ -38,6 +38,13 @@ std::filesystem::path ProgramFolder::OwnRecipesBackup() const {
     return UserFile("moje") / "przepisy.xml.bak";
 }
 
+std::filesystem::path ProgramFolder::OwnRecipesDamaged(int n) const {
+    std::string name = "przepisy.xml.uszkodzony";
+    if (n > 1)
+        name += "." + std::to_string(n);
+    return UserFile("moje") / name;
+}
+
 std::filesystem::path ProgramFolder::PlanFile() const {
     return UserFile("plan.txt");
 }

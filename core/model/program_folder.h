@@ -70,6 +70,9 @@ public:
     // The own database's previous version, kept beside it by every save:
     // UserFile("moje/przepisy.xml.bak").
     std::filesystem::path OwnRecipesBackup() const;
+    // Where a damaged own database is kept before the first save over it, the n-th such copy:
+    // UserFile("moje/przepisy.xml.uszkodzony"), then "...uszkodzony.2" and on.
+    std::filesystem::path OwnRecipesDamaged(int n = 1) const;
     // The meal plan: UserFile("plan.txt").
     std::filesystem::path PlanFile() const;
     // The favourites: UserFile("ulubione.txt").

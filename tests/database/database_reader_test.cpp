@@ -206,6 +206,35 @@ TEST(DatabaseReader, RecipeLeftOpenIsDroppedAndNextFileStartsClean) {
     EXPECT_EQ(l.counters, (std::vector<int32_t>{1, 1}));
 }
 
+TEST(DatabaseReader, OnlyADocumentThatClosesEveryElementEndedWhole) {
+    const struct {
+        const char* name;
+        std::string document;
+        bool whole;
+    } cases[] = {
+        {"whole", "<MelvaroExpress><przepisy><przepis tytul=\"A\"/></przepisy></MelvaroExpress>",
+         true},
+        {"white_space_after", "<MelvaroExpress></MelvaroExpress>\r\n", true},
+        {"empty", "", false},
+        {"cut_off", "<MelvaroExpress><przepisy><przepis tytul=\"A\"></przepis>", false},
+        {"open_quote_swallows_the_end",
+         "<MelvaroExpress><przepisy><przepis tytul=\"A></przepis></przepisy></MelvaroExpress>",
+         false},
+        {"dropped_start_tag",
+         "<MelvaroExpress><przepisy><przepis tytul=\"A\" <opis>x</opis></przepis></przepisy>"
+         "</MelvaroExpress>",
+         false},
+        {"recipe_left_open", "<MelvaroExpress><przepis></MelvaroExpress>", false},
+        {"markup_after_the_root", "<MelvaroExpress></MelvaroExpress><przepisy>", false},
+    };
+    for (const auto& c : cases) {
+        TKolekcja k;
+        DatabaseReader reader(k);
+        reader.Read(c.document);
+        EXPECT_EQ(reader.EndedWhole(), c.whole) << c.name;
+    }
+}
+
 std::vector<std::string> Titles(const TKolekcja& k) {
     std::vector<std::string> out;
     for (const TPrzepis& r : k.przepisy)

@@ -120,6 +120,44 @@ TEST_F(OwnRecipesTest, ReplaceAndRemoveKeepThePreviousVersionAsTheBackup) {
     EXPECT_THROW(ReplaceOwnRecipe(k_, folder_, 7, changed), Error);
 }
 
+// A damaged own file holds recipes the reader could not reach: they must outlive every save.
+TEST_F(OwnRecipesTest, ADamagedOwnFileIsKeptWholeBeforeTheFirstSaveOverIt) {
+    const std::string damaged =
+        "<MelvaroExpress><przepisy><przepis tytul=\"Jaglanka\" porcje=\"2\"></przepis>"
+        "<przepis tytul=\"Owsianka porcje=\"2\"></przepis>"
+        "<przepis tytul=\"Kasza\" porcje=\"2\"></przepis></przepisy></MelvaroExpress>";
+    std::filesystem::create_directories(folder_.OwnRecipesFile().parent_path());
+    TempFolder::Write(folder_.OwnRecipesFile(), damaged);
+    k_ = TKolekcja();
+    std::vector<std::string> said;
+    LoadObserver observer;
+    observer.failed = [&said](const std::string& message) { said.push_back(message); };
+    LoadProgramFolder(folder_, k_, observer);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("uszkodzony"), std::string::npos) << said[0];
+    EXPECT_TRUE(k_.wlasne.uszkodzony);
+
+    AddOwnRecipe(k_, folder_, Recipe("Omlet"));
+    AddOwnRecipe(k_, folder_, Recipe("Placki"));
+    EXPECT_EQ(ReadFileBytes(folder_.OwnRecipesDamaged()), damaged);
+    EXPECT_FALSE(std::filesystem::exists(folder_.OwnRecipesDamaged(2)));
+
+    // Damaged again later (another hand edit): the earlier copy stays, the new one goes beside.
+    const std::string again = ReadFileBytes(folder_.OwnRecipesFile()).substr(0, 80);
+    TempFolder::Write(folder_.OwnRecipesFile(), again);
+    Restart();
+    EXPECT_TRUE(k_.wlasne.uszkodzony);
+    AddOwnRecipe(k_, folder_, Recipe("Grzanki"));
+    EXPECT_EQ(ReadFileBytes(folder_.OwnRecipesDamaged()), damaged);
+    EXPECT_EQ(ReadFileBytes(folder_.OwnRecipesDamaged(2)), again);
+
+    // A whole own file is not damaged, and no save of it makes a copy.
+    Restart();
+    EXPECT_FALSE(k_.wlasne.uszkodzony);
+    AddOwnRecipe(k_, folder_, Recipe("Tosty"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.OwnRecipesDamaged(3)));
+}
+
 TEST_F(OwnRecipesTest, ARefusedSaveChangesNeitherTheFileNorTheCollection) {
     AddOwnRecipe(k_, folder_, Recipe("Jaglanka"));
     const std::string before = ReadFileBytes(folder_.OwnRecipesFile());
