@@ -113,6 +113,20 @@ DatabaseContent OwnContent(const TKolekcja& k) {
     return content;
 }
 
+namespace {
+
+// The own file's content with `added` after its own dictionary entries: what a save writes.
+DatabaseContent OwnContentWith(const TKolekcja& k, const NewWords& added) {
+    DatabaseContent content = OwnContent(k);
+    content.jednostki.insert(content.jednostki.end(), added.jednostki.begin(),
+                             added.jednostki.end());
+    content.skladniki.insert(content.skladniki.end(), added.skladniki.begin(),
+                             added.skladniki.end());
+    return content;
+}
+
+} // namespace
+
 NewWords WordsToAdd(const TKolekcja& k, const NewWords& words) {
     return {Missing(k.slwJednostki, words.jednostki), Missing(k.slwSkladniki, words.skladniki)};
 }
@@ -122,11 +136,7 @@ std::size_t AddOwnRecipe(TKolekcja& k, const ProgramFolder& folder, TPrzepis prz
     MarkOwnPart(k);
     const NewWords added = WordsToAdd(k, words);
     przepis = Fresh(std::move(przepis));
-    DatabaseContent content = OwnContent(k);
-    content.jednostki.insert(content.jednostki.end(), added.jednostki.begin(),
-                             added.jednostki.end());
-    content.skladniki.insert(content.skladniki.end(), added.skladniki.begin(),
-                             added.skladniki.end());
+    DatabaseContent content = OwnContentWith(k, added);
     content.przepisy.push_back(przepis);
     Save(k, folder, content);
     AddWords(k, added);
@@ -139,11 +149,7 @@ void ReplaceOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::size_t pos
     RequireOwn(k, position);
     const NewWords added = WordsToAdd(k, words);
     przepis = Fresh(std::move(przepis));
-    DatabaseContent content = OwnContent(k);
-    content.jednostki.insert(content.jednostki.end(), added.jednostki.begin(),
-                             added.jednostki.end());
-    content.skladniki.insert(content.skladniki.end(), added.skladniki.begin(),
-                             added.skladniki.end());
+    DatabaseContent content = OwnContentWith(k, added);
     content.przepisy[position - k.FirstOwnRecipe()] = przepis;
     Save(k, folder, content);
     AddWords(k, added);
@@ -206,11 +212,7 @@ std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TK
     }
     const NewWords added =
         WordsToAdd(k, {imported.slwJednostki.entries(), imported.slwSkladniki.entries()});
-    DatabaseContent content = OwnContent(k);
-    content.jednostki.insert(content.jednostki.end(), added.jednostki.begin(),
-                             added.jednostki.end());
-    content.skladniki.insert(content.skladniki.end(), added.skladniki.begin(),
-                             added.skladniki.end());
+    DatabaseContent content = OwnContentWith(k, added);
     for (const TPrzepis& r : imported.przepisy)
         content.przepisy.push_back(Fresh(r));
     Save(k, folder, content);
