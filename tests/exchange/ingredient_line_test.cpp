@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "database/database_loader.h"
+#include "delivered_collection.h"
 #include "text/cp1250_fold.h"
 #include "text/text.h"
 
@@ -14,12 +12,7 @@ namespace solvarin {
 namespace {
 
 const TKolekcja& Delivered() {
-    static const TKolekcja dicts = [] {
-        TKolekcja k;
-        LoadDatabase(std::filesystem::path(SOLVARIN_SOURCE_DIR) / "data" / "db1.xml", k);
-        return k;
-    }();
-    return dicts;
+    return test::DeliveredDictionaries();
 }
 
 struct Row {

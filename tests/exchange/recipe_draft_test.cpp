@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "database/database_loader.h"
+#include "delivered_collection.h"
 #include "model/date_time.h"
 #include "text/text.h"
 
@@ -12,12 +10,7 @@ namespace solvarin {
 namespace {
 
 const TKolekcja& Delivered() {
-    static const TKolekcja dicts = [] {
-        TKolekcja k;
-        LoadDatabase(std::filesystem::path(SOLVARIN_SOURCE_DIR) / "data" / "db1.xml", k);
-        return k;
-    }();
-    return dicts;
+    return test::DeliveredDictionaries();
 }
 
 std::vector<std::string> Utf8(const std::vector<std::string>& cp1250) {
