@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "database/own_recipes.h"
-#include "exchange/ingredient_line.h"
+#include "core/database/own_recipes.h"
+#include "core/exchange/ingredient_line.h"
+#include "core/model/program_folder.h"
 #include "gen_collection.h"
-#include "model/program_folder.h"
 
 namespace solvarin {
 namespace {

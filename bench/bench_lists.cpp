@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "core/search/category_list.h"
+#include "core/search/search.h"
 #include "gen_collection.h"
-#include "search/category_list.h"
-#include "search/search.h"
 
 namespace solvarin {
 namespace {

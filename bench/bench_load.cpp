@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "database/database_loader.h"
-#include "database/database_reader.h"
-#include "database/xml_scanner.h"
+#include "core/database/database_loader.h"
+#include "core/database/database_reader.h"
+#include "core/database/xml_scanner.h"
 #include "gen_collection.h"
 
 namespace solvarin {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "database/database_loader.h"
+#include "core/database/database_loader.h"
 #include "generated_folder.h"
 #include "peer_parsers.h"
 

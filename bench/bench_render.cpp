@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "database/database_loader.h"
-#include "render/mail_text.h"
-#include "render/page_rules.h"
-#include "render/portions.h"
-#include "render/recipe_page.h"
-#include "render/shopping_list.h"
-#include "text/text_file.h"
+#include "core/database/database_loader.h"
+#include "core/render/mail_text.h"
+#include "core/render/page_rules.h"
+#include "core/render/portions.h"
+#include "core/render/recipe_page.h"
+#include "core/render/shopping_list.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/search/search.h"
+#include "core/text/text.h"
 #include "gen_collection.h"
-#include "search/search.h"
-#include "text/text.h"
 
 namespace solvarin {
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "database/database_loader.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/database/database_loader.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 
 namespace solvarin::bench {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/collection.h"
+#include "core/model/collection.h"
 
 namespace solvarin::bench {
 

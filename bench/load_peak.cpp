@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "database/database_loader.h"
+#include "core/database/database_loader.h"
 #include "generated_folder.h"
 #include "peer_parsers.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin::bench {
 

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "child_process.h"
-#include "loading/odczytfrm.h"
-#include "main/desktop.h"
-#include "main/mainform.h"
+#include "ui/loading/odczytfrm.h"
+#include "ui/main/desktop.h"
+#include "ui/main/mainform.h"
 
 extern char** environ;
 

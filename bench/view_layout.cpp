@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "child_process.h"
-#include "common/cp1250_text.h"
-#include "main/page_view.h"
-#include "render/view_limit.h"
+#include "core/render/view_limit.h"
+#include "ui/common/cp1250_text.h"
+#include "ui/main/page_view.h"
 
 extern char** environ;
 

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "database/collection_check.h"
-#include "database/database_loader.h"
-#include "model/collection.h"
+#include "core/database/collection_check.h"
+#include "core/database/database_loader.h"
+#include "core/model/collection.h"
 #include "property.h"
 
 namespace {

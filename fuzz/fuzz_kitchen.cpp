@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "kitchen/have_scaling.h"
-#include "kitchen/kitchen_amount.h"
+#include "core/kitchen/have_scaling.h"
+#include "core/kitchen/kitchen_amount.h"
+#include "core/quantity/unit_family.h"
+#include "core/text/errors.h"
 #include "property.h"
-#include "quantity/unit_family.h"
-#include "text/errors.h"
 
 namespace {
 

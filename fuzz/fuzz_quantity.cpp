@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/quantity/quantity.h"
 #include "property.h"
-#include "quantity/quantity.h"
 
 namespace {
 

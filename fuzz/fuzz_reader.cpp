@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "database/database_reader.h"
-#include "database/read_diagnostics.h"
-#include "database/xml_scanner.h"
-#include "model/collection.h"
+#include "core/database/database_reader.h"
+#include "core/database/read_diagnostics.h"
+#include "core/database/xml_scanner.h"
+#include "core/model/collection.h"
 #include "property.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "database/database_reader.h"
-#include "model/collection.h"
+#include "core/database/database_reader.h"
+#include "core/model/collection.h"
+#include "core/render/mail_text.h"
+#include "core/render/page_rules.h"
+#include "core/render/portions.h"
+#include "core/render/recipe_page.h"
+#include "core/render/saved_page.h"
+#include "core/render/shopping_list.h"
 #include "property.h"
-#include "render/mail_text.h"
-#include "render/page_rules.h"
-#include "render/portions.h"
-#include "render/recipe_page.h"
-#include "render/saved_page.h"
-#include "render/shopping_list.h"
 
 namespace {
 

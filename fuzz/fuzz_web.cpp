@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "cooking/durations.h"
-#include "exchange/ingredient_line.h"
-#include "exchange/web_text.h"
-#include "model/collection.h"
+#include "core/cooking/durations.h"
+#include "core/exchange/ingredient_line.h"
+#include "core/exchange/web_text.h"
+#include "core/model/collection.h"
 #include "property.h"
 
 namespace {

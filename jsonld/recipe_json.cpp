@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include "exchange/web_text.h"
-#include "text/text_file.h"
+#include "core/exchange/web_text.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/web_recipe.h"
-#include "text/errors.h"
+#include "core/exchange/web_recipe.h"
+#include "core/text/errors.h"
 
 namespace solvarin {
 

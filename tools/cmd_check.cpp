@@ -4,9 +4,9 @@
 #include <string>
 
 #include "commands.h"
-#include "database/collection_check.h"
-#include "database/database_loader.h"
-#include "text/text.h"
+#include "core/database/collection_check.h"
+#include "core/database/database_loader.h"
+#include "core/text/text.h"
 
 namespace solvarin::tool {
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "commands.h"
+#include "core/model/date_time.h"
+#include "core/model/program_folder.h"
+#include "core/plan/cook_ranking.h"
+#include "core/plan/plan_page.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 #include "folder_load.h"
-#include "model/date_time.h"
-#include "model/program_folder.h"
-#include "plan/cook_ranking.h"
-#include "plan/plan_page.h"
-#include "text/text.h"
-#include "text/text_file.h"
 
 namespace solvarin::tool {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "commands.h"
-#include "quantity/quantity.h"
-#include "text/text.h"
+#include "core/quantity/quantity.h"
+#include "core/text/text.h"
 
 namespace solvarin::tool {
 

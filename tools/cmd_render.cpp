@@ -3,20 +3,20 @@
 #include <string>
 
 #include "commands.h"
-#include "cooking/cooking_steps.h"
-#include "cooking/durations.h"
-#include "cooking/ingredient_mentions.h"
-#include "database/database_loader.h"
+#include "core/cooking/cooking_steps.h"
+#include "core/cooking/durations.h"
+#include "core/cooking/ingredient_mentions.h"
+#include "core/database/database_loader.h"
+#include "core/kitchen/have_scaling.h"
+#include "core/model/program_folder.h"
+#include "core/render/mail_text.h"
+#include "core/render/page_rules.h"
+#include "core/render/portions.h"
+#include "core/render/recipe_page.h"
+#include "core/render/shopping_list.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 #include "folder_load.h"
-#include "kitchen/have_scaling.h"
-#include "model/program_folder.h"
-#include "render/mail_text.h"
-#include "render/page_rules.h"
-#include "render/portions.h"
-#include "render/recipe_page.h"
-#include "render/shopping_list.h"
-#include "text/text.h"
-#include "text/text_file.h"
 
 namespace solvarin::tool {
 

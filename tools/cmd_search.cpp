@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "commands.h"
-#include "database/database_loader.h"
+#include "core/database/database_loader.h"
+#include "core/search/category_list.h"
+#include "core/search/search.h"
+#include "core/text/text.h"
 #include "folder_load.h"
-#include "search/category_list.h"
-#include "search/search.h"
-#include "text/text.h"
 
 namespace solvarin::tool {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "commands.h"
-#include "database/database_loader.h"
+#include "core/database/database_loader.h"
+#include "core/search/category_list.h"
 #include "folder_load.h"
-#include "search/category_list.h"
 
 namespace solvarin::tool {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "commands.h"
-#include "database/database_loader.h"
-#include "database/database_writer.h"
-#include "database/own_recipes.h"
-#include "model/program_folder.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/database/database_loader.h"
+#include "core/database/database_writer.h"
+#include "core/database/own_recipes.h"
+#include "core/model/program_folder.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 
 namespace solvarin::tool {
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "commands.h"
-#include "database/database_writer.h"
-#include "exchange/recipe_draft.h"
+#include "core/database/database_writer.h"
+#include "core/exchange/recipe_draft.h"
+#include "core/model/program_folder.h"
+#include "core/render/portions.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 #include "folder_load.h"
-#include "model/program_folder.h"
-#include "recipe_json.h"
-#include "render/portions.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "jsonld/recipe_json.h"
 
 namespace solvarin::tool {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "database/database_loader.h"
+#include "core/database/database_loader.h"
 
 namespace solvarin::tool {
 

@@ -1,7 +1,7 @@
-#include "cooking/cooking_steps.h"
+#include "core/cooking/cooking_steps.h"
 
-#include "cooking/word_scan.h"
-#include "render/page_rules.h"
+#include "core/cooking/word_scan.h"
+#include "core/render/page_rules.h"
 
 namespace solvarin {
 

@@ -1,4 +1,4 @@
-#include "cooking/cooking_timers.h"
+#include "core/cooking/cooking_timers.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "cooking/durations.h"
+#include "core/cooking/durations.h"
 
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
 
-#include "cooking/word_scan.h"
-#include "text/text.h"
+#include "core/cooking/word_scan.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

@@ -1,9 +1,9 @@
-#include "cooking/ingredient_mentions.h"
+#include "core/cooking/ingredient_mentions.h"
 
 #include <algorithm>
 
-#include "cooking/word_scan.h"
-#include "render/page_rules.h"
+#include "core/cooking/word_scan.h"
+#include "core/render/page_rules.h"
 
 namespace solvarin {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/collection.h"
-#include "render/ingredient_cells.h"
+#include "core/model/collection.h"
+#include "core/render/ingredient_cells.h"
 
 namespace solvarin {
 

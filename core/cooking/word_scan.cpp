@@ -1,6 +1,6 @@
-#include "cooking/word_scan.h"
+#include "core/cooking/word_scan.h"
 
-#include "exchange/ingredient_line.h"
+#include "core/exchange/ingredient_line.h"
 
 #include <cctype>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/text.h" // Cp1250Lower
+#include "core/text/text.h" // Cp1250Lower
 
 namespace solvarin {
 

@@ -1,10 +1,10 @@
-#include "database/collection_check.h"
+#include "core/database/collection_check.h"
 
 #include <set>
 
-#include "database/database_loader.h"
-#include "database/database_reader.h"
-#include "quantity/quantity.h"
+#include "core/database/database_loader.h"
+#include "core/database/database_reader.h"
+#include "core/quantity/quantity.h"
 
 namespace solvarin {
 

@@ -1,8 +1,8 @@
-#include "database/database_loader.h"
+#include "core/database/database_loader.h"
 
 #include <system_error>
 
-#include "database/database_reader.h"
+#include "core/database/database_reader.h"
 
 namespace solvarin {
 

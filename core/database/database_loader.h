@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "database/read_diagnostics.h"
-#include "model/collection.h"
-#include "model/program_folder.h"
+#include "core/database/read_diagnostics.h"
+#include "core/model/collection.h"
+#include "core/model/program_folder.h"
 
 namespace solvarin {
 

@@ -1,4 +1,4 @@
-#include "database/database_reader.h"
+#include "core/database/database_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <memory>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "database/read_diagnostics.h"
-#include "database/xml_path.h"
-#include "database/xml_scanner.h"
-#include "model/collection.h"
-#include "text/errors.h"
+#include "core/database/read_diagnostics.h"
+#include "core/database/xml_path.h"
+#include "core/database/xml_scanner.h"
+#include "core/model/collection.h"
+#include "core/text/errors.h"
 
 namespace solvarin {
 

@@ -1,9 +1,9 @@
-#include "database/database_writer.h"
+#include "core/database/database_writer.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

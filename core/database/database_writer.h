@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/collection.h"
-#include "text/errors.h"
+#include "core/model/collection.h"
+#include "core/text/errors.h"
 
 namespace solvarin {
 

@@ -1,14 +1,14 @@
-#include "database/own_recipes.h"
+#include "core/database/own_recipes.h"
 
 #include <algorithm>
 #include <system_error>
 #include <unordered_set>
 
-#include "database/database_reader.h"
-#include "notebook/file_names.h"
-#include "text/errors.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/database/database_reader.h"
+#include "core/notebook/file_names.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "database/database_writer.h"
-#include "model/collection.h"
-#include "model/program_folder.h"
+#include "core/database/database_writer.h"
+#include "core/model/collection.h"
+#include "core/model/program_folder.h"
 
 namespace solvarin {
 

@@ -1,11 +1,11 @@
-#include "database/recipe_form.h"
+#include "core/database/recipe_form.h"
 
 #include <algorithm>
 
-#include "database/database_reader.h"
-#include "database/database_writer.h"
-#include "notebook/file_names.h"
-#include "text/text.h"
+#include "core/database/database_reader.h"
+#include "core/database/database_writer.h"
+#include "core/notebook/file_names.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "database/own_recipes.h"
-#include "model/collection.h"
+#include "core/database/own_recipes.h"
+#include "core/model/collection.h"
 
 namespace solvarin {
 

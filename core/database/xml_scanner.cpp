@@ -1,12 +1,12 @@
-#include "database/xml_scanner.h"
+#include "core/database/xml_scanner.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-#include "database/word_scan.h"
-#include "text/text.h"
+#include "core/database/byte_lanes.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 
@@ -50,7 +50,7 @@ constexpr NamedEntity kEntities[] = {
 };
 
 constexpr size_t kMaxReference = 32;
-using word_scan::kWordBytes;
+using byte_lanes::kWordBytes;
 
 // Every byte that ends a name is below 0x40, which lets NameEnd pass over higher bytes a word
 // at a time.
@@ -168,9 +168,9 @@ private:
     size_t FindByte(char c, size_t from) const {
         for (int k = 0; k < 2 && n_ - from >= kWordBytes; ++k, from += kWordBytes) {
             const uint64_t hits =
-                word_scan::ByteMarks(word_scan::LoadWord(p_ + from), static_cast<uint8_t>(c));
+                byte_lanes::ByteMarks(byte_lanes::LoadWord(p_ + from), static_cast<uint8_t>(c));
             if (hits)
-                return from + word_scan::FirstMarkedByte(hits);
+                return from + byte_lanes::FirstMarkedByte(hits);
         }
         const void* hit = std::memchr(p_ + from, c, n_ - from);
         return hit ? static_cast<size_t>(static_cast<const char*>(hit) - p_) : kOpen;
@@ -245,10 +245,10 @@ private:
     // A word at a time: only its bytes below 0x40 (a digit, ".", "-" or an end) are looked up.
     size_t NameEnd(size_t i) const {
         for (; n_ - i >= kWordBytes; i += kWordBytes) {
-            const uint64_t w = word_scan::LoadWord(p_ + i);
-            const uint64_t below0x40 = word_scan::ZeroByteMarks(w & word_scan::EveryByte(0xC0));
+            const uint64_t w = byte_lanes::LoadWord(p_ + i);
+            const uint64_t below0x40 = byte_lanes::ZeroByteMarks(w & byte_lanes::EveryByte(0xC0));
             for (uint64_t low = below0x40; low; low &= low - 1) {
-                const size_t k = i + word_scan::FirstMarkedByte(low);
+                const size_t k = i + byte_lanes::FirstMarkedByte(low);
                 if (EndsName(p_[k]))
                     return k;
             }
@@ -429,10 +429,10 @@ private:
     // in a row, and a space in the last byte only before an ordinary byte. A byte follows
     // them (the caller keeps one in reserve).
     bool OrdinaryWord(size_t i) const {
-        const uint64_t w = word_scan::LoadWord(p_ + i);
-        const uint64_t controls = word_scan::ControlByteMarks(w);
-        const uint64_t amps = word_scan::ByteMarks(w, '&');
-        const uint64_t spaces = word_scan::ByteMarks(w, ' ');
+        const uint64_t w = byte_lanes::LoadWord(p_ + i);
+        const uint64_t controls = byte_lanes::ControlByteMarks(w);
+        const uint64_t amps = byte_lanes::ByteMarks(w, '&');
+        const uint64_t spaces = byte_lanes::ByteMarks(w, ' ');
         if (controls | amps | (spaces & (spaces >> 8)))
             return false;
         constexpr uint64_t lastByte = uint64_t{0x80} << 56;

@@ -1,6 +1,6 @@
-#include "exchange/exchange_format.h"
+#include "core/exchange/exchange_format.h"
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

@@ -1,5 +1,5 @@
-#include "exchange/ingredient_line.h"
-#include "text/text.h"
+#include "core/exchange/ingredient_line.h"
+#include "core/text/text.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/collection.h"
+#include "core/model/collection.h"
 
 namespace solvarin {
 

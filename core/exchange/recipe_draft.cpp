@@ -1,16 +1,16 @@
-#include "exchange/recipe_draft.h"
+#include "core/exchange/recipe_draft.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "exchange/ingredient_line.h"
-#include "exchange/web_text.h"
-#include "model/date_time.h"
-#include "render/page_rules.h"
-#include "render/word_forms.h"
-#include "text/cp1250_fold.h"
-#include "text/text.h"
+#include "core/exchange/ingredient_line.h"
+#include "core/exchange/web_text.h"
+#include "core/model/date_time.h"
+#include "core/render/page_rules.h"
+#include "core/render/word_forms.h"
+#include "core/text/cp1250_fold.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 namespace {

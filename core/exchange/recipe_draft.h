@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/web_recipe.h"
-#include "model/collection.h"
+#include "core/exchange/web_recipe.h"
+#include "core/model/collection.h"
 
 namespace solvarin {
 

@@ -1,9 +1,9 @@
-#include "exchange/web_text.h"
+#include "core/exchange/web_text.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 namespace {

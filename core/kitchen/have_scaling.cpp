@@ -1,11 +1,11 @@
-#include "kitchen/have_scaling.h"
+#include "core/kitchen/have_scaling.h"
 
 #include <optional>
 
-#include "quantity/unit_family.h"
-#include "render/word_forms.h"
-#include "text/errors.h"
-#include "text/text.h"
+#include "core/quantity/unit_family.h"
+#include "core/render/word_forms.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/collection.h"
+#include "core/model/collection.h"
 
 namespace solvarin {
 

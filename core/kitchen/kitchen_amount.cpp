@@ -1,9 +1,9 @@
-#include "kitchen/kitchen_amount.h"
+#include "core/kitchen/kitchen_amount.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "quantity/unit_family.h"
+#include "core/quantity/unit_family.h"
 
 namespace solvarin {
 

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "model/dictionary.h"
-#include "model/model.h"
+#include "core/model/dictionary.h"
+#include "core/model/model.h"
 
 namespace solvarin {
 

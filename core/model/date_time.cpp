@@ -1,4 +1,4 @@
-#include "model/date_time.h"
+#include "core/model/date_time.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

@@ -1,10 +1,10 @@
-#include "model/folder_choice.h"
+#include "core/model/folder_choice.h"
 
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
-#include "text/errors.h"
+#include "core/text/errors.h"
 
 namespace solvarin {
 

@@ -1,12 +1,12 @@
-#include "model/folder_setup.h"
+#include "core/model/folder_setup.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "text/errors.h"
-#include "text/text_file.h"
+#include "core/text/errors.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 

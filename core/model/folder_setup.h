@@ -1,7 +1,7 @@
 #pragma once
 // The folders an installed program writes into, made ready at start.
 
-#include "model/program_folder.h"
+#include "core/model/program_folder.h"
 
 namespace solvarin {
 

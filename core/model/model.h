@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/date_time.h"
-#include "quantity/quantity.h"
+#include "core/model/date_time.h"
+#include "core/quantity/quantity.h"
 
 namespace solvarin {
 

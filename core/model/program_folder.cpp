@@ -1,4 +1,4 @@
-#include "model/program_folder.h"
+#include "core/model/program_folder.h"
 
 namespace solvarin {
 

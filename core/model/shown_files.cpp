@@ -1,9 +1,9 @@
-#include "model/shown_files.h"
+#include "core/model/shown_files.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "text/errors.h"
+#include "core/text/errors.h"
 
 namespace solvarin {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "model/program_folder.h"
+#include "core/model/program_folder.h"
 
 namespace solvarin {
 

@@ -1,10 +1,10 @@
-#include "notebook/comments.h"
+#include "core/notebook/comments.h"
 
 #include <system_error>
 
-#include "notebook/file_names.h"
-#include "text/errors.h"
-#include "text/text_file.h"
+#include "core/notebook/file_names.h"
+#include "core/text/errors.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 

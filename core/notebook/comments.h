@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/program_folder.h"
+#include "core/model/program_folder.h"
 
 namespace solvarin {
 

@@ -1,12 +1,12 @@
-#include "notebook/file_names.h"
+#include "core/notebook/file_names.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "text/errors.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 

@@ -1,13 +1,13 @@
-#include "notebook/notebook.h"
+#include "core/notebook/notebook.h"
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
-#include "notebook/file_names.h"
-#include "text/errors.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/notebook/file_names.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 

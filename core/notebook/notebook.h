@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/program_folder.h"
+#include "core/model/program_folder.h"
 
 namespace solvarin {
 

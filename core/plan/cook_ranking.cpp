@@ -1,10 +1,10 @@
-#include "plan/cook_ranking.h"
+#include "core/plan/cook_ranking.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "text/polish_order.h"
-#include "text/text.h"
+#include "core/text/polish_order.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

@@ -1,13 +1,13 @@
-#include "plan/merged_list.h"
+#include "core/plan/merged_list.h"
 
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
 
-#include "kitchen/kitchen_amount.h"
-#include "render/word_forms.h"
-#include "text/polish_order.h"
-#include "text/text.h"
+#include "core/kitchen/kitchen_amount.h"
+#include "core/render/word_forms.h"
+#include "core/text/polish_order.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

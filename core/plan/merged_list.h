@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/collection.h"
-#include "quantity/unit_family.h"
+#include "core/model/collection.h"
+#include "core/quantity/unit_family.h"
 
 namespace solvarin {
 

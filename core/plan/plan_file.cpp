@@ -1,9 +1,9 @@
-#include "plan/plan_file.h"
+#include "core/plan/plan_file.h"
 
 #include <charconv>
 #include <system_error>
 
-#include "text/text_file.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/errors.h"
+#include "core/text/errors.h"
 
 namespace solvarin {
 

@@ -1,11 +1,11 @@
-#include "plan/plan_page.h"
+#include "core/plan/plan_page.h"
 
 #include <ctime>
 #include <system_error>
 
-#include "render/page_rules.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/render/page_rules.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "model/collection.h"
-#include "model/date_time.h"
-#include "model/program_folder.h"
-#include "plan/merged_list.h"
-#include "plan/plan_file.h"
+#include "core/model/collection.h"
+#include "core/model/date_time.h"
+#include "core/model/program_folder.h"
+#include "core/plan/merged_list.h"
+#include "core/plan/plan_file.h"
 
 namespace solvarin {
 

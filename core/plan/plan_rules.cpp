@@ -1,9 +1,9 @@
-#include "plan/plan_rules.h"
+#include "core/plan/plan_rules.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "plan/plan_file.h"
+#include "core/plan/plan_file.h"
 
 namespace solvarin {
 

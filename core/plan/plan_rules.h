@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/collection.h"
-#include "plan/plan_file.h"
+#include "core/model/collection.h"
+#include "core/plan/plan_file.h"
 
 namespace solvarin {
 

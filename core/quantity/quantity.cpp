@@ -1,6 +1,6 @@
-#include "quantity/quantity.h"
+#include "core/quantity/quantity.h"
 
-#include "quantity/quantity_shapes.h"
+#include "core/quantity/quantity_shapes.h"
 
 #include <cstdint>
 #include <limits>

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "quantity/quantity.h"
+#include "core/quantity/quantity.h"
 
 namespace solvarin {
 

@@ -1,4 +1,4 @@
-#include "quantity/unit_family.h"
+#include "core/quantity/unit_family.h"
 
 #include <numeric>
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "quantity/quantity.h"
+#include "core/quantity/quantity.h"
 
 namespace solvarin {
 

@@ -1,7 +1,7 @@
-#include "render/ingredient_cells.h"
+#include "core/render/ingredient_cells.h"
 
-#include "kitchen/kitchen_amount.h"
-#include "render/word_forms.h"
+#include "core/kitchen/kitchen_amount.h"
+#include "core/render/word_forms.h"
 
 namespace solvarin {
 

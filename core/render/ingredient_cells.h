@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/collection.h"
+#include "core/model/collection.h"
 
 namespace solvarin {
 

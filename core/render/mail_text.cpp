@@ -1,7 +1,7 @@
-#include "render/mail_text.h"
+#include "core/render/mail_text.h"
 
-#include "render/page_rules.h"
-#include "text/text.h"
+#include "core/render/page_rules.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "model/collection.h"
-#include "render/ingredient_cells.h"
+#include "core/model/collection.h"
+#include "core/render/ingredient_cells.h"
 
 namespace solvarin {
 

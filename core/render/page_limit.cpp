@@ -1,7 +1,7 @@
-#include "render/page_limit.h"
+#include "core/render/page_limit.h"
 
-#include "text/errors.h"
-#include "text/text.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

@@ -1,6 +1,6 @@
-#include "render/page_rules.h"
+#include "core/render/page_rules.h"
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

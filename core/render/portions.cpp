@@ -1,4 +1,4 @@
-#include "render/portions.h"
+#include "core/render/portions.h"
 
 #include <charconv>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "model/model.h"
+#include "core/model/model.h"
 
 namespace solvarin {
 

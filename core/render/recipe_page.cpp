@@ -1,13 +1,13 @@
-#include "render/recipe_page.h"
+#include "core/render/recipe_page.h"
 
 #include <string>
 
-#include "model/date_time.h"
-#include "render/page_limit.h"
-#include "render/page_rules.h"
-#include "text/errors.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/model/date_time.h"
+#include "core/render/page_limit.h"
+#include "core/render/page_rules.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "model/collection.h"
-#include "model/program_folder.h"
-#include "render/ingredient_cells.h"
-#include "text/errors.h"
+#include "core/model/collection.h"
+#include "core/model/program_folder.h"
+#include "core/render/ingredient_cells.h"
+#include "core/text/errors.h"
 
 namespace solvarin {
 

@@ -1,9 +1,9 @@
-#include "render/saved_page.h"
+#include "core/render/saved_page.h"
 
 #include <optional>
 
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 

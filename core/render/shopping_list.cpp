@@ -1,10 +1,10 @@
-#include "render/shopping_list.h"
+#include "core/render/shopping_list.h"
 
-#include "notebook/file_names.h"
-#include "render/page_limit.h"
-#include "render/page_rules.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/notebook/file_names.h"
+#include "core/render/page_limit.h"
+#include "core/render/page_rules.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 

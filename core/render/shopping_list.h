@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/collection.h"
-#include "model/program_folder.h"
-#include "render/ingredient_cells.h"
+#include "core/model/collection.h"
+#include "core/model/program_folder.h"
+#include "core/render/ingredient_cells.h"
 
 namespace solvarin {
 

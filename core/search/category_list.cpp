@@ -1,10 +1,10 @@
-#include "search/category_list.h"
+#include "core/search/category_list.h"
 
 #include <unordered_set>
 
-#include "search/ascii_key.h"
-#include "search/prefetch.h"
-#include "text/text.h"
+#include "core/search/ascii_key.h"
+#include "core/search/prefetch.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/collection.h"
+#include "core/model/collection.h"
 
 namespace solvarin {
 

@@ -1,4 +1,4 @@
-#include "search/genitive.h"
+#include "core/search/genitive.h"
 
 #include <cmath>
 #include <exception>

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/collection.h"
-#include "search/search_index.h"
+#include "core/model/collection.h"
+#include "core/search/search_index.h"
 
 namespace solvarin {
 

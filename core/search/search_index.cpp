@@ -1,11 +1,11 @@
-#include "search/search_index.h"
+#include "core/search/search_index.h"
 
 #include <limits>
 
-#include "search/byte_search.h"
+#include "core/search/byte_search.h"
 
-#include "text/errors.h"
-#include "text/text.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

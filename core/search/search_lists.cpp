@@ -1,8 +1,8 @@
-#include "search/search.h"
+#include "core/search/search.h"
 
 #include <unordered_set>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

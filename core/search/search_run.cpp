@@ -1,12 +1,12 @@
-#include "search/search.h"
+#include "core/search/search.h"
 
 #include <array>
 
-#include "search/byte_search.h"
-#include "search/genitive.h"
-#include "search/prefetch.h"
-#include "search/search_index.h"
-#include "text/text.h"
+#include "core/search/byte_search.h"
+#include "core/search/genitive.h"
+#include "core/search/prefetch.h"
+#include "core/search/search_index.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

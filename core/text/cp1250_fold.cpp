@@ -1,9 +1,9 @@
-#include "text/cp1250_fold.h"
+#include "core/text/cp1250_fold.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 namespace {

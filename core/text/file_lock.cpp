@@ -1,4 +1,4 @@
-#include "text/file_lock.h"
+#include "core/text/file_lock.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "text/regular_file.h"
+#include "core/text/regular_file.h"
 
 namespace solvarin {
 

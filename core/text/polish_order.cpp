@@ -1,4 +1,4 @@
-#include "text/polish_order.h"
+#include "core/text/polish_order.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "text/regular_file.h"
+#include "core/text/regular_file.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "text/text_file.h"
+#include "core/text/text_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "text/errors.h"
-#include "text/regular_file.h"
+#include "core/text/errors.h"
+#include "core/text/regular_file.h"
 
 namespace solvarin {
 namespace {

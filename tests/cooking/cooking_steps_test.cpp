@@ -1,11 +1,11 @@
-#include "cooking/cooking_steps.h"
+#include "core/cooking/cooking_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 namespace {

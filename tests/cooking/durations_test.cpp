@@ -1,10 +1,10 @@
-#include "cooking/durations.h"
+#include "core/cooking/durations.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 namespace {

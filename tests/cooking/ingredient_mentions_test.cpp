@@ -1,11 +1,11 @@
-#include "cooking/ingredient_mentions.h"
+#include "core/cooking/ingredient_mentions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "fixtures.h"
-#include "text/text.h"
+#include "core/text/text.h"
+#include "tests/render/fixtures.h"
 
 namespace solvarin {
 namespace {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cooking/cooking_steps.h"
-#include "cooking/durations.h"
-#include "delivered_collection.h"
-#include "text/text.h"
+#include "core/cooking/cooking_steps.h"
+#include "core/cooking/durations.h"
+#include "core/text/text.h"
+#include "tests/support/delivered_collection.h"
 
 namespace solvarin {
 namespace {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "database/database_loader.h"
-#include "delivered_collection.h"
-#include "kitchen/kitchen_amount.h"
-#include "model/collection.h"
-#include "quantity/unit_family.h"
-#include "render/page_rules.h"
-#include "render/portions.h"
-#include "render/recipe_page.h"
-#include "text/text.h"
+#include "core/database/database_loader.h"
+#include "core/kitchen/kitchen_amount.h"
+#include "core/model/collection.h"
+#include "core/quantity/unit_family.h"
+#include "core/render/page_rules.h"
+#include "core/render/portions.h"
+#include "core/render/recipe_page.h"
+#include "core/text/text.h"
+#include "tests/support/delivered_collection.h"
 
 namespace solvarin {
 namespace {

@@ -1,11 +1,11 @@
-#include "database/database_loader.h"
+#include "core/database/database_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -1,4 +1,4 @@
-#include "database/database_reader.h"
+#include "core/database/database_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The writer: what it writes reads back as the same records, or it refuses and says which field.
 
-#include "database/database_writer.h"
+#include "core/database/database_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "database/database_loader.h"
-#include "database/database_reader.h"
+#include "core/database/database_loader.h"
+#include "core/database/database_reader.h"
+#include "core/text/text_file.h"
 #include "same_records.h"
-#include "text/text_file.h"
 
 namespace solvarin {
 namespace {

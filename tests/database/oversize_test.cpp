@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "database/collection_check.h"
-#include "database/database_loader.h"
-#include "database/database_reader.h"
-#include "temp_folder.h"
+#include "core/database/collection_check.h"
+#include "core/database/database_loader.h"
+#include "core/database/database_reader.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -1,17 +1,17 @@
 // The own part of the collection: every change is in the own file, read back after a restart,
 // with the previous version kept as the backup.
 
-#include "database/own_recipes.h"
+#include "core/database/own_recipes.h"
 
 #include <gtest/gtest.h>
 
-#include "database/database_loader.h"
-#include "database/database_reader.h"
+#include "core/database/database_loader.h"
+#include "core/database/database_reader.h"
+#include "core/search/category_list.h"
+#include "core/text/errors.h"
+#include "core/text/text_file.h"
 #include "same_records.h"
-#include "search/category_list.h"
-#include "temp_folder.h"
-#include "text/errors.h"
-#include "text/text_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

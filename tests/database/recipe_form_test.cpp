@@ -1,11 +1,11 @@
 // The editor's checks: each field's problem, named in Polish, and what a clean form becomes.
 
-#include "database/recipe_form.h"
+#include "core/database/recipe_form.h"
 
 #include <gtest/gtest.h>
 
+#include "core/text/text.h"
 #include "same_records.h"
-#include "text/text.h"
 
 namespace solvarin {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "model/collection.h"
-#include "text/text.h"
+#include "core/model/collection.h"
+#include "core/text/text.h"
 
 namespace solvarin::testing_support {
 

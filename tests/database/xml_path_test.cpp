@@ -1,4 +1,4 @@
-#include "database/xml_path.h"
+#include "core/database/xml_path.h"
 
 #include <gtest/gtest.h>
 

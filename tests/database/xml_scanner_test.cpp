@@ -1,4 +1,4 @@
-#include "database/xml_scanner.h"
+#include "core/database/xml_scanner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "exchange/exchange_format.h"
+#include "core/exchange/exchange_format.h"
 
 #include <gtest/gtest.h>
 

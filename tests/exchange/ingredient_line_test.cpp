@@ -1,12 +1,12 @@
 // Ingredient lines as Polish recipe sites write them, read against the delivered dictionaries.
 
-#include "exchange/ingredient_line.h"
+#include "core/exchange/ingredient_line.h"
 
 #include <gtest/gtest.h>
 
-#include "delivered_collection.h"
-#include "text/cp1250_fold.h"
-#include "text/text.h"
+#include "core/text/cp1250_fold.h"
+#include "core/text/text.h"
+#include "tests/support/delivered_collection.h"
 
 namespace solvarin {
 namespace {

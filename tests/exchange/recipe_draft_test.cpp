@@ -1,10 +1,10 @@
-#include "exchange/recipe_draft.h"
+#include "core/exchange/recipe_draft.h"
 
 #include <gtest/gtest.h>
 
-#include "delivered_collection.h"
-#include "model/date_time.h"
-#include "text/text.h"
+#include "core/model/date_time.h"
+#include "core/text/text.h"
+#include "tests/support/delivered_collection.h"
 
 namespace solvarin {
 namespace {

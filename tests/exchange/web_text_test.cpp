@@ -1,4 +1,4 @@
-#include "exchange/web_text.h"
+#include "core/exchange/web_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "model/folder_choice.h"
+#include "core/model/folder_choice.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "temp_folder.h"
-#include "text/errors.h"
+#include "core/text/errors.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

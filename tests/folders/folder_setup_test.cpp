@@ -1,9 +1,9 @@
-#include "model/folder_setup.h"
+#include "core/model/folder_setup.h"
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
-#include "text/errors.h"
+#include "core/text/errors.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

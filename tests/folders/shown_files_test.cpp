@@ -1,11 +1,11 @@
 // Which local files the page view may show: the rule in either mode, with links and "..".
 
-#include "model/shown_files.h"
+#include "core/model/shown_files.h"
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
-#include "text/errors.h"
+#include "core/text/errors.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -12,18 +12,18 @@
 #include <set>
 #include <string>
 
-#include "database/database_loader.h"
-#include "database/own_recipes.h"
-#include "model/collection.h"
-#include "notebook/comments.h"
-#include "notebook/notebook.h"
-#include "render/page_rules.h"
-#include "render/recipe_page.h"
-#include "render/saved_page.h"
-#include "render/shopping_list.h"
-#include "temp_folder.h"
-#include "text/errors.h"
-#include "text/text_file.h"
+#include "core/database/database_loader.h"
+#include "core/database/own_recipes.h"
+#include "core/model/collection.h"
+#include "core/notebook/comments.h"
+#include "core/notebook/notebook.h"
+#include "core/render/page_rules.h"
+#include "core/render/recipe_page.h"
+#include "core/render/saved_page.h"
+#include "core/render/shopping_list.h"
+#include "core/text/errors.h"
+#include "core/text/text_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

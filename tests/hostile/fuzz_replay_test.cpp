@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/text_file.h"
+#include "core/text/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size);
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "quantity/quantity.h"
+#include "core/quantity/quantity.h"
 
 namespace solvarin {
 namespace {

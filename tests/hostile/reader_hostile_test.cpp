@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "database/collection_check.h"
-#include "database/database_loader.h"
-#include "database/database_reader.h"
-#include "database/xml_scanner.h"
-#include "model/collection.h"
-#include "temp_folder.h"
-#include "text/text_file.h"
+#include "core/database/collection_check.h"
+#include "core/database/database_loader.h"
+#include "core/database/database_reader.h"
+#include "core/database/xml_scanner.h"
+#include "core/model/collection.h"
+#include "core/text/text_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "model/collection.h"
-#include "render/page_rules.h"
-#include "render/recipe_page.h"
-#include "render/shopping_list.h"
-#include "text/errors.h"
-#include "text/text.h"
+#include "core/model/collection.h"
+#include "core/render/page_rules.h"
+#include "core/render/recipe_page.h"
+#include "core/render/shopping_list.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 namespace {

@@ -1,12 +1,12 @@
 // schema.org Recipe data read from pages and files written as recipe sites write them.
 
-#include "recipe_json.h"
+#include "jsonld/recipe_json.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

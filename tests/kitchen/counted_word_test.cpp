@@ -1,13 +1,13 @@
 // Counted ingredients in kitchen amounts: the unit "szt." dropped, the name inflected.
-#include "render/word_forms.h"
+#include "core/render/word_forms.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "fixtures.h"
-#include "render/ingredient_cells.h"
-#include "text/text.h"
+#include "core/render/ingredient_cells.h"
+#include "core/text/text.h"
+#include "tests/render/fixtures.h"
 
 namespace solvarin {
 namespace {

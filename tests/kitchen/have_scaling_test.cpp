@@ -1,14 +1,14 @@
 // Scaling by what is on hand: the amount typed, converted within its family, exactly.
-#include "kitchen/have_scaling.h"
+#include "core/kitchen/have_scaling.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "fixtures.h"
-#include "render/page_rules.h"
-#include "text/errors.h"
-#include "text/text.h"
+#include "core/render/page_rules.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
+#include "tests/render/fixtures.h"
 
 namespace solvarin {
 namespace {

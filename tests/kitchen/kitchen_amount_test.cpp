@@ -1,4 +1,4 @@
-#include "kitchen/kitchen_amount.h"
+#include "core/kitchen/kitchen_amount.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "quantity/unit_family.h"
-#include "text/text.h"
+#include "core/quantity/unit_family.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 namespace {

@@ -1,8 +1,8 @@
-#include "notebook/file_names.h"
+#include "core/notebook/file_names.h"
 
 #include <gtest/gtest.h>
 
-#include "text/errors.h"
+#include "core/text/errors.h"
 
 namespace solvarin {
 namespace {

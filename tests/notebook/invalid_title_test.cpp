@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "model/collection.h"
-#include "notebook/comments.h"
-#include "notebook/notebook.h"
-#include "render/shopping_list.h"
-#include "temp_folder.h"
-#include "text/errors.h"
+#include "core/model/collection.h"
+#include "core/notebook/comments.h"
+#include "core/notebook/notebook.h"
+#include "core/render/shopping_list.h"
+#include "core/text/errors.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -1,11 +1,11 @@
-#include "notebook/notebook.h"
+#include "core/notebook/notebook.h"
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
-#include "text/errors.h"
+#include "core/text/errors.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -23,18 +23,18 @@
 #include <set>
 #include <string>
 
-#include "model/collection.h"
-#include "notebook/comments.h"
-#include "notebook/file_names.h"
-#include "notebook/notebook.h"
-#include "render/recipe_page.h"
-#include "render/saved_page.h"
-#include "render/shopping_list.h"
-#include "temp_folder.h"
-#include "text/errors.h"
-#include "text/regular_file.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/model/collection.h"
+#include "core/notebook/comments.h"
+#include "core/notebook/file_names.h"
+#include "core/notebook/notebook.h"
+#include "core/render/recipe_page.h"
+#include "core/render/saved_page.h"
+#include "core/render/shopping_list.h"
+#include "core/text/errors.h"
+#include "core/text/regular_file.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -1,4 +1,4 @@
-#include "plan/cook_ranking.h"
+#include "core/plan/cook_ranking.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "plan/merged_list.h"
+#include "core/plan/merged_list.h"
 
 #include <gtest/gtest.h>
 
-#include "kitchen/kitchen_amount.h"
+#include "core/kitchen/kitchen_amount.h"
 #include "plan_fixtures.h"
 
 namespace solvarin {

@@ -1,10 +1,10 @@
-#include "plan/plan_file.h"
+#include "core/plan/plan_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "plan_fixtures.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

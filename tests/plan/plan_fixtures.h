@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/collection.h"
-#include "text/text.h"
+#include "core/model/collection.h"
+#include "core/text/text.h"
 
 namespace solvarin::test {
 

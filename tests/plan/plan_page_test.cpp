@@ -1,9 +1,9 @@
-#include "plan/plan_page.h"
+#include "core/plan/plan_page.h"
 
 #include <gtest/gtest.h>
 
 #include "plan_fixtures.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -1,4 +1,4 @@
-#include "plan/plan_rules.h"
+#include "core/plan/plan_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 #include "plan_fixtures.h"
-#include "run_db.h"
-#include "temp_folder.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "tests/support/run_db.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

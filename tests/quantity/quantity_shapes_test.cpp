@@ -1,4 +1,4 @@
-#include "quantity/quantity_shapes.h"
+#include "core/quantity/quantity_shapes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "quantity/quantity.h"
+#include "core/quantity/quantity.h"
 
 #include <cstdint>
 #include <limits>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/collection.h"
+#include "core/model/collection.h"
 
 namespace solvarin::test {
 

@@ -1,4 +1,4 @@
-#include "render/mail_text.h"
+#include "core/render/mail_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "render/page_rules.h"
+#include "core/render/page_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "render/portions.h"
+#include "core/render/portions.h"
 
 #include <climits>
 
 #include <gtest/gtest.h>
 
-#include "render/page_rules.h"
+#include "core/render/page_rules.h"
 
 namespace solvarin {
 namespace {

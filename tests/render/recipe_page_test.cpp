@@ -1,10 +1,10 @@
-#include "render/recipe_page.h"
+#include "core/render/recipe_page.h"
 
 #include <gtest/gtest.h>
 
+#include "core/text/text_file.h"
 #include "fixtures.h"
-#include "temp_folder.h"
-#include "text/text_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -1,9 +1,9 @@
-#include "render/saved_page.h"
+#include "core/render/saved_page.h"
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
-#include "text/errors.h"
+#include "core/text/errors.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

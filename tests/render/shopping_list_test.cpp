@@ -1,10 +1,10 @@
-#include "render/shopping_list.h"
+#include "core/render/shopping_list.h"
 
 #include <gtest/gtest.h>
 
+#include "core/text/errors.h"
 #include "fixtures.h"
-#include "temp_folder.h"
-#include "text/errors.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

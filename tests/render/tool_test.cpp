@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "run_db.h"
-#include "text/text_file.h"
+#include "core/text/text_file.h"
+#include "tests/support/run_db.h"
 
 namespace solvarin {
 namespace {

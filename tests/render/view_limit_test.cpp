@@ -1,4 +1,4 @@
-#include "render/view_limit.h"
+#include "core/render/view_limit.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "render/word_forms.h"
+#include "core/render/word_forms.h"
 
 #include <gtest/gtest.h>
 

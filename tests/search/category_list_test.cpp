@@ -1,4 +1,4 @@
-#include "search/category_list.h"
+#include "core/search/category_list.h"
 
 #include <gtest/gtest.h>
 

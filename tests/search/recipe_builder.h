@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "model/collection.h"
+#include "core/model/collection.h"
 
 namespace solvarin::testing {
 

@@ -1,9 +1,9 @@
-#include "search/search_index.h"
+#include "core/search/search_index.h"
 
 #include <gtest/gtest.h>
 
+#include "core/search/search.h"
 #include "recipe_builder.h"
-#include "search/search.h"
 
 namespace solvarin {
 namespace {

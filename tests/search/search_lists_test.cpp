@@ -1,4 +1,4 @@
-#include "search/search.h"
+#include "core/search/search.h"
 
 #include <gtest/gtest.h>
 

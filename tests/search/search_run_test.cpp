@@ -1,9 +1,9 @@
-#include "search/search.h"
+#include "core/search/search.h"
 
 #include <gtest/gtest.h>
 
+#include "core/text/text.h"
 #include "recipe_builder.h"
-#include "text/text.h"
 
 namespace solvarin {
 namespace {

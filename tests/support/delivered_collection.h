@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "database/database_loader.h"
-#include "model/collection.h"
+#include "core/database/database_loader.h"
+#include "core/model/collection.h"
 
 namespace solvarin::test {
 

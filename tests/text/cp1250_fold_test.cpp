@@ -1,8 +1,8 @@
-#include "text/cp1250_fold.h"
+#include "core/text/cp1250_fold.h"
 
 #include <gtest/gtest.h>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/file_lock.h"
+#include "core/text/file_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

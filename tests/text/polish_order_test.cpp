@@ -1,11 +1,11 @@
-#include "text/polish_order.h"
+#include "core/text/polish_order.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 namespace {

@@ -1,11 +1,11 @@
-#include "text/text_file.h"
+#include "core/text/text_file.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "text/errors.h"
+#include "core/text/errors.h"
 
 namespace solvarin {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <sys/wait.h>
 
-#include "model/program_folder.h"
-#include "run_db.h"
-#include "temp_folder.h"
+#include "core/model/program_folder.h"
+#include "tests/support/run_db.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "run_db.h"
-#include "temp_folder.h"
-#include "text/text.h"
+#include "core/text/text.h"
+#include "tests/support/run_db.h"
+#include "tests/support/temp_folder.h"
 
 namespace solvarin {
 namespace {

@@ -1,8 +1,8 @@
 // The about box: its frame, its parts, and what a click at each place does.
 
-#include "about/about.h"
-#include "about/web_links.h"
 #include "recording_opener.h"
+#include "ui/about/about.h"
+#include "ui/about/web_links.h"
 
 #include <QLabel>
 #include <QTest>

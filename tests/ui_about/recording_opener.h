@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the desktop's address handler that remembers what it was asked to open.
 
-#include "about/web_links.h"
+#include "ui/about/web_links.h"
 
 #include <QList>
 #include <QUrl>

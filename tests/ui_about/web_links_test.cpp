@@ -1,7 +1,7 @@
 // The two web addresses: the stored ones or their defaults, opened through the seam.
 
-#include "about/web_links.h"
 #include "recording_opener.h"
+#include "ui/about/web_links.h"
 
 #include <QUrl>
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // Cooking mode on every recipe of the delivered collection: it opens with the recipe's steps,
 // and each step shows one button for every duration it names that can be timed.
-#include "cooking/cooking_window.h"
+#include "ui/cooking/cooking_window.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include "cooking/cooking_steps.h"
-#include "cooking/durations.h"
-#include "delivered_collection.h"
-#include "text/text.h"
+#include "core/cooking/cooking_steps.h"
+#include "core/cooking/durations.h"
+#include "core/text/text.h"
+#include "tests/support/delivered_collection.h"
 
 namespace solvarin {
 namespace {

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "cooking/cooking_window.h"
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/cooking/cooking_window.h"
 
 namespace solvarin::test {
 namespace {

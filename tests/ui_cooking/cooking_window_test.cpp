@@ -1,5 +1,5 @@
 // The cooking-mode window on a hand-built recipe: keys, clicks, timers on a fake clock.
-#include "cooking/cooking_window.h"
+#include "ui/cooking/cooking_window.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fixtures.h"
-#include "text/text.h"
+#include "core/text/text.h"
+#include "tests/render/fixtures.h"
 
 namespace solvarin {
 namespace {

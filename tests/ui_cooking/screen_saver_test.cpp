@@ -7,8 +7,8 @@
 #include <QProcess>
 #include <QTest>
 
-#include "cooking/cooking_window.h"
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/cooking/cooking_window.h"
 
 namespace solvarin::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "fault_helpers.h"
-#include "common/settings_file.h"
+#include "ui/common/settings_file.h"
 
 #include <QSettings>
 #include <cerrno>

@@ -10,7 +10,7 @@
 #include <sys/resource.h>
 #include <thread>
 
-#include "test_environment.h"
+#include "tests/ui_support/test_environment.h"
 
 namespace solvarin::test {
 

@@ -8,8 +8,8 @@
 #include <cerrno>
 
 #include "fault_helpers.h"
-#include "main/page_view.h"
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/main/page_view.h"
 
 namespace solvarin::test {
 namespace {

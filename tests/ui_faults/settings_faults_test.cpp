@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/text/text.h"
 #include "fault_helpers.h"
-#include "text/text.h"
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
 
 namespace solvarin::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "fault_helpers.h"
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
 
 namespace solvarin::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <QSplitter>
 #include <QToolButton>
 
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
 
 namespace solvarin::test {
 namespace {

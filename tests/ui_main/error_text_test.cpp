@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main/error_text.h"
+#include "ui/main/error_text.h"
 
 namespace solvarin {
 namespace {

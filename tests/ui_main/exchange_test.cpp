@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "editor/edytorfrm.h"
-#include "editor/formyfrm.h"
-#include "recipe_json.h"
-#include "temp_folder.h"
-#include "text/text.h"
-#include "window_fixture.h"
+#include "core/text/text.h"
+#include "jsonld/recipe_json.h"
+#include "tests/support/temp_folder.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/editor/edytorfrm.h"
+#include "ui/editor/formyfrm.h"
 
 namespace solvarin::test {
 namespace {

@@ -17,8 +17,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "main/page_view.h"
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/main/page_view.h"
 
 namespace solvarin::test {
 namespace {

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <algorithm>
 
-#include "main/focus_marker.h"
-#include "mnemonics.h"
-#include "test_environment.h"
-#include "window_fixture.h"
+#include "tests/ui_support/mnemonics.h"
+#include "tests/ui_support/test_environment.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/main/focus_marker.h"
 
 namespace solvarin::test {
 namespace {

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "main/have_dialog.h"
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/main/have_dialog.h"
 
 namespace solvarin::test {
 namespace {

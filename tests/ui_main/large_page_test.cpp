@@ -4,9 +4,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "main/page_view.h"
-#include "render/view_limit.h"
-#include "window_fixture.h"
+#include "core/render/view_limit.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/main/page_view.h"
 
 namespace solvarin::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "common/settings_file.h"
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/common/settings_file.h"
 
 namespace solvarin::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QAbstractItemView>
 
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
 
 namespace solvarin::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "main/page_view.h"
-#include "temp_folder.h"
-#include "window_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/main/page_view.h"
 
 namespace solvarin::test {
 namespace {

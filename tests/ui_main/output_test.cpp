@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QUrlQuery>
 
-#include "main/page_view.h"
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/main/page_view.h"
 
 namespace solvarin::test {
 namespace {

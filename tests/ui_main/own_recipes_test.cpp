@@ -9,12 +9,12 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "editor/edytorfrm.h"
-#include "editor/formyfrm.h"
-#include "mnemonics.h"
-#include "text/text.h"
-#include "when_modal.h"
-#include "window_fixture.h"
+#include "core/text/text.h"
+#include "tests/ui_support/mnemonics.h"
+#include "tests/ui_support/when_modal.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/editor/edytorfrm.h"
+#include "ui/editor/formyfrm.h"
 
 namespace solvarin::test {
 namespace {

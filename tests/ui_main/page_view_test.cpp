@@ -6,8 +6,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "main/page_view.h"
-#include "text/text.h"
+#include "core/text/text.h"
+#include "ui/main/page_view.h"
 
 namespace solvarin {
 namespace {

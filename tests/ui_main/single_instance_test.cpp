@@ -11,9 +11,9 @@
 
 #include <sys/stat.h>
 
-#include "main/single_instance.h"
-#include "temp_folder.h"
-#include "window_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/main/single_instance.h"
 
 namespace solvarin::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QScreen>
 
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
 
 namespace solvarin::test {
 namespace {

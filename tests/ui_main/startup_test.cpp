@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "loading/odczytfrm.h"
-#include "main/page_view.h"
-#include "window_fixture.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/loading/odczytfrm.h"
+#include "ui/main/page_view.h"
 
 namespace solvarin::test {
 namespace {

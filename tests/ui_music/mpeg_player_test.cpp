@@ -1,7 +1,7 @@
 // The MP3 player on SDL's dummy audio driver, which plays in real time without a sound card.
 
-#include "music/mpeg_player.h"
 #include "music_test_support.h"
+#include "ui/music/mpeg_player.h"
 
 #include <gtest/gtest.h>
 

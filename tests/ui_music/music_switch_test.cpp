@@ -1,8 +1,8 @@
 // The music switch with a real player on SDL's dummy driver, a timer and a checkable action.
 
-#include "music/mpeg_player.h"
-#include "music/music_switch.h"
 #include "music_test_support.h"
+#include "ui/music/mpeg_player.h"
+#include "ui/music/music_switch.h"
 
 #include <QAction>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // Shared helpers of the music tests: a program folder holding the track, waiting on the track.
 
-#include "music/mpeg_error.h"
+#include "ui/music/mpeg_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "plan/cook_dialog.h"
 #include "plan_window.h"
+#include "ui/plan/cook_dialog.h"
 
 namespace solvarin::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "plan/plan_tab.h"
 #include "plan_window.h"
+#include "ui/plan/plan_tab.h"
 
 namespace solvarin::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "plan/plan_file.h"
-#include "window_fixture.h"
+#include "core/plan/plan_file.h"
+#include "tests/ui_support/window_fixture.h"
 
 namespace solvarin::test {
 

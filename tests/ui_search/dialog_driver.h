@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/collection.h"
-#include "text/text.h"
-#include "when_modal.h"
+#include "core/model/collection.h"
+#include "core/text/text.h"
+#include "tests/ui_support/when_modal.h"
 
 namespace solvarin::testing {
 

@@ -14,11 +14,11 @@
 #include <fstream>
 #include <memory>
 
-#include "common/settings_file.h"
 #include "dialog_driver.h"
-#include "main/desktop.h"
-#include "main/mainform.h"
-#include "search/searchfrm.h"
+#include "ui/common/settings_file.h"
+#include "ui/main/desktop.h"
+#include "ui/main/mainform.h"
+#include "ui/search/searchfrm.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/search/category_list.h"
 #include "dialog_driver.h"
-#include "search/category_list.h"
-#include "search/search_command.h"
-#include "search/searchfrm.h"
+#include "ui/search/search_command.h"
+#include "ui/search/searchfrm.h"
 
 namespace {
 

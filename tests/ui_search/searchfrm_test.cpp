@@ -21,9 +21,9 @@
 #include <string_view>
 
 #include "dialog_driver.h"
-#include "search/date_field.h"
-#include "search/searchfrm.h"
-#include "test_environment.h"
+#include "tests/ui_support/test_environment.h"
+#include "ui/search/date_field.h"
+#include "ui/search/searchfrm.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "main/desktop.h"
+#include "ui/main/desktop.h"
 
 namespace solvarin::test {
 

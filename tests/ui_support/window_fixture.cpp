@@ -1,5 +1,5 @@
 #include "window_fixture.h"
-#include "common/settings_file.h"
+#include "ui/common/settings_file.h"
 
 #include <QAbstractItemView>
 #include <QListWidget>
@@ -9,10 +9,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "database/database_loader.h"
-#include "database/own_recipes.h"
-#include "main/page_view.h"
-#include "text/text.h"
+#include "core/database/database_loader.h"
+#include "core/database/own_recipes.h"
+#include "core/text/text.h"
+#include "ui/main/page_view.h"
 
 namespace solvarin::test {
 

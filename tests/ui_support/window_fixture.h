@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fake_desktop.h"
-#include "main/mainform.h"
+#include "ui/main/mainform.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {

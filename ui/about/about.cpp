@@ -1,7 +1,7 @@
-#include "about/about.h"
+#include "ui/about/about.h"
 
-#include "about/web_links.h"
-#include "common/sharp_picture.h"
+#include "ui/about/web_links.h"
+#include "ui/common/sharp_picture.h"
 #include "ui_about.h"
 
 #include <QPixmap>

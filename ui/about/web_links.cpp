@@ -1,4 +1,4 @@
-#include "about/web_links.h"
+#include "ui/about/web_links.h"
 
 #include <QDesktopServices>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/text.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QString>
 
-#include "model/folder_choice.h"
+#include "core/model/folder_choice.h"
 
 namespace solvarin {
 

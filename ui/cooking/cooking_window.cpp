@@ -1,4 +1,4 @@
-#include "cooking/cooking_window.h"
+#include "ui/cooking/cooking_window.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -12,14 +12,14 @@
 
 #include <chrono>
 
-#include "common/cp1250_text.h"
-#include "cooking/cooking_steps.h"
-#include "cooking/ingredient_mentions.h"
-#include "cooking/screen_inhibitor.h"
-#include "cooking/wrap_layout.h"
-#include "music/chime.h"
-#include "render/page_rules.h"
-#include "text/text.h"
+#include "core/cooking/cooking_steps.h"
+#include "core/cooking/ingredient_mentions.h"
+#include "core/render/page_rules.h"
+#include "core/text/text.h"
+#include "ui/common/cp1250_text.h"
+#include "ui/cooking/screen_inhibitor.h"
+#include "ui/cooking/wrap_layout.h"
+#include "ui/music/chime.h"
 
 namespace solvarin {
 

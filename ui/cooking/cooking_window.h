@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "cooking/cooking_timers.h"
-#include "cooking/durations.h"
-#include "model/collection.h"
-#include "render/ingredient_cells.h"
+#include "core/cooking/cooking_timers.h"
+#include "core/cooking/durations.h"
+#include "core/model/collection.h"
+#include "core/render/ingredient_cells.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "cooking/screen_inhibitor.h"
+#include "ui/cooking/screen_inhibitor.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

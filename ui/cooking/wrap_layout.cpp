@@ -1,4 +1,4 @@
-#include "cooking/wrap_layout.h"
+#include "ui/cooking/wrap_layout.h"
 
 #include <QWidget>
 

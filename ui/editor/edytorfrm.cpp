@@ -1,4 +1,4 @@
-#include "editor/edytorfrm.h"
+#include "ui/editor/edytorfrm.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-#include "common/cp1250_text.h"
-#include "common/window_geometry.h"
-#include "editor/formyfrm.h"
-#include "search/category_list.h"
-#include "search/search.h"
+#include "core/search/category_list.h"
+#include "core/search/search.h"
+#include "ui/common/cp1250_text.h"
+#include "ui/common/window_geometry.h"
+#include "ui/editor/formyfrm.h"
 #include "ui_edytorfrm.h"
 
 using namespace solvarin;

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "database/own_recipes.h"
-#include "database/recipe_form.h"
-#include "model/collection.h"
+#include "core/database/own_recipes.h"
+#include "core/database/recipe_form.h"
+#include "core/model/collection.h"
 
 namespace Ui {
 class EdytorFrm;

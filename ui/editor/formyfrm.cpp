@@ -1,12 +1,12 @@
-#include "editor/formyfrm.h"
+#include "ui/editor/formyfrm.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/cp1250_text.h"
-#include "database/database_writer.h"
-#include "database/own_recipes.h"
-#include "render/form_proposal.h"
+#include "core/database/database_writer.h"
+#include "core/database/own_recipes.h"
+#include "core/render/form_proposal.h"
+#include "ui/common/cp1250_text.h"
 #include "ui_formyfrm.h"
 
 using namespace solvarin;

@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <memory>
 
-#include "database/own_recipes.h"
-#include "model/collection.h"
+#include "core/database/own_recipes.h"
+#include "core/model/collection.h"
 
 namespace Ui {
 class FormyFrm;

@@ -1,4 +1,4 @@
-#include "loading/busy_animation.h"
+#include "ui/loading/busy_animation.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
-#include "loading/odczytfrm.h"
+#include "ui/loading/odczytfrm.h"
 
 #include <QApplication>
 #include <QScreen>
 
-#include "common/sharp_picture.h"
-#include "common/window_geometry.h"
+#include "ui/common/sharp_picture.h"
+#include "ui/common/window_geometry.h"
 #include "ui_odczytfrm.h"
 
 TOdczytFrm::TOdczytFrm(QWidget* parent)

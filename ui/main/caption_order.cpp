@@ -1,4 +1,4 @@
-#include "main/caption_order.h"
+#include "ui/main/caption_order.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>

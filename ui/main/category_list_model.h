@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <vector>
 
-#include "search/category_list.h"
+#include "core/search/category_list.h"
 
 namespace solvarin {
 

@@ -1,4 +1,4 @@
-#include "main/desktop.h"
+#include "ui/main/desktop.h"
 
 #include <QDialog>
 

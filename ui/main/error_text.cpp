@@ -1,7 +1,7 @@
-#include "main/error_text.h"
+#include "ui/main/error_text.h"
 
-#include "common/cp1250_text.h"
-#include "text/text.h"
+#include "core/text/text.h"
+#include "ui/common/cp1250_text.h"
 
 namespace solvarin {
 

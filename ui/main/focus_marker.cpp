@@ -1,4 +1,4 @@
-#include "main/focus_marker.h"
+#include "ui/main/focus_marker.h"
 
 #include <QApplication>
 #include <QEvent>

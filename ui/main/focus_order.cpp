@@ -1,4 +1,4 @@
-#include "main/focus_order.h"
+#include "ui/main/focus_order.h"
 
 #include <QLayout>
 #include <QSplitter>

@@ -1,4 +1,4 @@
-#include "main/grid_delegate.h"
+#include "ui/main/grid_delegate.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

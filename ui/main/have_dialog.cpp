@@ -1,4 +1,4 @@
-#include "main/have_dialog.h"
+#include "ui/main/have_dialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "main/mail_address.h"
+#include "ui/main/mail_address.h"
 
 namespace solvarin {
 

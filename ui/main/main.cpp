@@ -6,11 +6,11 @@
 #include <QMessageBox>
 #include <QTranslator>
 
-#include "main/error_text.h"
-#include "main/mainform.h"
-#include "main/single_instance.h"
-#include "model/folder_choice.h"
-#include "text/errors.h"
+#include "core/model/folder_choice.h"
+#include "core/text/errors.h"
+#include "ui/main/error_text.h"
+#include "ui/main/mainform.h"
+#include "ui/main/single_instance.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,8 +1,8 @@
-#include "main/main_settings.h"
+#include "ui/main/main_settings.h"
 
 #include <QStringList>
 
-#include "common/settings_file.h"
+#include "ui/common/settings_file.h"
 
 namespace solvarin {
 

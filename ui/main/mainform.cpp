@@ -1,9 +1,9 @@
-#include "main/mainform.h"
-#include "common/path_text.h"
-#include "common/sharp_picture.h"
-#include "common/window_geometry.h"
-#include "main/mainform_extras.h"
-#include "main/mainform_plan.h"
+#include "ui/main/mainform.h"
+#include "ui/common/path_text.h"
+#include "ui/common/sharp_picture.h"
+#include "ui/common/window_geometry.h"
+#include "ui/main/mainform_extras.h"
+#include "ui/main/mainform_plan.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -11,23 +11,23 @@
 #include <QTabBar>
 #include <QTimer>
 
-#include "loading/odczytfrm.h"
-#include "main/category_list_model.h"
-#include "main/compact_tab_style.h"
-#include "main/desktop.h"
-#include "main/error_text.h"
-#include "main/focus_marker.h"
-#include "main/focus_order.h"
-#include "main/grid_delegate.h"
-#include "main/main_settings.h"
-#include "main/recipe_list_model.h"
+#include "ui/loading/odczytfrm.h"
+#include "ui/main/category_list_model.h"
+#include "ui/main/compact_tab_style.h"
+#include "ui/main/desktop.h"
+#include "ui/main/error_text.h"
+#include "ui/main/focus_marker.h"
+#include "ui/main/focus_order.h"
+#include "ui/main/grid_delegate.h"
+#include "ui/main/main_settings.h"
+#include "ui/main/recipe_list_model.h"
 #include "ui_mainform.h"
 
-#include "database/database_loader.h"
-#include "model/folder_setup.h"
-#include "model/shown_files.h"
-#include "notebook/notebook.h"
-#include "text/errors.h"
+#include "core/database/database_loader.h"
+#include "core/model/folder_setup.h"
+#include "core/model/shown_files.h"
+#include "core/notebook/notebook.h"
+#include "core/text/errors.h"
 
 using namespace solvarin;
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "model/collection.h"
-#include "model/program_folder.h"
-#include "render/recipe_page.h"
+#include "core/model/collection.h"
+#include "core/model/program_folder.h"
+#include "core/render/recipe_page.h"
 
 class QAction;
 class QCheckBox;

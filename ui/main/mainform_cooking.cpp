@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "cooking/cooking_window.h"
-#include "main/desktop.h"
-#include "main/mainform.h"
+#include "ui/cooking/cooking_window.h"
+#include "ui/main/desktop.h"
+#include "ui/main/mainform.h"
 #include "ui_mainform.h"
 
 using namespace solvarin;

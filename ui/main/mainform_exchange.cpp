@@ -6,17 +6,17 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "common/path_text.h"
-#include "database/database_writer.h"
-#include "database/own_recipes.h"
-#include "exchange/exchange_format.h"
-#include "exchange/recipe_draft.h"
-#include "main/desktop.h"
-#include "main/mainform.h"
-#include "recipe_json.h"
-#include "text/errors.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/database/database_writer.h"
+#include "core/database/own_recipes.h"
+#include "core/exchange/exchange_format.h"
+#include "core/exchange/recipe_draft.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
+#include "jsonld/recipe_json.h"
+#include "ui/common/path_text.h"
+#include "ui/main/desktop.h"
+#include "ui/main/mainform.h"
 #include "ui_mainform.h"
 
 using namespace solvarin;

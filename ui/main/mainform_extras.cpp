@@ -2,10 +2,10 @@
 
 #include <QUrl>
 
-#include "main/desktop.h"
-#include "main/main_settings.h"
-#include "main/mainform.h"
-#include "main/mainform_extras.h"
+#include "ui/main/desktop.h"
+#include "ui/main/main_settings.h"
+#include "ui/main/mainform.h"
+#include "ui/main/mainform_extras.h"
 #include "ui_mainform.h"
 
 void Tmainform::CreateExtras() {

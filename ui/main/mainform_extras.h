@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "about/about.h"
-#include "about/web_links.h"
-#include "main/mainform.h"
-#include "music/mpeg_player.h"
-#include "music/music_switch.h"
-#include "search/search_command.h"
+#include "ui/about/about.h"
+#include "ui/about/web_links.h"
+#include "ui/main/mainform.h"
+#include "ui/music/mpeg_player.h"
+#include "ui/music/music_switch.h"
+#include "ui/search/search_command.h"
 
 // What the search dialog, the about box and the music player keep for the whole run.
 struct Tmainform::Extras {

@@ -7,16 +7,16 @@
 #include <QTextCursor>
 #include <QTextTable>
 
-#include "common/cp1250_text.h"
-#include "main/have_dialog.h"
-#include "main/main_settings.h"
-#include "main/mainform.h"
+#include "ui/common/cp1250_text.h"
+#include "ui/main/have_dialog.h"
+#include "ui/main/main_settings.h"
+#include "ui/main/mainform.h"
 #include "ui_mainform.h"
 
-#include "kitchen/have_scaling.h"
-#include "render/ingredient_cells.h"
-#include "render/page_rules.h"
-#include "text/text.h"
+#include "core/kitchen/have_scaling.h"
+#include "core/render/ingredient_cells.h"
+#include "core/render/page_rules.h"
+#include "core/text/text.h"
 
 using namespace solvarin;
 

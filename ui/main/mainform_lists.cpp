@@ -2,13 +2,13 @@
 
 #include <QRandomGenerator>
 
-#include "main/category_list_model.h"
-#include "main/mainform.h"
-#include "main/recipe_list_model.h"
+#include "ui/main/category_list_model.h"
+#include "ui/main/mainform.h"
+#include "ui/main/recipe_list_model.h"
 #include "ui_mainform.h"
 
-#include "plan/plan_rules.h"
-#include "search/category_list.h"
+#include "core/plan/plan_rules.h"
+#include "core/search/category_list.h"
 
 using namespace solvarin;
 

@@ -5,15 +5,15 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "main/mainform.h"
-#include "main/notebook_links.h"
+#include "ui/main/mainform.h"
+#include "ui/main/notebook_links.h"
 #include "ui_mainform.h"
 
-#include "notebook/notebook.h"
-#include "render/page_rules.h"
-#include "render/shopping_list.h"
-#include "text/errors.h"
-#include "text/text.h"
+#include "core/notebook/notebook.h"
+#include "core/render/page_rules.h"
+#include "core/render/shopping_list.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
 
 using namespace solvarin;
 

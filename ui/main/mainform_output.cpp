@@ -3,19 +3,19 @@
 #include <QTextDocument>
 #include <memory>
 
-#include "common/cp1250_text.h"
-#include "common/path_text.h"
-#include "main/desktop.h"
-#include "main/mail_address.h"
-#include "main/mainform.h"
-#include "main/notebook_links.h"
-#include "main/page_view.h"
+#include "ui/common/cp1250_text.h"
+#include "ui/common/path_text.h"
+#include "ui/main/desktop.h"
+#include "ui/main/mail_address.h"
+#include "ui/main/mainform.h"
+#include "ui/main/notebook_links.h"
+#include "ui/main/page_view.h"
 #include "ui_mainform.h"
 
-#include "render/mail_text.h"
-#include "render/saved_page.h"
-#include "text/errors.h"
-#include "text/text.h"
+#include "core/render/mail_text.h"
+#include "core/render/saved_page.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
 
 using namespace solvarin;
 

@@ -5,18 +5,18 @@
 #include <QDate>
 #include <QMenu>
 
-#include "common/cp1250_text.h"
-#include "database/own_recipes.h"
-#include "database/recipe_form.h"
-#include "editor/edytorfrm.h"
-#include "main/category_list_model.h"
-#include "main/desktop.h"
-#include "main/mainform.h"
-#include "main/mainform_extras.h"
-#include "main/recipe_list_model.h"
-#include "notebook/comments.h"
-#include "search/category_list.h"
-#include "text/errors.h"
+#include "core/database/own_recipes.h"
+#include "core/database/recipe_form.h"
+#include "core/notebook/comments.h"
+#include "core/search/category_list.h"
+#include "core/text/errors.h"
+#include "ui/common/cp1250_text.h"
+#include "ui/editor/edytorfrm.h"
+#include "ui/main/category_list_model.h"
+#include "ui/main/desktop.h"
+#include "ui/main/mainform.h"
+#include "ui/main/mainform_extras.h"
+#include "ui/main/recipe_list_model.h"
 #include "ui_mainform.h"
 
 using namespace solvarin;

@@ -6,23 +6,23 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "common/cp1250_text.h"
-#include "common/path_text.h"
-#include "main/category_list_model.h"
-#include "main/mainform.h"
-#include "main/mainform_plan.h"
-#include "main/recipe_list_model.h"
-#include "plan/cook_dialog.h"
-#include "plan/plan_tab.h"
+#include "ui/common/cp1250_text.h"
+#include "ui/common/path_text.h"
+#include "ui/main/category_list_model.h"
+#include "ui/main/mainform.h"
+#include "ui/main/mainform_plan.h"
+#include "ui/main/recipe_list_model.h"
+#include "ui/plan/cook_dialog.h"
+#include "ui/plan/plan_tab.h"
 #include "ui_mainform.h"
 
-#include "notebook/notebook.h"
-#include "plan/cook_ranking.h"
-#include "plan/plan_page.h"
-#include "plan/plan_rules.h"
-#include "search/search.h"
-#include "text/errors.h"
-#include "text/polish_order.h"
+#include "core/notebook/notebook.h"
+#include "core/plan/cook_ranking.h"
+#include "core/plan/plan_page.h"
+#include "core/plan/plan_rules.h"
+#include "core/search/search.h"
+#include "core/text/errors.h"
+#include "core/text/polish_order.h"
 
 using namespace solvarin;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "main/mainform.h"
-#include "plan/plan_file.h"
+#include "core/plan/plan_file.h"
+#include "ui/main/mainform.h"
 
 class QAction;
 class QToolButton;

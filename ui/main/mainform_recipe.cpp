@@ -4,18 +4,18 @@
 #include <QSplitter>
 #include <algorithm>
 
-#include "common/busy_cursor.h"
-#include "common/cp1250_text.h"
-#include "common/window_geometry.h"
-#include "main/mainform.h"
-#include "main/recipe_list_model.h"
+#include "ui/common/busy_cursor.h"
+#include "ui/common/cp1250_text.h"
+#include "ui/common/window_geometry.h"
+#include "ui/main/mainform.h"
+#include "ui/main/recipe_list_model.h"
 #include "ui_mainform.h"
 
-#include "notebook/comments.h"
-#include "render/portions.h"
-#include "render/recipe_page.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/notebook/comments.h"
+#include "core/render/portions.h"
+#include "core/render/recipe_page.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
 
 using namespace solvarin;
 

@@ -1,4 +1,4 @@
-#include "main/page_view.h"
+#include "ui/main/page_view.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLocale>
@@ -10,12 +10,12 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 
-#include "common/cp1250_text.h"
-#include "common/path_text.h"
-#include "render/view_limit.h"
-#include "text/errors.h"
-#include "text/text.h"
-#include "text/text_file.h"
+#include "core/render/view_limit.h"
+#include "core/text/errors.h"
+#include "core/text/text.h"
+#include "core/text/text_file.h"
+#include "ui/common/cp1250_text.h"
+#include "ui/common/path_text.h"
 
 namespace solvarin {
 

@@ -1,8 +1,8 @@
-#include "main/recipe_list_model.h"
+#include "ui/main/recipe_list_model.h"
 
-#include "common/cp1250_text.h"
-#include "main/caption_order.h"
-#include "text/text.h"
+#include "core/text/text.h"
+#include "ui/common/cp1250_text.h"
+#include "ui/main/caption_order.h"
 
 namespace solvarin {
 

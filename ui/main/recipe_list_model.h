@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <vector>
 
-#include "model/collection.h"
+#include "core/model/collection.h"
 
 namespace solvarin {
 

@@ -1,4 +1,4 @@
-#include "main/single_instance.h"
+#include "ui/main/single_instance.h"
 
 #include <QCryptographicHash>
 #include <QLocalSocket>

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "text/file_lock.h"
+#include "core/text/file_lock.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "music/chime.h"
+#include "ui/music/chime.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

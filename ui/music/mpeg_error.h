@@ -1,7 +1,7 @@
 #pragma once
 // The error type of the music player.
 
-#include "text/errors.h"
+#include "core/text/errors.h"
 
 namespace solvarin {
 

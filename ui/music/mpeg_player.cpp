@@ -1,7 +1,7 @@
-#include "music/mpeg_player.h"
+#include "ui/music/mpeg_player.h"
 
-#include "music/mpeg_error.h"
-#include "text/regular_file.h"
+#include "core/text/regular_file.h"
+#include "ui/music/mpeg_error.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

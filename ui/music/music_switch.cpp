@@ -1,7 +1,7 @@
-#include "music/music_switch.h"
+#include "ui/music/music_switch.h"
 
-#include "model/program_folder.h"
-#include "music/mpeg_player.h"
+#include "core/model/program_folder.h"
+#include "ui/music/mpeg_player.h"
 
 #include <QAction>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "plan/cook_dialog.h"
+#include "ui/plan/cook_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

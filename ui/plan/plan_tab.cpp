@@ -1,4 +1,4 @@
-#include "plan/plan_tab.h"
+#include "ui/plan/plan_tab.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

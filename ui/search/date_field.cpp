@@ -1,4 +1,4 @@
-#include "search/date_field.h"
+#include "ui/search/date_field.h"
 
 #include <QKeyEvent>
 

@@ -3,7 +3,7 @@
 
 #include <QDateEdit>
 
-#include "model/date_time.h"
+#include "core/model/date_time.h"
 
 namespace solvarin {
 

@@ -1,4 +1,4 @@
-#include "search/pick_list.h"
+#include "ui/search/pick_list.h"
 
 #include <QAbstractItemView>
 #include <QByteArray>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "common/cp1250_text.h"
+#include "ui/common/cp1250_text.h"
 
 namespace solvarin {
 

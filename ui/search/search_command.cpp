@@ -1,7 +1,7 @@
-#include "search/search_command.h"
+#include "ui/search/search_command.h"
 
-#include "common/busy_cursor.h"
-#include "search/searchfrm.h"
+#include "ui/common/busy_cursor.h"
+#include "ui/search/searchfrm.h"
 
 namespace solvarin {
 

@@ -1,11 +1,11 @@
-#include "search/searchfrm.h"
+#include "ui/search/searchfrm.h"
 
-#include "common/busy_cursor.h"
-#include "common/cp1250_text.h"
-#include "common/sharp_picture.h"
-#include "common/window_geometry.h"
-#include "search/pick_list.h"
-#include "text/text.h"
+#include "core/text/text.h"
+#include "ui/common/busy_cursor.h"
+#include "ui/common/cp1250_text.h"
+#include "ui/common/sharp_picture.h"
+#include "ui/common/window_geometry.h"
+#include "ui/search/pick_list.h"
 #include "ui_searchfrm.h"
 
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/collection.h"
-#include "search/search.h"
-#include "search/search_index.h"
+#include "core/model/collection.h"
+#include "core/search/search.h"
+#include "core/search/search_index.h"
 
 class QComboBox;
 

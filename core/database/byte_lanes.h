@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace solvarin::word_scan {
+namespace solvarin::byte_lanes {
 
 // The bytes in one word.
 inline constexpr std::size_t kWordBytes = sizeof(uint64_t);
@@ -51,4 +51,4 @@ constexpr std::size_t FirstMarkedByte(uint64_t marks) {
     return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
 }
 
-} // namespace solvarin::word_scan
+} // namespace solvarin::byte_lanes

@@ -1,14 +1,14 @@
 // The eight-bytes-at-once helpers: every byte value at every position, next to the neighbours
 // that fool the shorter tricks (a borrow from a zero byte into the next).
 
-#include "database/word_scan.h"
+#include "core/database/byte_lanes.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-namespace solvarin::word_scan {
+namespace solvarin::byte_lanes {
 namespace {
 
 // The word of eight bytes, all `fill` but `value` at `at`.
@@ -59,4 +59,4 @@ TEST(WordScan, TheFirstByteIsTheLowestAndFoundFirst) {
 }
 
 } // namespace
-} // namespace solvarin::word_scan
+} // namespace solvarin::byte_lanes
