@@ -26,19 +26,4 @@ inline bool EqualsUpperKey(std::string_view text, std::string_view upperKey) {
     return text.size() == upperKey.size() && MatchesUpperKeyAt(text, 0, upperKey);
 }
 
-// Whether upperKey occurs in AsciiUpper(text); true for an empty key.
-inline bool ContainsUpperKey(std::string_view text, std::string_view upperKey) {
-    if (upperKey.size() > text.size())
-        return false;
-    if (upperKey.empty())
-        return true;
-    const char first = upperKey[0];
-    const std::size_t last = text.size() - upperKey.size();
-    for (std::size_t i = 0; i <= last; ++i) {
-        if (AsciiUpperByte(text[i]) == first && MatchesUpperKeyAt(text, i, upperKey))
-            return true;
-    }
-    return false;
-}
-
 } // namespace solvarin

@@ -24,8 +24,6 @@ public:
     // Number of recipes indexed.
     std::size_t size() const { return kalorie_.size(); }
 
-    // Cp1250Upper of recipe i's title: the typed name is matched with every letter folded.
-    std::string_view UpperTitle(std::size_t i) const { return Slice(titles_, titleBegin_, i); }
     // The ids of recipe i's cuisine and rating (empty values have an id too).
     int32_t CuisineId(std::size_t i) const { return cuisine_[i]; }
     int32_t RatingId(std::size_t i) const { return rating_[i]; }
