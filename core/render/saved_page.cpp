@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/text/errors.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
 
@@ -87,8 +88,8 @@ std::optional<std::string> ReadStyle(std::string_view name,
             continue;
         try {
             return ReadTextFile(file);
-        } catch (const std::exception&) {
-            continue;
+        } catch (const FileError&) {
+            continue; // an unreadable copy: the next folder may hold a readable one
         }
     }
     return std::nullopt;

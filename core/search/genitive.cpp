@@ -1,7 +1,6 @@
 #include "core/search/genitive.h"
 
 #include <cmath>
-#include <exception>
 
 namespace solvarin {
 
@@ -22,20 +21,15 @@ std::string FormFor(double v, const TSlwSkladnik& entry) {
 std::string IngredientGenitive(const TIlosc& q, std::string_view name, const TKolekcja& dicts) {
     if (name.empty())
         return {};
-    try {
-        TIlosc reduced = q;
-        reduced.Reduce();
-        if (reduced.Written().empty())
-            return std::string(name);
-        const TSlwSkladnik* entry = dicts.slwSkladniki.FindExact(name);
-        if (entry == nullptr)
-            return std::string(name);
-        std::string form = FormFor(reduced.ToFloat(), *entry);
-        return form.empty() ? std::string(name) : form;
-    } catch (const std::exception&) {
-        // A failed lookup must never stop the search: the name itself is the fallback.
+    TIlosc reduced = q;
+    reduced.Reduce();
+    if (reduced.Written().empty())
         return std::string(name);
-    }
+    const TSlwSkladnik* entry = dicts.slwSkladniki.FindExact(name);
+    if (entry == nullptr)
+        return std::string(name);
+    std::string form = FormFor(reduced.ToFloat(), *entry);
+    return form.empty() ? std::string(name) : form;
 }
 
 } // namespace solvarin

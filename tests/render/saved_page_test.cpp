@@ -1,5 +1,7 @@
 #include "core/render/saved_page.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "core/text/errors.h"
@@ -44,6 +46,21 @@ TEST(InlineStyleSheets, TheLinkedSheetFromBesideThePageComesIn) {
                              "<link rel=\"stylesheet\" href=\"../data/style.css\">",
                              "<link rel=\"icon\" href=\"style.css\">"})
         EXPECT_EQ(InlineStyleSheets(page, folders), page);
+}
+
+// A copy that cannot be read is passed over like a missing one.
+TEST(InlineStyleSheets, AnUnreadableCopyGivesWayToTheNextFolder) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads files without read permission";
+    TempFolder dir;
+    const std::filesystem::path locked = dir.root() / "notes" / "style.css";
+    TempFolder::Write(locked, "h1 { color: blue; }\r\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    dir.WriteData("style.css", "h1 { color: red; }\r\n");
+    const std::string page = "<link rel=\"stylesheet\" href=\"style.css\">";
+    EXPECT_EQ(InlineStyleSheets(page, {dir.root() / "notes", dir.root() / "data"}),
+              "<style type=\"text/css\">\r\nh1 { color: red; }\r\n</style>");
+    EXPECT_EQ(InlineStyleSheets(page, {dir.root() / "notes"}), page);
 }
 
 TEST(SavedPagePath, AppendsHtmlUnlessTheNameHasAnHtmlEnding) {
