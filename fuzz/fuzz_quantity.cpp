@@ -107,6 +107,11 @@ void CheckFields(const uint8_t* data, std::size_t size) {
     TIlosc inverted = a;
     inverted.Invert();
     SOLVARIN_PROPERTY(IsReduced(inverted) && inverted.Plus == plus);
+    SOLVARIN_PROPERTY(product.Mianownik >= 0 && inverted.Mianownik >= 0);
+    TIlosc reduced = a;
+    reduced.Reduce();
+    // Reducing keeps the number, unless its positive-denominator form leaves 64 bits.
+    SOLVARIN_PROPERTY(reduced.Mianownik >= 0 && (reduced.IsZero() || reduced.SameNumber(a)));
     TIlosc written = a;
     const std::string text = written.ToText();
     SOLVARIN_PROPERTY(plus == (!text.empty() && text.back() == '+'));

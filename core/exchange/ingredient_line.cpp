@@ -261,7 +261,7 @@ ReadLine IngredientLineReader::Read(std::string_view line) const {
     if (unitFound) {
         out.skladnik.jednostka = dicts_.slwJednostki.entries()[unit.entries.front()].nazwa;
         if (!hasAmount)
-            out.skladnik.ilosc.Parse("1");
+            out.skladnik.ilosc = TIlosc::Whole(1);
     }
 
     const Match ing = Longest(ingredients_, ingredientWords_, keys, afterUnit, true);

@@ -35,7 +35,7 @@ struct Ingredient {
 };
 
 TIlosc PlanFactor(const PlannedRecipe& planned) {
-    TIlosc factor = ParseIlosc("1");
+    TIlosc factor = TIlosc::Whole(1);
     if (planned.recipe->porcje.ToFloat() != 0.0) {
         TIlosc inverted = planned.recipe->porcje;
         inverted.Invert();

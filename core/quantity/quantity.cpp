@@ -147,12 +147,36 @@ int TIlosc::Parse(std::string_view text) {
     return ParseAnyShape(text, *this);
 }
 
+TIlosc TIlosc::Whole(int64_t n) {
+    if (n > kMaxWhole || n < -kMaxWhole)
+        return TIlosc{n, 1};
+    return TIlosc{n * kDecimalScale, kDecimalScale};
+}
+
 void TIlosc::Reduce() {
     if (Mianownik == 0)
         return;
     const uint64_t g = Gcd(Magnitude(Licznik), Magnitude(Mianownik));
     Licznik = DivideExact(Licznik, g);
     Mianownik = DivideExact(Mianownik, g);
+    if (Mianownik > 0)
+        return;
+    constexpr int64_t kLowest = std::numeric_limits<int64_t>::min();
+    if (Licznik == kLowest || Mianownik == kLowest) {
+        Licznik = 0; // the negation has no 64-bit value
+        Mianownik = 0;
+        return;
+    }
+    Licznik = -Licznik;
+    Mianownik = -Mianownik;
+}
+
+bool TIlosc::SameNumber(const TIlosc& other) const {
+    if (IsZero() || other.IsZero())
+        return IsZero() && other.IsZero();
+    // Cross products of 64-bit fields fit in 128 bits, so no rounding decides.
+    using Wide = __int128;
+    return Wide(Licznik) * Wide(other.Mianownik) == Wide(other.Licznik) * Wide(Mianownik);
 }
 
 void TIlosc::Multiply(const TIlosc& other) {
@@ -192,8 +216,7 @@ std::string TIlosc::ToText() {
     std::string text;
     if (!IsZero()) {
         if (Licznik > Mianownik && Mianownik != 1) {
-            // The one quotient 64 bits cannot hold, INT64_MIN / -1, never gets here: INT64_MIN
-            // is not above -1.
+            // Reduce left Mianownik positive, so the quotient always has a 64-bit value.
             text = std::to_string(Licznik / Mianownik);
             text += ' ';
             text += std::to_string(Licznik % Mianownik);

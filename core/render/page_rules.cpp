@@ -60,7 +60,7 @@ TIlosc ScalingFactor(const TPrzepis& recipe) {
         factor.Multiply(inverted);
         return factor;
     }
-    return ParseIlosc("1");
+    return TIlosc::Whole(1);
 }
 
 std::string RemoveRow(std::string_view text, std::string_view placeholder) {

@@ -10,7 +10,7 @@
 
 namespace solvarin {
 
-// docelowa / porcje when both read non-zero, else 1 (parsed from "1"). The recipe is unchanged.
+// docelowa / porcje when both read non-zero, else TIlosc::Whole(1). The recipe is unchanged.
 TIlosc ScalingFactor(const TPrzepis& recipe);
 
 // The text without the table row (nearest "<tr" before, first "</tr>" after, the latter in any

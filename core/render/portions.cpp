@@ -48,9 +48,10 @@ long long SettledPortionsBoxValue(std::string_view boxText, const TIlosc& porcje
 }
 
 void ApplyChosenPortions(TPrzepis& recipe, long long value) {
-    recipe.docelowa.Parse(std::to_string(value));
-    if (recipe.porcje.ToFloat() == recipe.docelowa.ToFloat())
-        recipe.docelowa.Parse("0");
+    // Quantity text has no sign and no whole number above kMaxWhole: such a value chooses none.
+    recipe.docelowa = value >= 0 && value <= kMaxWhole ? TIlosc::Whole(value) : TIlosc{};
+    if (recipe.docelowa.SameNumber(recipe.porcje))
+        recipe.docelowa = TIlosc::Whole(0);
 }
 
 } // namespace solvarin

@@ -19,8 +19,8 @@ long long PortionsBoxNumber(const TIlosc& porcje);
 // becomes 1, as PortionsBoxValue reads it.
 long long SettledPortionsBoxValue(std::string_view boxText, const TIlosc& porcje);
 
-// Parses the value's decimal digits into docelowa (a negative value leaves zero) and stores
-// zero when it equals porcje.
+// Stores TIlosc::Whole(value) as docelowa (a negative value or one above kMaxWhole leaves
+// zero) and zero when it is the same number as porcje.
 void ApplyChosenPortions(TPrzepis& recipe, long long value);
 
 } // namespace solvarin

@@ -191,8 +191,8 @@ void CategoryPass(const Prepared& c, const SearchIndex& index, Mask& mask) {
 
 std::vector<Selection> PrepareIngredients(const std::vector<std::string>& chosen,
                                           const SearchIndex& index, const TKolekcja& dicts) {
-    static const TIlosc one = ParseIlosc("1");
-    static const TIlosc fourteen = ParseIlosc("14");
+    static const TIlosc one = TIlosc::Whole(1);
+    static const TIlosc fourteen = TIlosc::Whole(14);
     std::vector<Selection> out;
     for (const std::string& name : chosen) {
         if (name.empty())

@@ -82,13 +82,13 @@ struct FieldCase {
 TEST(HostileQuantity, SixtyFourBitEdgeValues) {
     const std::vector<FieldCase> cases = {
         {{kMin, 1}, "-9223372036854775808", {kMin, 1}},
-        {{kMin, -1}, "-9223372036854775808/-1", {kMin, -1}},
-        {{kMin, kMin}, "-1/-1", {-1, -1}},
+        {{kMin, -1}, "", {0, 0}}, // +2^63 has no 64-bit numerator
+        {{kMin, kMin}, "1", {1, 1}},
         {{kMax, kMax}, "1", {1, 1}},
         {{kMax, 2}, "4611686018427387903 1/2", {kMax, 2}},
         {{kMin, 3}, "-9223372036854775808/3", {kMin, 3}},
-        {{kMax, kMin}, "0 9223372036854775807/-9223372036854775808", {kMax, kMin}},
-        {{0, kMin}, "", {0, -1}},
+        {{kMax, kMin}, "", {0, 0}}, // its positive denominator would be 2^63
+        {{0, kMin}, "", {0, 1}},
         {{kMin, 0}, "", {kMin, 0}},
         {{kMax, 0, true}, "+", {kMax, 0, true}},
     };
@@ -120,9 +120,10 @@ TEST(HostileQuantity, ProductsBeyondSixtyFourBitsAreNoQuantity) {
     zero.Invert();
     EXPECT_EQ(zero, (TIlosc{0, 1}));
     EXPECT_EQ(zero.ToText(), "");
+    // 1/INT64_MIN has no positive 64-bit denominator.
     TIlosc inverted{kMin, 1};
     inverted.Invert();
-    EXPECT_EQ(inverted, (TIlosc{1, kMin}));
+    EXPECT_EQ(inverted, (TIlosc{0, 0}));
 }
 
 } // namespace

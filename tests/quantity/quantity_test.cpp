@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -173,8 +174,10 @@ TEST(Quantity, ExtremeValuesAreDefined) {
         (void)c.ToText();
         (void)v.ToFloat();
     }
+    // +2^63 has no 64-bit numerator: no quantity, as a product beyond 64 bits.
     TIlosc m{lo, -1};
-    EXPECT_EQ(m.ToText(), "-9223372036854775808/-1");
+    EXPECT_EQ(m.ToText(), "");
+    EXPECT_EQ(m, (TIlosc{0, 0}));
 }
 
 // Written is ToText without touching the value; IsZero agrees with "ToFloat gives 0.0".
@@ -191,6 +194,109 @@ TEST(Quantity, WrittenLeavesTheValueAndIsZeroReadsTheIntegers) {
     }
     EXPECT_EQ(ParseIlosc("0,5").Written(), "1/2");
     EXPECT_EQ(ParseIlosc("0,5").Mianownik, kDecimalScale);
+}
+
+// The sign lives in the numerator after every operation, so no text has a negative
+// denominator ("-1 1/-2" for the inverse of -2/3).
+TEST(Quantity, OperationsKeepTheDenominatorPositive) {
+    enum class Op { Reduce, Invert, MultiplyByMinusOne, Square };
+    const struct {
+        const char* name;
+        TIlosc value;
+        Op op;
+        TIlosc result;
+        const char* written;
+    } cases[] = {
+        {"inverse of -2/3", {-2, 3}, Op::Invert, {-3, 2}, "-3/2"},
+        {"inverse of -1/2", {-1, 2}, Op::Invert, {-2, 1}, "-2"},
+        {"inverse of 2/-3", {2, -3}, Op::Invert, {-3, 2}, "-3/2"},
+        {"2/-4 reduced", {2, -4}, Op::Reduce, {-1, 2}, "-1/2"},
+        {"-6/-4 reduced", {-6, -4}, Op::Reduce, {3, 2}, "1 1/2"},
+        {"0/-5 reduced", {0, -5}, Op::Reduce, {0, 1}, ""},
+        {"or-more mark kept", {3, -1, true}, Op::Reduce, {-3, 1, true}, "-3+"},
+        {"2/3 times -1", {2, 3}, Op::MultiplyByMinusOne, {-2, 3}, "-2/3"},
+        {"1/-2 squared", {1, -2}, Op::Square, {1, 4}, "1/4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TIlosc q = c.value;
+        switch (c.op) {
+        case Op::Reduce:
+            q.Reduce();
+            break;
+        case Op::Invert:
+            q.Invert();
+            break;
+        case Op::MultiplyByMinusOne:
+            q.Multiply(TIlosc{-1, 1});
+            break;
+        case Op::Square:
+            q.Multiply(c.value);
+            break;
+        }
+        EXPECT_EQ(q, c.result);
+        EXPECT_EQ(q.Written(), c.written);
+    }
+}
+
+// Whole(n) is n with the very fields Parse gives for its digits, so it writes and reads back
+// unchanged; beyond what quantity text holds it is still n.
+TEST(Quantity, WholeIsTheNumberAsParseReadsIt) {
+    for (int64_t n : {int64_t{0}, int64_t{1}, int64_t{14}, int64_t{1000}, kMaxWhole}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(TIlosc::Whole(n), ParseIlosc(std::to_string(n)));
+        EXPECT_EQ(ParseIlosc(TIlosc::Whole(n).Written()), TIlosc::Whole(n));
+    }
+    const int64_t hi = std::numeric_limits<int64_t>::max();
+    const int64_t lo = std::numeric_limits<int64_t>::min();
+    const struct {
+        int64_t n;
+        TIlosc fields;
+        const char* written;
+    } cases[] = {
+        {-3, {-3 * kDecimalScale, kDecimalScale}, "-3"},
+        {-kMaxWhole, {-kMaxWhole * kDecimalScale, kDecimalScale}, "-92233720368547"},
+        {kMaxWhole + 1, {kMaxWhole + 1, 1}, "92233720368548"},
+        {-kMaxWhole - 1, {-kMaxWhole - 1, 1}, "-92233720368548"},
+        {hi, {hi, 1}, "9223372036854775807"},
+        {lo, {lo, 1}, "-9223372036854775808"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(TIlosc::Whole(c.n), c.fields);
+        EXPECT_EQ(TIlosc::Whole(c.n).Written(), c.written);
+    }
+}
+
+// SameNumber compares what the fields stand for; == compares the fields.
+TEST(Quantity, SameNumberComparesValuesExactly) {
+    const int64_t hi = std::numeric_limits<int64_t>::max();
+    const int64_t lo = std::numeric_limits<int64_t>::min();
+    const struct {
+        const char* name;
+        TIlosc a, b;
+        bool same;
+    } cases[] = {
+        {"1/2 and 0,5", ParseIlosc("1/2"), ParseIlosc("0,5"), true},
+        {"4 and 8/2", ParseIlosc("4"), ParseIlosc("8/2"), true},
+        {"2/-4 and -1/2", {2, -4}, {-1, 2}, true},
+        {"-1/2 and 1/2", {-1, 2}, {1, 2}, false},
+        {"or-more mark ignored", {1, 2, true}, {1, 2}, true},
+        {"zero and no quantity", ParseIlosc("0"), TIlosc{}, true},
+        {"1/0 and 0/7", {1, 0}, {0, 7}, true},
+        {"zero and a number", TIlosc{}, ParseIlosc("1"), false},
+        {"one part in 100000 apart", ParseIlosc("90000000000000,00001"),
+         ParseIlosc("90000000000000"), false},
+        {"1 as the largest and as the smallest fields", {hi, hi}, {lo, lo}, true},
+        {"-1/2^62 with the sign on either side", {2, lo}, {-1, hi / 2 + 1}, true},
+        {"near -1, apart beyond a double's reach", {hi, lo}, {hi - 1, lo + 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.a.SameNumber(c.b), c.same);
+        EXPECT_EQ(c.b.SameNumber(c.a), c.same);
+    }
+    EXPECT_FALSE(ParseIlosc("1/2") == ParseIlosc("0,5"));
 }
 
 } // namespace

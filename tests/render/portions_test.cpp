@@ -77,6 +77,31 @@ TEST(ApplyChosenPortions, HugeTypedNumberStaysDefined) {
     EXPECT_GE(f.ToFloat(), 0.0);
 }
 
+// The choice is dropped exactly when it is the recipe's own number, however that is written.
+TEST(ApplyChosenPortions, OnlyTheRecipesOwnNumberChoosesNone) {
+    const struct {
+        const char* porcje;
+        long long typed;
+        bool kept;
+    } cases[] = {
+        {"8/2", 4, false},
+        {"4,0", 4, false},
+        {"4 1/2", 4, true},
+        {"1/2", 1, true},
+        // apart by one part in 100000, which a double of this size cannot tell
+        {"90000000000000,00001", 90000000000000, true},
+        {"90000000000000", 90000000000000, false},
+    };
+    for (const auto& c : cases) {
+        TPrzepis r = WithPortions(c.porcje);
+        ApplyChosenPortions(r, c.typed);
+        EXPECT_EQ(!r.docelowa.IsZero(), c.kept) << c.porcje << " for " << c.typed;
+        if (c.kept) {
+            EXPECT_TRUE(r.docelowa.SameNumber(TIlosc::Whole(c.typed))) << c.porcje;
+        }
+    }
+}
+
 TEST(ApplyChosenPortions, ChoiceKeptWhenRecipeHasNoPortions) {
     TPrzepis r = WithPortions("");
     ApplyChosenPortions(r, 1);
