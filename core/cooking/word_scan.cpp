@@ -1,7 +1,5 @@
 #include "core/cooking/word_scan.h"
 
-#include "core/exchange/ingredient_line.h"
-
 #include <cctype>
 
 namespace solvarin {

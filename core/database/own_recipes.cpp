@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "core/database/database_reader.h"
-#include "core/notebook/file_names.h"
+#include "core/model/title_file_name.h"
 #include "core/text/errors.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"

@@ -4,7 +4,7 @@
 
 #include "core/database/database_reader.h"
 #include "core/database/database_writer.h"
-#include "core/notebook/file_names.h"
+#include "core/model/title_file_name.h"
 #include "core/text/text.h"
 
 namespace solvarin {

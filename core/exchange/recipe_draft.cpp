@@ -8,9 +8,9 @@
 #include "core/exchange/web_text.h"
 #include "core/model/date_time.h"
 #include "core/render/page_rules.h"
-#include "core/render/word_forms.h"
 #include "core/text/cp1250_fold.h"
 #include "core/text/text.h"
+#include "core/words/word_forms.h"
 
 namespace solvarin {
 namespace {

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/quantity/unit_family.h"
-#include "core/render/word_forms.h"
 #include "core/text/errors.h"
 #include "core/text/text.h"
+#include "core/words/word_forms.h"
 
 namespace solvarin {
 

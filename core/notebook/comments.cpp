@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "core/notebook/file_names.h"
+#include "core/model/title_file_name.h"
 #include "core/text/errors.h"
 #include "core/text/text_file.h"
 

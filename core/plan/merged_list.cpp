@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "core/kitchen/kitchen_amount.h"
-#include "core/render/word_forms.h"
 #include "core/text/polish_order.h"
 #include "core/text/text.h"
+#include "core/words/word_forms.h"
 
 namespace solvarin {
 

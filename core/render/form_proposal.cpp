@@ -1,6 +1,6 @@
 #include "core/render/form_proposal.h"
 
-#include "core/render/word_forms.h"
+#include "core/words/word_forms.h"
 
 namespace solvarin {
 

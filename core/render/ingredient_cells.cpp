@@ -1,7 +1,7 @@
 #include "core/render/ingredient_cells.h"
 
 #include "core/kitchen/kitchen_amount.h"
-#include "core/render/word_forms.h"
+#include "core/words/word_forms.h"
 
 namespace solvarin {
 

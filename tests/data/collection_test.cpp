@@ -17,8 +17,8 @@
 #include "core/render/page_rules.h"
 #include "core/render/portions.h"
 #include "core/render/recipe_page.h"
-#include "core/render/word_forms.h"
 #include "core/text/text.h"
+#include "core/words/word_forms.h"
 #include "tests/support/delivered_collection.h"
 
 namespace solvarin {

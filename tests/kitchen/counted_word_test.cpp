@@ -1,5 +1,5 @@
 // Counted ingredients in kitchen amounts: the unit "szt." dropped, the name inflected.
-#include "core/render/word_forms.h"
+#include "core/words/word_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model/title_file_name.h"
 #include "core/text/errors.h"
 
 namespace solvarin {

@@ -1,4 +1,4 @@
-#include "core/render/word_forms.h"
+#include "core/words/word_forms.h"
 
 #include <cmath>
 
