@@ -9,7 +9,7 @@
 namespace solvarin {
 
 // The most bytes a title's file name (TitleFileName, in UTF-8) may have: a file system's name
-// holds 255, and the title's files add at most " skł", ".html", or ".txt" with a damaged
+// holds 255, and the title's files add at most " składniki", ".html", or ".txt" with a damaged
 // copy's ".uszkodzony.N" to it.
 constexpr std::size_t kTitleNameBytes = 200;
 
