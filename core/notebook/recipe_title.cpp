@@ -81,7 +81,8 @@ std::string TitleProblem(std::string_view tytul) {
                " jest za d\u0142ugi, by nazwa\u0107 pliki komentarza, notatek i strony: ma " +
                Characters(tytul.size()) + ", a mie\u015Bci si\u0119 najwy\u017Cej " +
                Characters(CharactersThatFit(tytul)) +
-               " (litera z ogonkiem lub kresk\u0105 zajmuje w nazwie pliku dwa miejsca)";
+               " (\u0105, \u017C i inne litery z ogonkiem, kropk\u0105 lub kresk\u0105 "
+               "zajmuj\u0105 w nazwie pliku po dwa miejsca)";
     return {};
 }
 
