@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <optional>
+
+#include "core/exchange/page_charset.h"
 #include "core/exchange/web_text.h"
 #include "core/text/text_file.h"
 
@@ -164,8 +167,8 @@ void Collect(const QJsonValue& v, std::vector<WebRecipe>& out) {
 }
 
 // Sites' JSON is not always strict: raw line breaks and tabs inside strings are common.
-QJsonDocument Parse(const std::string& text) {
-    QJsonParseError error;
+// `error` is the lenient reading's.
+QJsonDocument Parse(const std::string& text, QJsonParseError& error) {
     QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
     if (error.error == QJsonParseError::NoError)
         return doc;
@@ -173,7 +176,62 @@ QJsonDocument Parse(const std::string& text) {
     for (char& c : lenient)
         if (c == '\n' || c == '\r' || c == '\t')
             c = ' ';
-    return QJsonDocument::fromJson(QByteArray::fromStdString(lenient));
+    return QJsonDocument::fromJson(QByteArray::fromStdString(lenient), &error);
+}
+
+struct ParseReason {
+    QJsonParseError::ParseError error;
+    const char* reason;
+};
+
+// Why recipe data that is there could not be read, for the cook (Polish); a fault of the
+// JSON's writing otherwise.
+constexpr ParseReason kParseReasons[] = {
+    {QJsonParseError::DeepNesting,
+     "dane przepisu s\u0105 zbyt g\u0142\u0119boko zagnie\u017Cd\u017Cone"},
+    {QJsonParseError::DocumentTooLarge, "dane przepisu s\u0105 za du\u017Ce"},
+    {QJsonParseError::IllegalUTF8String,
+     "tekst danych przepisu nie jest zapisany w UTF-8 ani w kodowaniu, kt\u00F3re strona "
+     "deklaruje"},
+};
+
+std::string ReasonOf(const QJsonParseError& error) {
+    for (const ParseReason& r : kParseReasons)
+        if (r.error == error.error)
+            return r.reason;
+    return "dane przepisu nie s\u0105 poprawnym JSON-em (b\u0142\u0105d przy znaku " +
+           std::to_string(error.offset + 1) + ")";
+}
+
+// Whether text that is no JSON-LD block was meant as JSON: it opens an object or an array.
+bool LooksLikeJson(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
+}
+
+// The recipes of the bytes; `unread` says why the first block meant as JSON did not read
+// (empty when every one did).
+std::vector<WebRecipe> Read(std::string_view bytes, std::string& unread) {
+    if (bytes.size() > kMaxRecipePageBytes)
+        throw PageTooLargeError("Strona jest za du\u017Ca, by odczyta\u0107 z niej przepis "
+                                "(ponad " +
+                                std::to_string(kMaxRecipePageBytes >> 20) + " MB).");
+    const std::optional<std::string> decoded = DecodeDeclaredCharset(bytes);
+    const std::string_view text = decoded ? std::string_view(*decoded) : bytes;
+    std::vector<std::string> blocks = JsonLdBlocks(text);
+    const bool meantAsJson = !blocks.empty() || LooksLikeJson(text);
+    if (blocks.empty())
+        blocks.emplace_back(text);
+    std::vector<WebRecipe> out;
+    for (const std::string& block : blocks) {
+        QJsonParseError error;
+        const QJsonDocument doc = Parse(block, error);
+        if (error.error != QJsonParseError::NoError && unread.empty() &&
+            (meantAsJson || error.error == QJsonParseError::DeepNesting))
+            unread = ReasonOf(error);
+        Collect(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), out);
+    }
+    return out;
 }
 
 void PutText(QJsonObject& o, const char* key, const std::string& value) {
@@ -233,23 +291,16 @@ std::string ReadRecipePage(const std::filesystem::path& path) {
 }
 
 std::vector<WebRecipe> ReadRecipes(std::string_view bytes) {
-    if (bytes.size() > kMaxRecipePageBytes)
-        throw PageTooLargeError("Strona jest za du\u017Ca, by odczyta\u0107 z niej przepis "
-                                "(ponad " +
-                                std::to_string(kMaxRecipePageBytes >> 20) + " MB).");
-    std::vector<std::string> blocks = JsonLdBlocks(bytes);
-    if (blocks.empty())
-        blocks.emplace_back(bytes);
-    std::vector<WebRecipe> out;
-    for (const std::string& block : blocks) {
-        const QJsonDocument doc = Parse(block);
-        Collect(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), out);
-    }
-    return out;
+    std::string unread;
+    return Read(bytes, unread);
 }
 
 WebRecipe ReadFirstRecipe(std::string_view bytes) {
-    std::vector<WebRecipe> all = ReadRecipes(bytes);
+    std::string unread;
+    std::vector<WebRecipe> all = Read(bytes, unread);
+    if (all.empty() && !unread.empty())
+        throw UnreadableRecipeError("Nie da si\u0119 odczyta\u0107 przepisu ze strony: " + unread +
+                                    ".");
     if (all.empty())
         throw NoRecipeError("Na stronie nie ma przepisu (danych schema.org Recipe). Zapisz w "
                             "przegl\u0105darce ca\u0142\u0105 stron\u0119 przepisu i spr\u00F3buj "

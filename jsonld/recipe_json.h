@@ -18,6 +18,13 @@ public:
     using Error::Error;
 };
 
+// The page or text holds recipe data that cannot be read; what() says why (Polish sentence:
+// nesting too deep, not JSON, ...).
+class UnreadableRecipeError : public NoRecipeError {
+public:
+    using NoRecipeError::NoRecipeError;
+};
+
 // The largest page or text a recipe is read from: saved recipe pages are a few megabytes, and
 // reading one takes several times its size in memory.
 inline constexpr std::size_t kMaxRecipePageBytes = std::size_t{64} << 20;
@@ -33,13 +40,15 @@ public:
 std::string ReadRecipePage(const std::filesystem::path& path);
 
 // Every Recipe in the bytes, in order: a saved HTML page (its JSON-LD script blocks) or a JSON
-// text. A Recipe is found at the top, in an array, inside "@graph" or any other object (a
-// WebPage's "mainEntity"); "@type" may be a string or an array. Blocks that are not JSON are
-// skipped. Texts are kept as the page writes them (HTML in them included). Throws
-// PageTooLargeError when the bytes are over kMaxRecipePageBytes, before reading any.
+// text; a page declaring ISO-8859-2 or Windows-1250 is read by it (DecodeDeclaredCharset). A Recipe
+// is found at the top, in an array, inside "@graph" or any other object (a WebPage's "mainEntity");
+// "@type" may be a string or an array. Blocks that are not JSON are skipped. Texts are kept as the
+// page writes them (HTML in them included). Throws PageTooLargeError when the bytes are over
+// kMaxRecipePageBytes, before reading any.
 std::vector<WebRecipe> ReadRecipes(std::string_view bytes);
 
-// The first Recipe of ReadRecipes; throws NoRecipeError when there is none.
+// The first Recipe of ReadRecipes. When there is none, throws UnreadableRecipeError if a
+// JSON-LD block (or a text that opens as JSON) did not read, else NoRecipeError.
 WebRecipe ReadFirstRecipe(std::string_view bytes);
 
 // The recipe as a JSON-LD document (UTF-8, LF, indented): "@context" schema.org, "@type"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "commands.h"
 #include "core/model/date_time.h"
@@ -17,19 +18,40 @@ namespace solvarin::tool {
 
 namespace {
 
-// "TITLE=PORTIONS", split at the last "=" so a title may hold one; false when the portions
-// are no whole number of the plan's range.
+// Why the portions of an entry are no whole number of the plan's range, in Polish; empty
+// when they are.
+std::string PortionsFault(std::string_view title, std::string_view text, int& porcje) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(first, last, porcje);
+    std::string limit;
+    if (first == last || end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        limit = "liczb\u0105 ca\u0142kowit\u0105 od " + std::to_string(kPlanPortionsMin) + " do " +
+                std::to_string(kPlanPortionsMax);
+    else if (ec == std::errc::result_out_of_range ? text.front() == '-' : porcje < kPlanPortionsMin)
+        limit = "co najmniej " + std::to_string(kPlanPortionsMin);
+    else if (ec == std::errc::result_out_of_range || porcje > kPlanPortionsMax)
+        limit = "najwy\u017Cej " + std::to_string(kPlanPortionsMax);
+    else
+        return {};
+    return "solvarin-db: liczba porcji przepisu \u201E" + std::string(title) +
+           "\u201D musi by\u0107 " + limit + " (podano \u201E" + std::string(text) + "\u201D)\n";
+}
+
+// "TITLE=PORTIONS", split at the last "=" so a title may hold one; false when it is not of
+// that shape or its portions are no whole number of the plan's range (said on stderr).
 bool ReadEntry(const std::string& arg, PlanEntry& entry) {
     const std::size_t eq = arg.rfind('=');
     if (eq == std::string::npos || eq == 0)
         return false;
-    const char* first = arg.data() + eq + 1;
-    const char* last = arg.data() + arg.size();
-    const auto [end, ec] = std::from_chars(first, last, entry.porcje);
-    if (ec != std::errc() || end != last || first == last || entry.porcje < kPlanPortionsMin ||
-        entry.porcje > kPlanPortionsMax)
+    const std::string_view title = std::string_view(arg).substr(0, eq);
+    const std::string fault =
+        PortionsFault(title, std::string_view(arg).substr(eq + 1), entry.porcje);
+    if (!fault.empty()) {
+        std::fputs(fault.c_str(), stderr);
         return false;
-    entry.tytul = Utf8ToCp1250(std::string_view(arg).substr(0, eq));
+    }
+    entry.tytul = Utf8ToCp1250(title);
     return true;
 }
 

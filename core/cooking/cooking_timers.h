@@ -12,7 +12,7 @@ namespace solvarin {
 // a timer rings once, when the clock first reaches its end, and stays until dismissed.
 class CookingTimers {
 public:
-    // Milliseconds of a monotonic clock.
+    // Milliseconds of a clock that never goes back (DeadlineClockMs in cooking mode).
     using Clock = std::function<std::int64_t()>;
 
     struct Timer {

@@ -124,7 +124,7 @@ constexpr AfterWord kAfterWords[] = {
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : tokens_(Tokenize(text)) {}
+    explicit Reader(std::string_view text) : text_(text), tokens_(Tokenize(text)) {}
 
     std::vector<FoundDuration> All() {
         std::vector<FoundDuration> found;
@@ -148,12 +148,27 @@ private:
         return t != nullptr && t->kind == Token::Kind::Word && t->lower == Utf8ToCp1250(utf8);
     }
 
+    // Digits straight after a letter ("B2", "0x10") or an exponent's sign ("1e9", "2E+3")
+    // are part of a code or a programmer's notation, not a number a cook writes.
+    bool GluedToLetters(const Token& t) const {
+        if (t.begin == 0)
+            return false;
+        const auto before = static_cast<unsigned char>(text_[t.begin - 1]);
+        if (IsCp1250Letter(before))
+            return true;
+        return (before == '+' || before == '-') && t.begin >= 3 &&
+               (text_[t.begin - 2] == 'e' || text_[t.begin - 2] == 'E') &&
+               text_[t.begin - 3] >= '0' && text_[t.begin - 3] <= '9';
+    }
+
     // A number at i (digits, a mixed "1 1/2", or a number word); `next` past it.
     std::optional<double> NumberAt(std::size_t i, std::size_t& next) const {
         const Token* t = Tok(i);
         if (t == nullptr)
             return std::nullopt;
         if (t->kind == Token::Kind::Number) {
+            if (GluedToLetters(*t))
+                return std::nullopt;
             next = i + 1;
             const Token* f = Tok(i + 1);
             if (f != nullptr && f->kind == Token::Kind::Number && f->value < 1 &&
@@ -297,6 +312,7 @@ private:
         return std::nullopt;
     }
 
+    std::string_view text_;
     std::vector<Token> tokens_;
 };
 

@@ -10,9 +10,6 @@
 
 namespace solvarin {
 
-// True for the bytes that are letters in Windows-1250 (ASCII and the Central European ones).
-bool IsCp1250Letter(unsigned char c);
-
 // One piece of a text: a run of letters, a run of digits (with one inner "," or "." decimal
 // part, or a "/" fraction), or a single other byte; white space is skipped.
 struct Token {

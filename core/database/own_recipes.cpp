@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "core/database/database_reader.h"
-#include "core/model/title_file_name.h"
+#include "core/model/recipe_title.h"
 #include "core/text/errors.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
@@ -200,12 +200,10 @@ std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TK
     for (const TPrzepis& r : imported.przepisy) {
         // The editor's rule: an own recipe's title must be able to name its comment and its
         // notebook entry, and a title with a line break could not be planned.
-        if (!IsValidFileTitle(r.tytul))
-            throw Error(r.tytul.empty() ? std::string("W pliku jest przepis bez tytułu; nic nie "
-                                                      "zostało dodane.")
-                                        : "Tytuł przepisu „" + Cp1250ToUtf8(r.tytul) +
-                                              "” nie może nazwać pliku komentarza ani "
-                                              "notatki; nic nie zostało dodane.");
+        if (r.tytul.empty())
+            throw Error("W pliku jest przepis bez tytułu; nic nie zostało dodane.");
+        if (const std::string problem = TitleProblem(r.tytul); !problem.empty())
+            throw Error("Tytuł przepisu " + problem + "; nic nie zostało dodane.");
         if (!taken.insert(r.tytul).second)
             throw Error("Przepis „" + Cp1250ToUtf8(r.tytul) +
                         "” już jest w zbiorze; nic nie zostało dodane.");
@@ -232,6 +230,8 @@ std::size_t ImportOwnRecipesFile(TKolekcja& k, const ProgramFolder& folder,
         [&parts](char* into, std::size_t size) { return parts.Read(into, size); });
     if (imported.przepisy.empty())
         return 0;
+    for (TPrzepis& r : imported.przepisy)
+        r.tytul = RecipeTitle(r.tytul);
     return ImportOwnRecipes(k, folder, imported);
 }
 

@@ -55,13 +55,13 @@ DatabaseContent ExportContent(const TKolekcja& kolekcja, const std::vector<std::
 // Adds every recipe of `imported` to the own part, with the dictionary entries of `imported` that
 // the collection lacks, in one save; the number added. Throws Error naming the first title that
 // the collection (or an earlier recipe of `imported`) already has, or that the editor would
-// refuse (empty, ".", "..", with "/", "\" or a control character), before writing anything;
-// else throws as AddOwnRecipe.
+// refuse (empty, or as TitleProblem says), before writing anything; else throws as AddOwnRecipe.
 std::size_t ImportOwnRecipes(TKolekcja& kolekcja, const ProgramFolder& folder,
                              const TKolekcja& imported);
 
 // ImportOwnRecipes of the recipes and dictionary entries a database file holds (another
-// cook's export), read in parts; 0, and nothing written, when it holds no recipe. Throws
+// cook's export), read in parts, each title as RecipeTitle makes it; 0, and nothing written,
+// when it holds no recipe. Throws
 // FileError when the file cannot be opened or read (a FIFO or a device is refused), and
 // DocumentTooLargeError for a piece of text no collection holds, before writing anything.
 std::size_t ImportOwnRecipesFile(TKolekcja& kolekcja, const ProgramFolder& folder,

@@ -4,7 +4,7 @@
 
 #include "core/database/database_reader.h"
 #include "core/database/database_writer.h"
-#include "core/model/title_file_name.h"
+#include "core/model/recipe_title.h"
 #include "core/text/text.h"
 
 namespace solvarin {
@@ -152,17 +152,14 @@ FormResult CheckRecipeForm(const RecipeForm& form, const TKolekcja& kolekcja, st
     r.zdjecie = base.zdjecie;
     r.ulubione = base.ulubione;
 
-    r.tytul = check.Text(FormField::Tytul, -1, "Tytuł", form.tytul);
+    r.tytul = RecipeTitle(check.Text(FormField::Tytul, -1, "Tytuł", form.tytul));
     if (r.tytul.empty())
         check.Add(FormField::Tytul, -1, "Tytuł: wpisz tytuł przepisu.");
-    else if (!IsValidFileTitle(r.tytul))
-        check.Add(FormField::Tytul, -1,
-                  "Tytuł: „" + form.tytul +
-                      "” nie może nazwać pliku komentarza ani notatki (bez „/”, „\\”, znaków "
-                      "sterujących, „.” i „..”).");
+    else if (const std::string problem = TitleProblem(r.tytul); !problem.empty())
+        check.Add(FormField::Tytul, -1, "Tytuł: " + problem + ".");
     else if (TitleTaken(kolekcja, r.tytul, edited))
         check.Add(FormField::Tytul, -1,
-                  "Tytuł: przepis „" + form.tytul +
+                  "Tytuł: przepis „" + Cp1250ToUtf8(r.tytul) +
                       "” już jest w zbiorze; komentarze i notes są przypisane do tytułu, więc "
                       "nadaj inny.");
     r.autor = check.Text(FormField::Autor, -1, "Autor", form.autor);

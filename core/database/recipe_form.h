@@ -82,11 +82,12 @@ RecipeForm FormFromRecipe(const TPrzepis& przepis);
 std::string QuantityProblem(const std::string& utf8);
 
 // Checks the form against the collection (`edited`: the position of the recipe being edited,
-// whose title may stay; TWlasne::kNone for a new one): an empty or invalid title, a title
-// another recipe has, a character Windows-1250 lacks, a quantity, portions, time or calories
-// that do not read, no category, a value the file cannot hold, a word spelled like a
-// dictionary word but in other letter case. Words in `given` count as known. Rows left wholly
-// empty are dropped. `base` supplies the fields the editor does not show (date, photo, mark).
+// whose title may stay; TWlasne::kNone for a new one): an empty title or one TitleProblem
+// refuses (after RecipeTitle), a title another recipe has, a character Windows-1250 lacks, a
+// quantity, portions, time or calories that do not read, no category, a value the file cannot
+// hold, a word spelled like a dictionary word but in other letter case. Words in `given` count
+// as known. Rows left wholly empty are dropped. `base` supplies the fields the editor does not
+// show (date, photo, mark).
 FormResult CheckRecipeForm(const RecipeForm& form, const TKolekcja& kolekcja, std::size_t edited,
                            const NewWords& given = {}, const TPrzepis& base = {});
 

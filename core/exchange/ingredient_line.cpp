@@ -178,6 +178,16 @@ void AddPiece(std::string& remark, const std::string& piece, const char* glue) {
     remark += (remark.empty() ? "" : glue) + piece;
 }
 
+// The amount's text read into `into`; false when it holds no quantity although written as
+// one: a fault of the reading, or a zero denominator.
+bool ReadAmount(const std::string& text, TIlosc& into) {
+    TIlosc read;
+    if (read.Parse(text) != 0 || read.Mianownik == 0)
+        return false;
+    into = read;
+    return true;
+}
+
 bool IsApproximate(const std::string& word) {
     static const std::string_view kWords[] = {"ok.", "ok", "oko\xB3o", "ca.", "ca", "max.", "min."};
     const std::string lower = Cp1250Lower(word);
@@ -234,18 +244,29 @@ ReadLine IngredientLineReader::Read(std::string_view line) const {
     std::string amount;
     const std::size_t used = AmountAt(words, p, amount);
     bool hasAmount = false;
-    if (used > 0 && out.skladnik.ilosc.Parse(amount) == 0) {
-        hasAmount = true;
+    bool unreadable = false;
+    if (used > 0) {
         p += used;
-        std::string upper;
-        if (p + 1 < words.size() && IsDashWord(words[p])) {
-            if (const std::size_t more = AmountAt(words, p + 1, upper);
-                more > 0 && out.skladnik.ilosc.Parse(upper) == 0) {
-                AddPiece(remark, amount + "-" + upper, " ");
-                p += 1 + more;
-            } else {
-                out.skladnik.ilosc.Parse(amount);
-            }
+        if (ReadAmount(amount, out.skladnik.ilosc)) {
+            hasAmount = true;
+        } else {
+            // Written as a number, yet no quantity ("2/0", twenty digits): the cook's text
+            // stays in the remark and the line is marked, never an amount gone quietly.
+            AddPiece(remark, amount, " ");
+            unreadable = true;
+            out.marked = true;
+        }
+    }
+    std::string upper;
+    if (hasAmount && p + 1 < words.size() && IsDashWord(words[p])) {
+        if (const std::size_t more = AmountAt(words, p + 1, upper); more > 0) {
+            AddPiece(remark, amount + "-" + upper, " ");
+            p += 1 + more;
+            TIlosc top;
+            if (ReadAmount(upper, top))
+                out.skladnik.ilosc = top;
+            else
+                out.marked = true; // the lower end stands
         }
     }
 
@@ -260,7 +281,7 @@ ReadLine IngredientLineReader::Read(std::string_view line) const {
     const std::size_t afterUnit = unitFound ? p + unit.words : p;
     if (unitFound) {
         out.skladnik.jednostka = dicts_.slwJednostki.entries()[unit.entries.front()].nazwa;
-        if (!hasAmount)
+        if (!hasAmount && !unreadable)
             out.skladnik.ilosc = TIlosc::Whole(1);
     }
 

@@ -16,8 +16,9 @@ namespace solvarin {
 // unit or the ingredient is not found, the words not understood stay in `nazwa`.
 struct ReadLine {
     TSkladnik skladnik;
-    // True when the ingredient was not found, or a quantity stands without a unit that the
-    // ingredient could take (a bulk ingredient counted in pieces): the cook should look.
+    // True when the ingredient was not found, a quantity stands without a unit that the
+    // ingredient could take (a bulk ingredient counted in pieces), or an amount did not read:
+    // the cook should look.
     bool marked = false;
 };
 
@@ -33,7 +34,9 @@ public:
     // in the remark, as does "ok."; a unit without a number counts 1 ("szczypta soli"); a
     // number without a unit before a counted ingredient takes "szt." ("3 jajka"). The unit is
     // the word after the quantity in any of its forms, the ingredient the longest run of words
-    // matching any form of an entry; what is left, trimmed of commas, is the remark.
+    // matching any form of an entry; what is left, trimmed of commas, is the remark. Digits
+    // that hold no quantity ("2/0", twenty digits) stay in the remark as written, the line
+    // marked; an unreadable upper end of a range leaves the lower end, marked.
     ReadLine Read(std::string_view line) const;
 
 private:

@@ -160,46 +160,95 @@ std::string PlainText(std::string_view html) {
     return folded;
 }
 
+namespace {
+
+// The seconds of a duration part's letter, in the date part or the time part; 0 for a letter
+// that names no part there.
+long long PartSeconds(char letter, bool inTime) {
+    switch (letter) {
+    case 'W':
+        return inTime ? 0 : 7 * 86400;
+    case 'D':
+        return inTime ? 0 : 86400;
+    case 'H':
+        return inTime ? 3600 : 0;
+    case 'M':
+        return inTime ? 60 : 0;
+    case 'S':
+        return inTime ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+// One part's figure: digits, and a decimal fraction after "." or "," (kept to microseconds of
+// the part, a finer rest rounding up).
+struct PartFigure {
+    long long whole = -1; // -1 before any digit
+    long long micro = 0;  // millionths of the part
+    int fractionDigits = -1;
+    bool finerRest = false;
+
+    bool Empty() const { return whole < 0; }
+    bool Fraction() const { return fractionDigits >= 0; }
+};
+
+// Reads digits and one separator into `f`; false for a byte that is neither.
+bool ReadFigure(char c, PartFigure& f) {
+    if (c == '.' || c == ',') {
+        if (f.Empty() || f.Fraction())
+            return false;
+        f.fractionDigits = 0;
+        return true;
+    }
+    if (c < '0' || c > '9')
+        return false;
+    if (!f.Fraction()) {
+        f.whole = (f.Empty() ? 0 : f.whole) * 10 + (c - '0');
+        return true;
+    }
+    if (f.fractionDigits < 6) {
+        static constexpr long long kPlace[] = {100000, 10000, 1000, 100, 10, 1};
+        f.micro += (c - '0') * kPlace[f.fractionDigits++];
+    } else if (c != '0') {
+        f.finerRest = true;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<int> DurationMinutes(std::string_view iso) {
     if (iso.empty() || (iso[0] != 'P' && iso[0] != 'p'))
         return std::nullopt;
-    long long minutes = 0;
-    long long seconds = 0;
+    constexpr long long kMicro = 1000000;
+    long long micros = 0; // millionths of a second
     bool inTime = false;
     bool any = false;
-    long long number = -1;
+    bool afterFraction = false; // only the last part may carry a fraction
+    PartFigure figure;
     for (std::size_t i = 1; i < iso.size(); ++i) {
         const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(iso[i])));
-        if (c >= '0' && c <= '9') {
-            number = (number < 0 ? 0 : number) * 10 + (c - '0');
-            if (number > 1000000)
-                return std::nullopt;
-            continue;
-        }
-        if (c == 'T' && number < 0 && !inTime) {
+        if (c == 'T' && figure.Empty() && !inTime) {
             inTime = true;
             continue;
         }
-        if (number < 0)
+        if (ReadFigure(c, figure)) {
+            if (figure.whole > 1000000)
+                return std::nullopt;
+            continue;
+        }
+        const long long unit = PartSeconds(c, inTime);
+        if (figure.Empty() || unit == 0 || afterFraction || figure.fractionDigits == 0)
             return std::nullopt;
-        if (c == 'D' && !inTime)
-            minutes += number * 24 * 60;
-        else if (c == 'W' && !inTime)
-            minutes += number * 7 * 24 * 60;
-        else if (c == 'H' && inTime)
-            minutes += number * 60;
-        else if (c == 'M' && inTime)
-            minutes += number;
-        else if (c == 'S' && inTime)
-            seconds += number;
-        else
-            return std::nullopt;
+        micros += figure.whole * unit * kMicro + figure.micro * unit + (figure.finerRest ? 1 : 0);
+        afterFraction = figure.Fraction();
         any = true;
-        number = -1;
+        figure = PartFigure{};
     }
-    if (!any || number >= 0)
+    if (!any || !figure.Empty())
         return std::nullopt;
-    minutes += (seconds + 59) / 60;
+    const long long minutes = (micros + 60 * kMicro - 1) / (60 * kMicro);
     if (minutes > 1000000)
         return std::nullopt;
     return static_cast<int>(minutes);

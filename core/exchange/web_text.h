@@ -18,8 +18,8 @@ std::vector<std::string> JsonLdBlocks(std::string_view html);
 // spaces and trimmed. An unknown entity stays as written.
 std::string PlainText(std::string_view html);
 
-// Whole minutes of an ISO 8601 duration ("PT1H30M", "P0DT2H", "PT90M", "PT20M30S" rounds the
-// seconds up); nullopt for anything else, empty text included.
+// Whole minutes of an ISO 8601 duration ("PT1H30M", "P0DT2H", "PT90M", a fraction of the last
+// part "PT1.5H"; "PT20M30S" rounds the seconds up); nullopt for anything else, empty included.
 std::optional<int> DurationMinutes(std::string_view iso);
 
 // An ISO 8601 duration of whole minutes: "PT1H30M", "PT45M", "PT2H"; empty for 0 or less.

@@ -235,4 +235,34 @@ std::string ReplaceAll(std::string_view text, std::string_view search,
     return out;
 }
 
+bool IsCp1250Letter(unsigned char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+        return true;
+    switch (c) {
+    case 0x8A:
+    case 0x8C:
+    case 0x8D:
+    case 0x8E:
+    case 0x8F:
+    case 0x9A:
+    case 0x9C:
+    case 0x9D:
+    case 0x9E:
+    case 0x9F:
+    case 0xA3:
+    case 0xA5:
+    case 0xAA:
+    case 0xAF:
+    case 0xB3:
+    case 0xB9:
+    case 0xBA:
+    case 0xBC:
+    case 0xBE:
+    case 0xBF:
+        return true;
+    default:
+        return c >= 0xC0 && c != 0xD7 && c != 0xF7;
+    }
+}
+
 } // namespace solvarin

@@ -55,4 +55,7 @@ bool AsciiEqualNoCase(std::string_view a, std::string_view b);
 std::string ReplaceAll(std::string_view text, std::string_view search,
                        std::string_view replacement);
 
+// True for the bytes that are letters in Windows-1250 (ASCII and the Central European ones).
+bool IsCp1250Letter(unsigned char c);
+
 } // namespace solvarin

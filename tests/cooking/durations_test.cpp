@@ -120,7 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
                      3540, 0, false},
         DurationCase{"range_beyond_a_year", "Smaż 10-99999999999999999999 minut.", "", 0, 0, false},
         DurationCase{"added_minutes_beyond_a_year", "Duś 8783 h 9999999 min.", "8783 h", 31618800,
-                     0, false}),
+                     0, false},
+        DurationCase{"exponent_is_no_number", "Gotuj 1e9 minut.", "", 0, 0, false},
+        DurationCase{"signed_exponent_is_no_number", "Gotuj 2E+3 minuty, potem 1,5e-2 h.", "", 0, 0,
+                     false},
+        DurationCase{"digits_after_letters_are_no_number", "Piecz 0x10 minut w trybie B2 min.", "",
+                     0, 0, false},
+        DurationCase{"unit_glued_after_the_number", "Gotuj 10min na wolnym ogniu.", "10min", 600, 0,
+                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Durations, SeveralInOneStepInOrder) {

@@ -203,8 +203,10 @@ TEST_F(OwnRecipesTest, ExportCarriesExactlyTheWordsUsedAndImportAddsThem) {
 // An imported file holds recipes by titles the editor would refuse (they could not name a
 // comment or a notebook entry, or be planned): the import names the fault and writes nothing.
 TEST_F(OwnRecipesTest, AnImportRefusesTitlesTheEditorRefuses) {
-    for (const char* tytul : {"", ".", "..", "Zupa/krem", "..\\..\\Zupa", "Zupa\nkrem",
-                              "Zupa\rkrem", "Zupa\x01", "Zupa\x7F"}) {
+    const std::string tooLong(201, 'a');
+    for (const char* tytul :
+         {"", ".", "..", "Zupa/krem", "..\\..\\Zupa", "Zupa\nkrem", "Zupa\rkrem", "Zupa\x01",
+          "Zupa\x7F", " ", "...", " Zupa", "Zupa\xA0", tooLong.c_str()}) {
         TKolekcja file;
         file.przepisy.push_back(Recipe("Jaglanka"));
         file.przepisy.push_back(Recipe(tytul));
@@ -212,6 +214,25 @@ TEST_F(OwnRecipesTest, AnImportRefusesTitlesTheEditorRefuses) {
         EXPECT_EQ(Titles(), std::vector<std::string>{"Jajecznica"}) << tytul;
         EXPECT_FALSE(std::filesystem::exists(folder_.OwnRecipesFile())) << tytul;
     }
+}
+
+// Another cook's file whose titles carry white space at their ends: the import keeps the
+// titles trimmed, as the editor would have; a title of white space alone adds nothing.
+TEST_F(OwnRecipesTest, AFileImportTrimsTitlesAndRefusesABlankOne) {
+    const auto file = dir_.root() / "inny.xml";
+    const auto withTitle = [](const char* tytul) {
+        return std::string("<MelvaroExpress><przepisy><przepis tytul=\"") + tytul +
+               "\" porcje=\"1\"><kategoria nazwa=\"Śniadania\"/></przepis></przepisy>"
+               "</MelvaroExpress>";
+    };
+    TempFolder::Write(file, withTitle("  Jaglanka\t\xA0"));
+    EXPECT_EQ(ImportOwnRecipesFile(k_, folder_, file), 1u);
+    Restart();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Jajecznica", "Jaglanka"}));
+    TempFolder::Write(file, withTitle(" "));
+    EXPECT_THROW(ImportOwnRecipesFile(k_, folder_, file), Error);
+    Restart();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Jajecznica", "Jaglanka"}));
 }
 
 } // namespace

@@ -48,6 +48,12 @@ const CheckCase kCases[] = {
     {"title with a slash", [](RecipeForm& f) { f.tytul = "a/b"; }, FormField::Tytul, -1,
      "Tytuł: „a/b”"},
     {"title dot-dot", [](RecipeForm& f) { f.tytul = ".."; }, FormField::Tytul, -1, "Tytuł: „..”"},
+    {"title of a no-break space", [](RecipeForm& f) { f.tytul = "\u00A0"; }, FormField::Tytul, -1,
+     "Tytuł: wpisz"},
+    {"title without a letter or digit", [](RecipeForm& f) { f.tytul = "..."; }, FormField::Tytul,
+     -1, "Tytuł: „...” nie ma ani litery, ani cyfry."},
+    {"title too long for its files", [](RecipeForm& f) { f.tytul = std::string(264, 'a'); },
+     FormField::Tytul, -1, "Tytuł: „aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…” jest za długi"},
     {"title taken", [](RecipeForm& f) { f.tytul = "Bigos"; }, FormField::Tytul, -1,
      "Tytuł: przepis „Bigos” już jest"},
     {"character outside the code page", [](RecipeForm& f) { f.autor = "Jan ✓"; }, FormField::Autor,
@@ -89,6 +95,20 @@ TEST(CheckRecipeForm, EachProblemNamesItsField) {
         EXPECT_EQ(p.row, c.row) << c.name;
         EXPECT_EQ(p.message.rfind(c.start, 0), 0u) << c.name << ": " << p.message;
     }
+}
+
+TEST(CheckRecipeForm, TheTitleIsTrimmedBeforeItIsChecked) {
+    const TKolekcja k = Collection();
+    RecipeForm f = Clean();
+    f.tytul = "\u00A0 Placki  z jabłkami \t";
+    const FormResult r = CheckRecipeForm(f, k, TWlasne::kNone);
+    ASSERT_TRUE(r.problems.empty()) << r.problems.front().message;
+    EXPECT_EQ(r.przepis.tytul, "Placki z jab\xB3kami");
+    f.tytul = " Bigos\u00A0";
+    const FormResult taken = CheckRecipeForm(f, k, TWlasne::kNone);
+    ASSERT_FALSE(taken.problems.empty());
+    EXPECT_EQ(taken.problems.front().message.rfind("Tytuł: przepis „Bigos” już jest", 0), 0u)
+        << taken.problems.front().message;
 }
 
 TEST(CheckRecipeForm, ACleanFormBecomesTheRecipeAndReadsBackAsAForm) {

@@ -83,6 +83,15 @@ const Row kRows[] = {
     {"1 opakowanie", "1", "opakowanie", "", "", true},
     {"", "", "", "", "", true},
     {"ok. 2-3 kg czegoś", "3", "kg", "czegoś", "ok. 2-3", true},
+    // Written as an amount, yet none: the text stays in the remark and the line is marked.
+    {"2/0 szklanki mąki pszennej", "", "szklanka", "mąka pszenna", "2/0", true},
+    {"1 1/0 łyżki oleju", "", "łyżka", "olej", "1 1/0", true},
+    {"100000000000000000000 g cukru", "", "g", "cukier", "100000000000000000000", true},
+    {"ok. 99999999999999999999,5 ml mleka", "", "ml", "mleko", "ok. 99999999999999999999,5", true},
+    {"2/0 jajka", "", "", "jajko", "2/0", true},
+    {"2-99999999999999999999 ząbki czosnku", "2", "ząbek", "czosnek", "2-99999999999999999999",
+     true},
+    {"2/0", "", "", "", "2/0", true},
 };
 
 TEST(IngredientLine, ReadsTheShapesSitesWrite) {

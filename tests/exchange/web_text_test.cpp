@@ -35,6 +35,21 @@ TEST(JsonLdBlocks, OnlyTheJsonLdScriptsInPageOrder) {
     EXPECT_TRUE(JsonLdBlocks("{\"@type\":\"Recipe\"}").empty());
 }
 
+// The smallest part may carry a decimal fraction ("." or ","); seconds round up to a minute.
+TEST(Duration, Iso8601FractionOfTheLastPart) {
+    const struct {
+        const char* iso;
+        std::optional<int> minutes;
+    } kCases[] = {
+        {"PT1.5H", 90},    {"PT0,25H", 15},  {"PT2.5M", 3},          {"PT1H0.5M", 61},
+        {"P0.5D", 720},    {"PT0.0001S", 1}, {"PT1.000000001H", 61}, {"PT1.50H", 90},
+        {"PT1.5H30M", {}}, {"PT.5H", {}},    {"PT1.H", {}},          {"PT1.5.5H", {}},
+        {"PT1,5,H", {}},   {"P1.5", {}},     {"PT999999.9H", {}},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(DurationMinutes(c.iso), c.minutes) << c.iso;
+}
+
 TEST(Duration, Iso8601Minutes) {
     const struct {
         const char* iso;

@@ -101,6 +101,86 @@ TEST(ReadRecipes, APageWithoutARecipeSaysSo) {
                  NoRecipeError);
 }
 
+// A saved page in either Central European code page reads by the charset it declares.
+TEST(ReadRecipes, APageInTheCodePageItDeclares) {
+    struct Case {
+        const char* name;
+        std::string head;
+        std::string title; // "Śledź z kaszą" in the page's bytes
+    };
+    const Case cases[] = {
+        {"latin2_meta", "<meta charset=\"ISO-8859-2\">", "\xA6led\xBC z kasz\xB1"},
+        {"latin2_http_equiv",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">",
+         "\xA6led\xBC z kasz\xB1"},
+        {"cp1250_meta", "<meta charset=\"windows-1250\">", "\x8Cled\x9F z kasz\xB9"},
+        {"cp1250_http_equiv",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">",
+         "\x8Cled\x9F z kasz\xB9"},
+        {"utf8_meta", "<meta charset=\"utf-8\">", "\u015Aled\u017A z kasz\u0105"},
+    };
+    for (const Case& c : cases) {
+        const std::string page = "<html><head>" + c.head +
+                                 "</head><body><script type=\"application/ld+json\">"
+                                 "{\"@type\":\"Recipe\",\"name\":\"" +
+                                 c.title +
+                                 "\",\"recipeIngredient\":[\"2 jajka\"]}"
+                                 "</script></body></html>";
+        const std::vector<WebRecipe> got = ReadRecipes(page);
+        ASSERT_EQ(got.size(), 1u) << c.name;
+        EXPECT_EQ(got[0].name, "\u015Aled\u017A z kasz\u0105") << c.name;
+    }
+}
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// Recipe data that is there but does not read says why, not that there is no recipe.
+TEST(ReadFirstRecipe, SaysWhyRecipeDataCannotBeRead) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"deep_block", "<script type=\"application/ld+json\">" + deep + "</script>",
+         "dane przepisu s\u0105 zbyt g\u0142\u0119boko zagnie\u017Cd\u017Cone"},
+        {"deep_json", deep, "zbyt g\u0142\u0119boko zagnie\u017Cd\u017Cone"},
+        {"deep_object", Repeated("{\"a\":", 5000) + "1" + std::string(5000, '}'),
+         "zbyt g\u0142\u0119boko"},
+        {"broken_block", "<script type=\"application/ld+json\">{\"@type\": Recipe}</script>",
+         "nie s\u0105 poprawnym JSON-em"},
+        {"broken_json", "  {\"@type\": \"Recipe\",", "nie s\u0105 poprawnym JSON-em"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadFirstRecipe(c.bytes);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const UnreadableRecipeError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.said), std::string::npos) << c.name << ": " << what;
+            EXPECT_EQ(what.find("Na stronie nie ma przepisu"), std::string::npos) << c.name;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.name << ": " << e.what();
+        }
+    }
+    // A page with no recipe data at all still says so.
+    for (const char* bytes : {"to nie jest JSON", "<html><p>Bigos</p></html>", ""})
+        try {
+            ReadFirstRecipe(bytes);
+            ADD_FAILURE() << bytes;
+        } catch (const UnreadableRecipeError& e) {
+            ADD_FAILURE() << bytes << ": " << e.what();
+        } catch (const NoRecipeError& e) {
+            EXPECT_NE(std::string(e.what()).find("Na stronie nie ma przepisu"), std::string::npos);
+        }
+}
+
 // What we write reads back field for field, and carries what the validator requires.
 TEST(WriteRecipeJson, ReadsBackTheSameRecipe) {
     WebRecipe r;

@@ -87,6 +87,31 @@ TEST_F(PlanTool, ShoppingPlanRefusesWhatIsNoPlan) {
         EXPECT_EQ(Tool("shopping-plan", c.args).status, c.status) << c.args;
 }
 
+// Portions the plan cannot hold are named with the limit they break, not only the usage.
+TEST_F(PlanTool, ShoppingPlanSaysWhichPortionsLimitIsBroken) {
+    struct Case {
+        const char* entry;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Racuchy=1e18", "\u201E1e18\u201D"},
+        {"Racuchy=0", "co najmniej 1"},
+        {"Racuchy=-3", "co najmniej 1"},
+        {"Racuchy=1001", "najwy\u017Cej 1000"},
+        {"Racuchy=99999999999999999999", "najwy\u017Cej 1000"},
+        {"Racuchy=2x", "\u201E2x\u201D"},
+        {"Racuchy=", "\u201E\u201D"},
+    };
+    for (const Case& c : cases) {
+        const test::Result run =
+            test::RunShell(std::string("'") + SOLVARIN_DB + "' shopping-plan '" +
+                           dir_.root().string() + "' '" + c.entry + "' 2>&1");
+        EXPECT_EQ(run.status, 2) << c.entry;
+        EXPECT_NE(run.out.find("Racuchy"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << c.entry << ": " << run.out;
+    }
+}
+
 TEST_F(PlanTool, CookRanksByMissingIngredientsStaplesIgnored) {
     const ToolRun run = Tool("cook", "--have mąka jajko mleko");
     EXPECT_EQ(run.status, 0);

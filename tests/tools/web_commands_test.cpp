@@ -47,6 +47,32 @@ TEST(ImportWeb, NoRecipeExitsWithOne) {
     EXPECT_EQ(Db("export-json " + Quoted(dir.root()) + " Nic").status, 1);
 }
 
+// A page saved in ISO-8859-2 gives its draft in the cook's letters; one whose recipe data
+// nests 100,000 levels deep says so instead of saying there is no recipe.
+TEST(ImportWeb, SaysWhatAPageInAnotherCharsetOrTooDeepHolds) {
+    TempFolder dir;
+    const std::filesystem::path latin2 = dir.root() / "latin2.html";
+    dir.Write(latin2, "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                      "charset=iso-8859-2\"></head><body><script type=\"application/ld+json\">"
+                      "{\"@type\":\"Recipe\",\"name\":\"\xA6led\xBC z kasz\xB1\"}"
+                      "</script></body></html>");
+    const Result read = Db("import-web " + Quoted(kSource) + " " + Quoted(latin2));
+    EXPECT_EQ(read.status, 0);
+    EXPECT_EQ(read.out.rfind("title\t\u015Aled\u017A z kasz\u0105\n", 0), 0u) << read.out;
+
+    const std::filesystem::path deep = dir.root() / "deep.html";
+    dir.Write(deep, "<script type=\"application/ld+json\">" + std::string(100000, '[') +
+                        std::string(100000, ']') + "</script>");
+    const Result refused = test::RunShell("'" + std::string(SOLVARIN_DB) + "' import-web " +
+                                          Quoted(kSource) + " " + Quoted(deep) + " 2>&1");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find("dane przepisu s\u0105 zbyt g\u0142\u0119boko "
+                               "zagnie\u017Cd\u017Cone"),
+              std::string::npos)
+        << refused.out;
+    EXPECT_EQ(refused.out.find("Na stronie nie ma przepisu"), std::string::npos) << refused.out;
+}
+
 // A page claiming 100 GiB (sparse) is refused after its first 64 MB, within a 2 GiB address
 // space, instead of being held whole.
 TEST(ImportWeb, AHugePageIsRefusedWithinBoundedMemory) {

@@ -10,9 +10,8 @@
 #include <QScrollArea>
 #include <QTimer>
 
-#include <chrono>
-
 #include "core/cooking/cooking_steps.h"
+#include "core/cooking/deadline_clock.h"
 #include "core/cooking/ingredient_mentions.h"
 #include "core/render/page_rules.h"
 #include "core/text/text.h"
@@ -26,11 +25,6 @@ namespace solvarin {
 namespace {
 
 constexpr int kTickMs = 250;
-
-std::int64_t SteadyMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 bool AskInBox(QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, QStringLiteral("Pytanie:"), question,
@@ -69,7 +63,7 @@ QPushButton* FlatButton(const QString& text, QWidget* parent) {
 Tcookingfrm::Tcookingfrm(const TPrzepis& recipe, const TKolekcja& dicts, Options options,
                          QWidget* parent)
     : QWidget(parent, Qt::Window), options_(std::move(options)),
-      timers_(options_.clock ? options_.clock : CookingTimers::Clock(SteadyMs)) {
+      timers_(options_.clock ? options_.clock : CookingTimers::Clock(DeadlineClockMs)) {
     setObjectName(QStringLiteral("Tcookingfrm"));
     setWindowTitle(QStringLiteral("Gotuj: ") + FromCp1250(recipe.tytul));
     setFocusPolicy(Qt::StrongFocus);

@@ -36,7 +36,7 @@ public:
     struct Options {
         Measures measures = Measures::AsWritten;
         std::filesystem::path chime; // the timer's sound; silent when missing
-        CookingTimers::Clock clock;  // milliseconds; the steady clock when empty
+        CookingTimers::Clock clock;  // milliseconds; DeadlineClockMs when empty
         // A yes-or-no question put to the cook over `window` (cooking mode itself: leaving or
         // stopping a running timer); true for yes. A message box of its own when empty.
         std::function<bool(QWidget* window, const QString& question)> ask;
