@@ -40,6 +40,11 @@ std::string Rounded(double value, int decimals) {
     return WithComma(std::floor(value * scale + 0.5 + 1e-9) / scale, decimals);
 }
 
+// "<0,5" is text on the page, not the start of a tag.
+std::string AsHtml(const std::string& value) {
+    return value.front() == '<' ? "&lt;" + value.substr(1) : value;
+}
+
 const NutrientLabel& LabelOf(Nutrient n) {
     return kLabels[static_cast<std::size_t>(n)];
 }
@@ -75,7 +80,7 @@ std::string NutritionBlock(const PortionNutrition& portion) {
     for (std::size_t i = 0; i < kNutrientCount; ++i) {
         const auto n = static_cast<Nutrient>(i);
         out += "<tr><td class=\"etykieta\">" + std::string(NutrientName(n)) +
-               "</td><td class=\"wartosc\">" + LabelValue(n, portion.values[i]) + " " +
+               "</td><td class=\"wartosc\">" + AsHtml(LabelValue(n, portion.values[i])) + " " +
                std::string(NutrientUnit(n)) + "</td></tr>";
     }
     out += "</table>";
