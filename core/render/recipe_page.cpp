@@ -76,21 +76,27 @@ RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
     return {page.Take(), hasPortions && !recipe.skladniki.empty()};
 }
 
+RenderedPage RenderFromFolder(const ProgramFolder& folder, std::string_view templ,
+                              const TPrzepis& recipe, const TKolekcja& dicts,
+                              const PageOptions& options) {
+    if (!options.nutrition || options.nutritionTable != nullptr ||
+        templ.find(kNutritionPlaceholder) == std::string_view::npos)
+        return RenderRecipePage(templ, recipe, dicts, options);
+    NutritionTable delivered;
+    PageOptions withTable = options;
+    try {
+        delivered = LoadNutritionTable(folder.NutritionTable());
+        withTable.nutritionTable = &delivered;
+    } catch (const Error&) {
+        // The page is the point; without its table it shows no block.
+    }
+    return RenderRecipePage(templ, recipe, dicts, withTable);
+}
+
 RenderedPage RenderToPageFile(const ProgramFolder& folder, const TPrzepis& recipe,
                               const TKolekcja& dicts, const PageOptions& options) {
     const std::string templ = ReadTextFile(folder.PageTemplate());
-    PageOptions withTable = options;
-    NutritionTable delivered;
-    if (options.nutrition && options.nutritionTable == nullptr &&
-        templ.find(kNutritionPlaceholder) != std::string::npos) {
-        try {
-            delivered = LoadNutritionTable(folder.NutritionTable());
-            withTable.nutritionTable = &delivered;
-        } catch (const Error&) {
-            // The page is the point; without its table it shows no block.
-        }
-    }
-    RenderedPage page = RenderRecipePage(templ, recipe, dicts, withTable);
+    RenderedPage page = RenderFromFolder(folder, templ, recipe, dicts, options);
     // The file holds the normalised text; hand back exactly that.
     page.text = NormalizeLines(page.text);
     try {

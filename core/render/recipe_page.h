@@ -37,9 +37,15 @@ struct PageOptions {
 RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
                               const TKolekcja& dicts, const PageOptions& options = {});
 
-// Reads data/szablon.html (throws FileError), renders, and writes data/temp.html atomically.
-// When the template holds {wartosci} and no table is given, the delivered table is read (a
-// missing or damaged one leaves the placeholder empty, so the page still shows)
+// RenderRecipePage as the program shows a page from `folder`: when `templ` holds {wartosci}
+// and the options give no table, the folder's delivered nutrition table is read (a missing or
+// damaged one leaves the placeholder empty, so the page still shows).
+RenderedPage RenderFromFolder(const ProgramFolder& folder, std::string_view templ,
+                              const TPrzepis& recipe, const TKolekcja& dicts,
+                              const PageOptions& options = {});
+
+// Reads data/szablon.html (throws FileError), renders with RenderFromFolder, and writes
+// data/temp.html atomically
 // (throws PageWriteError, which still carries the page, when that fails). The page returned is
 // the file's text (CR LF line ends).
 RenderedPage RenderToPageFile(const ProgramFolder& folder, const TPrzepis& recipe,
