@@ -39,8 +39,9 @@ SR_NUTRIENTS = ["Energy", "Protein", "Fat", "Saturated", "Carbs", "Sugars", "Fib
 VOLUME_MEASURES = {"cup": Fraction(23659, 100), "tbsp": Fraction(1479, 100),
                    "tsp": Fraction(493, 100)}
 # Lines whose remark says this keep only the share given, whatever the ingredient: frying fat
-# mostly stays in the pan (the collection's own recipes give 12 to 40 %).
-REMARK_SHARES = [("do smażenia", 20)]
+# mostly stays in the pan (the collection's own recipes give 12 to 40 %); vegetables boiled
+# "na wywar" are strained out and leave little of themselves in a clear soup.
+REMARK_SHARES = [("do smażenia", 20), ("na wywar", 10)]
 
 
 class Problems(list):
@@ -233,7 +234,7 @@ def build(jar_path, check_only):
         "# One line an entry, fields separated by a tab:",
         "#   nazwa, then per 100 g of the edible part: kcal, białko, tłuszcz, nasycone,",
         "#   węglowodany, cukry, błonnik, sól (g); jadalne and zostaje in percent; grams in one",
-        "#   unit (ml= is grams in a millilitre); allergens; diet; source.",
+        "#   unit as bought (ml= is grams in a millilitre); allergens; diet; source.",
         "# @ml: millilitres in a volume unit; @g: grams of a unit for any entry;",
         "# @zostaje: percent kept of a line whose remark holds the phrase.",
         "@ml\t" + ";".join(f"{u}={decimal(v)}" for u, v in ml_units.items()),
@@ -254,7 +255,8 @@ def build(jar_path, check_only):
             for unit, measure in row["measures"].items():
                 grams = sr_unit_grams(unit, measure, food, ml_units, where, problems)
                 if grams is not None:
-                    units[unit] = grams
+                    # SR weighs the edible part; the table holds the weight as bought.
+                    units[unit] = grams * 100 / row["edible"] if row["edible"] else grams
                     source += f"; {unit} z miary {measure}"
         fields = [name] + [decimal(v) for v in values] + [
             str(row["edible"]), str(row["kept"]),

@@ -39,9 +39,9 @@ inline constexpr std::size_t kAllergenCount = 14;
 // One ingredient. Invariant: shares are 0 to 100, values are not negative.
 struct NutritionRow {
     NutrientValues per100g{};                      // per 100 g of the edible part
-    int edible = 100;                              // percent of a weighed amount that is eaten
+    int edible = 100;                              // percent of the amount as bought that is eaten
     int kept = 100;                                // percent that stays in the dish
-    std::unordered_map<std::string, double> units; // grams in one unit; "ml" is a density
+    std::unordered_map<std::string, double> units; // grams in one unit as bought; "ml": density
     uint16_t allergens = 0;                        // bit per Allergen
     bool meat = false;                             // meat, fish or gelatine
     bool animal = false;                           // of animals, not meat (eggs, milk, honey)

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kDietNames[kDietCount] = {"wegetaria\xF1skie", "wega\xF1skie",
                                                      "bezglutenowe", "bez laktozy"};
 
-// Units that weigh by themselves, in grams; the amount is as bought, so the edible share applies.
+// Units that weigh by themselves, in grams.
 struct WeightUnit {
     std::string_view name;
     double grams;
@@ -25,7 +25,7 @@ double WeightOf(std::string_view jednostka) {
     return 0;
 }
 
-// Grams in one of the unit for this row (edible weight), 0 when the row cannot weigh it.
+// Grams in one of the unit for this row, as bought; 0 when the row cannot weigh it.
 double UnitGrams(std::string_view jednostka, const NutritionRow& row, const NutritionTable& table) {
     if (auto it = row.units.find(std::string(jednostka)); it != row.units.end())
         return it->second;
@@ -54,13 +54,12 @@ double LineGrams(const TSkladnik& line, const TIlosc& factor, const NutritionTab
     amount.Multiply(factor);
     if (amount.IsZero())
         return -1;
-    double grams = 0;
-    if (const double weight = WeightOf(line.jednostka); weight > 0)
-        grams = amount.ToFloat() * weight * row->edible / 100.0;
-    else if (const double unit = UnitGrams(line.jednostka, *row, table); unit > 0)
-        grams = amount.ToFloat() * unit;
-    else
+    double unit = WeightOf(line.jednostka);
+    if (unit == 0)
+        unit = UnitGrams(line.jednostka, *row, table);
+    if (unit == 0)
         return -1;
+    const double grams = amount.ToFloat() * unit * row->edible / 100.0;
     const int byRemark = table.KeptByRemark(line.uwagi);
     return grams * (byRemark >= 0 ? byRemark : row->kept) / 100.0;
 }
