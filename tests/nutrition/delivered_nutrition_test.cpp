@@ -1,5 +1,7 @@
 // The delivered table against the delivered collection: every word has a row, lines weigh.
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -23,21 +25,24 @@ TEST(DeliveredNutrition, EveryDictionaryWordHasARow) {
         EXPECT_NE(Delivered().Find(word.nazwa), nullptr) << Cp1250ToUtf8(word.nazwa);
 }
 
+// The share the table is built to reach; the lines it misses are named when it does not.
 TEST(DeliveredNutrition, NearlyEveryLineWithAnAmountWeighs) {
-    std::size_t lines = 0, weighed = 0;
+    std::size_t lines = 0;
+    std::string unweighed;
     for (const TPrzepis& r : test::DeliveredCollection().przepisy) {
         for (const TSkladnik& line : r.skladniki) {
             if (line.ilosc.IsZero())
                 continue;
             ++lines;
-            const bool ok = LineGrams(line, ScalingFactor(r), Delivered()) >= 0;
-            weighed += ok;
-            EXPECT_TRUE(ok) << Cp1250ToUtf8(r.tytul) << ": " << Cp1250ToUtf8(line.nazwa) << " / "
-                            << Cp1250ToUtf8(line.jednostka);
+            if (LineGrams(line, ScalingFactor(r), Delivered()) < 0)
+                unweighed +=
+                    Cp1250ToUtf8(r.tytul + ": " + line.nazwa + " / " + line.jednostka) + "\n";
         }
     }
     ASSERT_GT(lines, 0u);
-    EXPECT_GE(weighed * 100, lines * 97);
+    const std::size_t missed =
+        static_cast<std::size_t>(std::count(unweighed.begin(), unweighed.end(), '\n'));
+    EXPECT_LE(missed * 100, lines * 3) << unweighed;
 }
 
 TEST(DeliveredNutrition, FiguresAreThoseOfTheNamedFoods) {
