@@ -13,6 +13,8 @@ Inputs, all in data-src/:
                          edible and kept shares, units taken from SR's household measures
   wartosci-wlasne.txt    rows of our own where SR has no fitting food, source named
   energia-*.txt          kitchen weights of a unit (szt.=56, szklanka=140, ml=1,03)
+  recipes/*.txt          the share of a line that is eaten ("| 15%"), which only the
+                         sources hold, written as @udzial lines
 
 The output is deterministic: the same inputs and the same jar give the same bytes.
 """
@@ -152,6 +154,29 @@ def read_own_rows(problems):
     return rows
 
 
+def read_recipe_shares(problems):
+    """(title, line number within the recipe, name, percent) of every line with a share."""
+    shares = []
+    for path in sorted(glob.glob(os.path.join(HERE, "recipes", "*.txt"))):
+        title, line = None, 0
+        for number, text in entry_lines(path):
+            key, _, value = text.partition(":")
+            if text.strip() == "[przepis]":
+                title, line = None, 0
+            elif key == "tytul":
+                title = value.strip()
+            elif key == "skladnik":
+                line += 1
+                fields = [f.strip() for f in value.split("|")]
+                if len(fields) == 5 and fields[4]:
+                    share = fields[4].rstrip("%")
+                    if not fields[4].endswith("%") or not share.isdigit() or int(share) > 100:
+                        problems.add(f"{os.path.basename(path)}:{number}", "share is not N%")
+                    else:
+                        shares.append((title, line, fields[2], int(share)))
+    return shares
+
+
 def fetch_jar(scratch):
     subprocess.run(["apt-get", "download", "cronometer"], cwd=scratch, check=True)
     debs = glob.glob(os.path.join(scratch, "cronometer_*.deb"))
@@ -211,6 +236,7 @@ def build(jar_path, check_only):
     weights, ml_units, g_units = read_kitchen_weights(problems)
     mapping = read_mapping(problems)
     own = read_own_rows(problems)
+    shares = read_recipe_shares(problems)
     for name in mapping:
         if name not in names:
             print(f"note: {name!r} is no longer in the dictionary, skipped", file=sys.stderr)
@@ -236,12 +262,15 @@ def build(jar_path, check_only):
         "#   węglowodany, cukry, błonnik, sól (g); jadalne and zostaje in percent; grams in one",
         "#   unit as bought (ml= is grams in a millilitre); allergens; diet; source.",
         "# @ml: millilitres in a volume unit; @g: grams of a unit for any entry;",
-        "# @zostaje: percent kept of a line whose remark holds the phrase.",
+        "# @zostaje: percent kept of a line whose remark holds the phrase;",
+        "# @udzial: title, line number, name and the percent of that line that is eaten.",
         "@ml\t" + ";".join(f"{u}={decimal(v)}" for u, v in ml_units.items()),
         "@g\t" + ";".join(f"{u}={decimal(v)}" for u, v in g_units.items()),
     ]
     for phrase, share in REMARK_SHARES:
         out.append(f"@zostaje\t{phrase}\t{share}")
+    for title, line, name, share in shares:
+        out.append(f"@udzial\t{title}\t{line}\t{name}\t{share}")
     for name in names:
         row = mapping[name]
         units = dict(weights.get(name, {}))

@@ -138,6 +138,22 @@ NutritionRow ReadRow(const std::vector<std::string_view>& f, std::size_t line) {
     return row;
 }
 
+// The key of an @udzial line: title, NUL, line number.
+std::string LineKey(std::string_view tytul, std::string_view line) {
+    std::string key(tytul);
+    key += '\0';
+    key += line;
+    return key;
+}
+
+// The line number of an @udzial line: digits only, from 1.
+std::string_view LineNumber(std::string_view text, std::size_t line) {
+    if (text.empty() || text.front() == '0' ||
+        text.find_first_not_of("0123456789") != std::string_view::npos)
+        Malformed(line, "z\xC5\x82y numer wiersza przepisu");
+    return text;
+}
+
 } // namespace
 
 const NutritionRow* NutritionTable::Find(std::string_view nazwa) const {
@@ -162,6 +178,12 @@ int NutritionTable::KeptByRemark(std::string_view uwagi) const {
     return -1;
 }
 
+int NutritionTable::EatenShareOf(std::string_view tytul, std::size_t line,
+                                 std::string_view nazwa) const {
+    auto it = lineShares_.find(LineKey(tytul, std::to_string(line)));
+    return it == lineShares_.end() || it->second.first != nazwa ? -1 : it->second.second;
+}
+
 NutritionTable NutritionTable::Parse(std::string_view text) {
     NutritionTable table;
     std::size_t number = 0;
@@ -178,6 +200,9 @@ NutritionTable NutritionTable::Parse(std::string_view text) {
             ReadUnits(f[1], number, table.gramsOfAny_);
         } else if (f[0] == "@zostaje" && f.size() == 3 && !f[1].empty()) {
             table.remarkShares_.push_back({std::string(f[1]), Share(f[2], number)});
+        } else if (f[0] == "@udzial" && f.size() == 5 && !f[1].empty() && !f[3].empty()) {
+            table.lineShares_.try_emplace(LineKey(f[1], LineNumber(f[2], number)),
+                                          std::string(f[3]), Share(f[4], number));
         } else if (f.size() == kRowFields && !f[0].empty() && f[0].front() != '@') {
             // The first row of a name wins, as in the dictionary.
             table.rows_.try_emplace(AsciiUpper(f[0]), ReadRow(f, number));

@@ -66,6 +66,9 @@ public:
     double GramsOfAnyIn(std::string_view jednostka) const;
     // The kept share a remark sets, or -1 when no phrase of the table is in it.
     int KeptByRemark(std::string_view uwagi) const;
+    // The eaten share the delivered sources give the `line`-th (from 1) ingredient line of the
+    // recipe so titled, or -1 when they give none or that line is no longer `nazwa`.
+    int EatenShareOf(std::string_view tytul, std::size_t line, std::string_view nazwa) const;
     std::size_t size() const { return rows_.size(); }
 
     // Reads the table's text; throws Error naming the line when a line is malformed.
@@ -76,6 +79,8 @@ private:
     std::unordered_map<std::string, double> millilitres_;
     std::unordered_map<std::string, double> gramsOfAny_;
     std::vector<RemarkShare> remarkShares_;
+    // Keyed by title, NUL, line number; the value is the line's name and its eaten share.
+    std::unordered_map<std::string, std::pair<std::string, int>> lineShares_;
 };
 
 // Reads and parses the file; throws FileError when it cannot be read, Error when malformed.

@@ -46,7 +46,8 @@ std::string MissingText(const TSkladnik& line) {
 
 } // namespace
 
-double LineGrams(const TSkladnik& line, const TIlosc& factor, const NutritionTable& table) {
+double LineGrams(const TSkladnik& line, const TIlosc& factor, const NutritionTable& table,
+                 int eatenShare) {
     const NutritionRow* row = table.Find(line.nazwa);
     if (row == nullptr || line.ilosc.IsZero())
         return -1;
@@ -59,9 +60,11 @@ double LineGrams(const TSkladnik& line, const TIlosc& factor, const NutritionTab
         unit = UnitGrams(line.jednostka, *row, table);
     if (unit == 0)
         return -1;
-    const double grams = amount.ToFloat() * unit * row->edible / 100.0;
+    const double grams = amount.ToFloat() * unit;
+    if (eatenShare >= 0)
+        return grams * eatenShare / 100.0;
     const int byRemark = table.KeptByRemark(line.uwagi);
-    return grams * (byRemark >= 0 ? byRemark : row->kept) / 100.0;
+    return grams * row->edible / 100.0 * (byRemark >= 0 ? byRemark : row->kept) / 100.0;
 }
 
 PortionNutrition ComputePortion(const TPrzepis& recipe, const NutritionTable& table) {
@@ -69,7 +72,8 @@ PortionNutrition ComputePortion(const TPrzepis& recipe, const NutritionTable& ta
     const TIlosc factor = ScalingFactor(recipe);
     uint16_t allergens = 0;
     bool known = true, meat = false, animal = false, lactose = false;
-    for (const TSkladnik& line : recipe.skladniki) {
+    for (std::size_t i = 0; i < recipe.skladniki.size(); ++i) {
+        const TSkladnik& line = recipe.skladniki[i];
         const NutritionRow* row = table.Find(line.nazwa);
         if (row == nullptr) {
             known = false;
@@ -79,7 +83,8 @@ PortionNutrition ComputePortion(const TPrzepis& recipe, const NutritionTable& ta
             animal |= row->animal;
             lactose |= row->lactose;
         }
-        const double grams = LineGrams(line, factor, table);
+        const double grams =
+            LineGrams(line, factor, table, table.EatenShareOf(recipe.tytul, i + 1, line.nazwa));
         if (grams < 0) {
             out.missing.push_back(MissingText(line));
             continue;

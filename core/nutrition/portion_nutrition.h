@@ -22,13 +22,16 @@ struct PortionNutrition {
     std::vector<Diet> diets;          // suited: every line known to the table and none against
 };
 
-// Grams of a line's amount as it stands on the page (eaten part: edible and kept shares
-// applied), or a negative number when the table cannot weigh it (no amount, no row, a unit
+// Grams of a line's amount as it stands on the page that are eaten: the edible and kept
+// shares applied, or instead `eatenShare` percent when it is 0 or more (the share a recipe
+// gives its line). A negative number when the table cannot weigh it (no amount, no row, a unit
 // the row does not weigh).
-double LineGrams(const TSkladnik& line, const TIlosc& factor, const NutritionTable& table);
+double LineGrams(const TSkladnik& line, const TIlosc& factor, const NutritionTable& table,
+                 int eatenShare = -1);
 
 // The nutrition of one of the portions the page shows (docelowa when chosen, else porcje, a
-// recipe without portions counting as one), from the amounts rescaled as on the page. A recipe
+// recipe without portions counting as one), from the amounts rescaled as on the page, each
+// line's eaten share the table gives for the recipe's title applied. A recipe
 // whose ingredients are a "$$" block has no lines: nothing counted, nothing missing.
 PortionNutrition ComputePortion(const TPrzepis& recipe, const NutritionTable& table);
 

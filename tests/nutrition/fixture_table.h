@@ -16,6 +16,7 @@ inline const std::string kFixtureTable =
     "@g\tszczypta=0.5\n"
     "@zostaje\tdo sma\xBF"
     "enia\t20\n"
+    "@udzial\tBarszcz\t2\tziemniaki\t10\n"
     "maka\t300\t10\t1\t0.5\t70\t1\t3\t0\t100\t100\tszklanka=140\tgluten\t\tSR24 x\n"
     "ziemniaki\t80\t2\t0\t0\t18\t1\t2\t0\t80\t100\tszt.=100\t\t\tSR24 y\n"
     "jajko\t140\t12\t10\t3\t1\t0\t0\t0.4\t100\t100\tszt.=50\tjaja\tzwierz\xEA"

@@ -41,6 +41,14 @@ TEST(NutritionTable, ReadsTheUnitLinesAndRemarkShares) {
     EXPECT_EQ(t.KeptByRemark("drobno posiekana"), -1);
 }
 
+TEST(NutritionTable, ALinesEatenShareBelongsToItsRecipeLineAndName) {
+    const NutritionTable t = test::FixtureTable();
+    EXPECT_EQ(t.EatenShareOf("Barszcz", 2, "ziemniaki"), 10);
+    EXPECT_EQ(t.EatenShareOf("Barszcz", 1, "ziemniaki"), -1);
+    EXPECT_EQ(t.EatenShareOf("Barszcz", 2, "maka"), -1); // the line was edited since
+    EXPECT_EQ(t.EatenShareOf("Barszcz ", 2, "ziemniaki"), -1);
+}
+
 TEST(NutritionTable, DietWordsSetTheirFlags) {
     const NutritionTable t = test::FixtureTable();
     EXPECT_TRUE(t.Find("mleko")->animal);
@@ -87,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"an unknown allergen", "a\t1\t0\t0\t0\t0\t0\t0\t0\t100\t100\t\tkurz\t\ts"},
         BadLine{"an unknown diet word", "a\t1\t0\t0\t0\t0\t0\t0\t0\t100\t100\t\t\tkoszerne\ts"},
         BadLine{"an unknown @ line", "@nic\tx"},
-        BadLine{"a remark share without phrase", "@zostaje\t\t20"}),
+        BadLine{"a remark share without phrase", "@zostaje\t\t20"},
+        BadLine{"a line share of line 0", "@udzial\tA\t0\ta\t20"},
+        BadLine{"a line share of no line number", "@udzial\tA\tx\ta\t20"},
+        BadLine{"a line share over 100", "@udzial\tA\t1\ta\t120"},
+        BadLine{"a line share without name", "@udzial\tA\t1\t\t20"}),
     [](const auto& info) {
         std::string name = info.param.behaviour;
         for (char& c : name)

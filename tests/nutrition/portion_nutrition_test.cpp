@@ -85,6 +85,17 @@ TEST(ComputePortion, ARecipeWithoutPortionsIsOnePortion) {
     EXPECT_NEAR(Kcal(ComputePortion(r, test::FixtureTable())), 300, 1e-9);
 }
 
+TEST(ComputePortion, ARecipesOwnShareOfALineReplacesTheEdibleAndKeptOnes) {
+    // 1 kg of potatoes, 80 kcal in 100 g: 640 kcal after peeling, 80 at the recipe's 10%.
+    TPrzepis r = Recipe("1", {Line("1", "kg", "maka"), Line("1", "kg", "ziemniaki")});
+    const NutritionTable t = test::FixtureTable();
+    EXPECT_NEAR(Kcal(ComputePortion(r, t)), 3000 + 640, 1e-9);
+    r.tytul = "Barszcz";
+    EXPECT_NEAR(Kcal(ComputePortion(r, t)), 3000 + 80, 1e-9);
+    std::swap(r.skladniki[0], r.skladniki[1]); // the share is of the second line only
+    EXPECT_NEAR(Kcal(ComputePortion(r, t)), 3000 + 640, 1e-9);
+}
+
 TEST(ComputePortion, NamesEveryLineItCouldNotCount) {
     const TPrzepis r = Recipe("2", {Line("100", "g", "maka"), Line("", "", "sol", "do smaku"),
                                     Line("1", "szt.", "tofu"), Line("1", "szt.", "maka")});
