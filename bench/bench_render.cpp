@@ -1,5 +1,6 @@
 // Rendering one typical recipe of the delivered collection: the page with its quantities
-// rescaled from 4 to 6 portions, the shopping list page and the mail body.
+// rescaled from 4 to 6 portions, the shopping list page and the mail body; the nutrition
+// block's part of a page: reading the delivered table and computing a portion.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "core/database/database_loader.h"
+#include "core/nutrition/nutrition_label.h"
+#include "core/nutrition/portion_nutrition.h"
 #include "core/render/mail_text.h"
 #include "core/render/page_rules.h"
 #include "core/render/portions.h"
@@ -97,6 +100,38 @@ void BM_MailBody(benchmark::State& state) {
     Describe(state);
 }
 BENCHMARK(BM_MailBody)->Unit(benchmark::kMicrosecond);
+
+void BM_NutritionTableRead(benchmark::State& state) {
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        NutritionTable table = LoadNutritionTable(Folder().NutritionTable());
+        rows = table.size();
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_NutritionTableRead)->Unit(benchmark::kMicrosecond);
+
+void BM_PortionNutritionBlock(benchmark::State& state) {
+    const NutritionTable table = LoadNutritionTable(Folder().NutritionTable());
+    for (auto _ : state) {
+        std::string block = NutritionBlock(ComputePortion(Typical(), table));
+        benchmark::DoNotOptimize(block);
+    }
+    Describe(state);
+}
+BENCHMARK(BM_PortionNutritionBlock)->Unit(benchmark::kMicrosecond);
+
+// The page as the window renders it: the delivered template with the table read for it.
+void BM_RenderPageFromFolder(benchmark::State& state) {
+    const std::string templ = ReadTextFile(Folder().PageTemplate());
+    for (auto _ : state) {
+        RenderedPage page = RenderFromFolder(Folder(), templ, Typical(), Delivered());
+        benchmark::DoNotOptimize(page);
+    }
+    Describe(state);
+}
+BENCHMARK(BM_RenderPageFromFolder)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace solvarin

@@ -147,7 +147,7 @@ int Run(const Args& words, Produce produce, bool haveAllowed) {
 
 std::string PageText(const Chosen& c) {
     const std::string templ = ReadTextFile(c.folder.PageTemplate());
-    return NormalizeLines(RenderRecipePage(templ, *c.recipe, c.kolekcja, c.options).text);
+    return NormalizeLines(RenderFromFolder(c.folder, templ, *c.recipe, c.kolekcja, c.options).text);
 }
 
 std::string ShoppingText(const Chosen& c) {

@@ -23,6 +23,8 @@ int ShoppingPlan(const Args& args);
 int Cook(const Args& args);
 int Export(const Args& args); // export DIR TITLE...
 int Import(const Args& args); // import DIR FILE
+// nutrition DIR TITLE [PORTIONS] | nutrition --compare DIR
+int Nutrition(const Args& args);
 // Built with Qt Core only (the JSON-LD library):
 int ImportWeb(const Args& args);  // import-web DIR FILE
 int ExportJson(const Args& args); // export-json DIR TITLE [PORTIONS]

@@ -49,6 +49,8 @@ public:
     std::filesystem::path ShoppingTemplate() const { return Data("szablon_produkty.html"); }
     // katalog/data/szablon_lista.html
     std::filesystem::path MergedListTemplate() const { return Data("szablon_lista.html"); }
+    // katalog/data/wartosci.txt: what 100 g of each ingredient holds, for the page's nutrition.
+    std::filesystem::path NutritionTable() const { return Data("wartosci.txt"); }
     // katalog/muzyka/snd.mp3
     std::filesystem::path MusicFile() const { return katalog_ / "muzyka" / "snd.mp3"; }
     // katalog/muzyka/dzwonek.wav: the chime of a cooking-mode timer at zero.

@@ -52,17 +52,6 @@ std::string FormARow(const TSkladnik& line, const TIlosc& factor, const TKolekcj
 
 } // namespace
 
-TIlosc ScalingFactor(const TPrzepis& recipe) {
-    if (!recipe.porcje.IsZero() && !recipe.docelowa.IsZero()) {
-        TIlosc inverted = recipe.porcje;
-        inverted.Invert();
-        TIlosc factor = recipe.docelowa;
-        factor.Multiply(inverted);
-        return factor;
-    }
-    return TIlosc::Whole(1);
-}
-
 std::string RemoveRow(std::string_view text, std::string_view placeholder) {
     const std::size_t p = text.find(placeholder);
     if (p == std::string_view::npos)

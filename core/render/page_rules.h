@@ -1,17 +1,16 @@
 #pragma once
-// The shared rules of the recipe page: scaling factor, rows, description and ingredient table.
+// The shared rules of the recipe page: rows, description and ingredient table (the scaling
+// factor is the model's, included here for the page's callers).
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/model/collection.h"
+#include "core/model/recipe_scaling.h"
 #include "core/render/ingredient_cells.h"
 
 namespace solvarin {
-
-// docelowa / porcje when both read non-zero, else TIlosc::Whole(1). The recipe is unchanged.
-TIlosc ScalingFactor(const TPrzepis& recipe);
 
 // The text without the table row (nearest "<tr" before, first "</tr>" after, the latter in any
 // case) of the placeholder's first occurrence; unchanged when either end is missing.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/model/date_time.h"
+#include "core/nutrition/nutrition_label.h"
+#include "core/nutrition/portion_nutrition.h"
 #include "core/render/page_limit.h"
 #include "core/render/page_rules.h"
 #include "core/text/errors.h"
@@ -37,6 +39,14 @@ private:
     std::string page_;
 };
 
+constexpr std::string_view kNutritionPlaceholder = "{wartosci}";
+
+std::string NutritionText(const TPrzepis& recipe, const PageOptions& options) {
+    if (!options.nutrition || options.nutritionTable == nullptr)
+        return "";
+    return NutritionBlock(ComputePortion(recipe, *options.nutritionTable));
+}
+
 } // namespace
 
 RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
@@ -59,14 +69,34 @@ RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
     page.Put("{skladniki}",
              IngredientTable(recipe, factor, dicts, options.measures) + options.scaledByNote);
     page.Put("{opis}", DescriptionText(DescriptionOf(recipe)));
+    // Last, and only for a template that asks for it, so every other page stays byte for byte.
+    if (templ.find(kNutritionPlaceholder) != std::string_view::npos)
+        page.Put(kNutritionPlaceholder, NutritionText(recipe, options));
 
     return {page.Take(), hasPortions && !recipe.skladniki.empty()};
+}
+
+RenderedPage RenderFromFolder(const ProgramFolder& folder, std::string_view templ,
+                              const TPrzepis& recipe, const TKolekcja& dicts,
+                              const PageOptions& options) {
+    if (!options.nutrition || options.nutritionTable != nullptr ||
+        templ.find(kNutritionPlaceholder) == std::string_view::npos)
+        return RenderRecipePage(templ, recipe, dicts, options);
+    NutritionTable delivered;
+    PageOptions withTable = options;
+    try {
+        delivered = LoadNutritionTable(folder.NutritionTable());
+        withTable.nutritionTable = &delivered;
+    } catch (const Error&) {
+        // The page is the point; without its table it shows no block.
+    }
+    return RenderRecipePage(templ, recipe, dicts, withTable);
 }
 
 RenderedPage RenderToPageFile(const ProgramFolder& folder, const TPrzepis& recipe,
                               const TKolekcja& dicts, const PageOptions& options) {
     const std::string templ = ReadTextFile(folder.PageTemplate());
-    RenderedPage page = RenderRecipePage(templ, recipe, dicts, options);
+    RenderedPage page = RenderFromFolder(folder, templ, recipe, dicts, options);
     // The file holds the normalised text; hand back exactly that.
     page.text = NormalizeLines(page.text);
     try {

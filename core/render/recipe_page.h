@@ -7,6 +7,7 @@
 
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
+#include "core/nutrition/nutrition_table.h"
 #include "core/render/ingredient_cells.h"
 #include "core/text/errors.h"
 
@@ -19,12 +20,15 @@ struct RenderedPage {
     bool portionsEnabled = false;
 };
 
-// What a page may add to the recipe: kitchen amounts, and a note (HTML, Windows-1250) put
-// after the ingredient table, saying which ingredient the portions were scaled by. The
-// defaults give the page as written.
+// What a page may add to the recipe: kitchen amounts, a note (HTML, Windows-1250) put
+// after the ingredient table, saying which ingredient the portions were scaled by, and the
+// nutrition table the {wartosci} block is computed from (none, or `nutrition` off: the
+// placeholder is emptied). The defaults give the page as written.
 struct PageOptions {
     Measures measures = Measures::AsWritten;
     std::string scaledByNote;
+    bool nutrition = true;
+    const NutritionTable* nutritionTable = nullptr;
 };
 
 // Fills every placeholder of `templ` (Windows-1250) with the recipe, in the fixed order,
@@ -33,7 +37,15 @@ struct PageOptions {
 RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
                               const TKolekcja& dicts, const PageOptions& options = {});
 
-// Reads data/szablon.html (throws FileError), renders, and writes data/temp.html atomically
+// RenderRecipePage as the program shows a page from `folder`: when `templ` holds {wartosci}
+// and the options give no table, the folder's delivered nutrition table is read (a missing or
+// damaged one leaves the placeholder empty, so the page still shows).
+RenderedPage RenderFromFolder(const ProgramFolder& folder, std::string_view templ,
+                              const TPrzepis& recipe, const TKolekcja& dicts,
+                              const PageOptions& options = {});
+
+// Reads data/szablon.html (throws FileError), renders with RenderFromFolder, and writes
+// data/temp.html atomically
 // (throws PageWriteError, which still carries the page, when that fails). The page returned is
 // the file's text (CR LF line ends).
 RenderedPage RenderToPageFile(const ProgramFolder& folder, const TPrzepis& recipe,
