@@ -29,5 +29,12 @@ echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -ne 0 ]] && sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# A freshly booted machine often runs unattended upgrades that hold the dpkg lock: wait for it
+# (up to half an hour) rather than fail at once.
+lock_wait=(-o DPkg::Lock::Timeout=1800)
+if command -v fuser >/dev/null && fuser /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock \
+  /var/lib/apt/lists/lock >/dev/null 2>&1; then
+  echo "Another package manager run holds the dpkg lock; waiting for it to finish..."
+fi
+"${sudo[@]}" apt-get "${lock_wait[@]}" update -qq
+"${sudo[@]}" apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
