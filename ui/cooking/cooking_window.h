@@ -48,8 +48,7 @@ public:
                 QWidget* parent = nullptr);
     ~Tcookingfrm() override;
 
-    // The step shown, from 0; and how many there are.
-    int StepIndex() const { return step_; }
+    // How many steps there are.
     int StepCount() const { return static_cast<int>(steps_.size()); }
     // The next and the previous step; nothing at either end.
     void NextStep();

@@ -130,7 +130,7 @@ void KitchenPart::OpenHaveDialog(std::optional<std::size_t> line) {
 }
 
 void KitchenPart::Przeliczwedlugskladnika1Click() {
-    OpenHaveDialog(std::nullopt);
+    messages_.Guarded([this] { OpenHaveDialog(std::nullopt); });
 }
 
 std::optional<std::size_t> KitchenPart::IngredientRowAt(const QPoint& pos) const {
@@ -157,15 +157,17 @@ std::optional<std::size_t> KitchenPart::IngredientRowAt(const QPoint& pos) const
 }
 
 void KitchenPart::WebBrowser1ContextPopup(const QPoint& pos) {
-    std::unique_ptr<QMenu> menu(ui_.WebBrowser1->createStandardContextMenu(pos));
-    const std::optional<std::size_t> line = IngredientRowAt(pos);
-    menu->addSeparator();
-    QAction* scale =
-        menu->addAction(line ? QStringLiteral("P&rzelicz wed\u0142ug tego sk\u0142adnika...")
-                             : QStringLiteral("P&rzelicz wed\u0142ug sk\u0142adnika..."));
-    scale->setEnabled(current_.Get() != nullptr);
-    if (menu->exec(ui_.WebBrowser1->viewport()->mapToGlobal(pos)) == scale)
-        OpenHaveDialog(line);
+    messages_.Guarded([&] {
+        std::unique_ptr<QMenu> menu(ui_.WebBrowser1->createStandardContextMenu(pos));
+        const std::optional<std::size_t> line = IngredientRowAt(pos);
+        menu->addSeparator();
+        QAction* scale =
+            menu->addAction(line ? QStringLiteral("P&rzelicz wed\u0142ug tego sk\u0142adnika...")
+                                 : QStringLiteral("P&rzelicz wed\u0142ug sk\u0142adnika..."));
+        scale->setEnabled(current_.Get() != nullptr);
+        if (menu->exec(ui_.WebBrowser1->viewport()->mapToGlobal(pos)) == scale)
+            OpenHaveDialog(line);
+    });
 }
 
 } // namespace solvarin

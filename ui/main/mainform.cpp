@@ -26,6 +26,7 @@
 #include "ui/main/plan_part.h"
 #include "ui/main/recipe_lists_part.h"
 #include "ui/main/window_messages.h"
+#include "ui/music/music_switch.h"
 #include "ui_mainform.h"
 
 #include "core/database/database_loader.h"
@@ -247,8 +248,8 @@ void Tmainform::showEvent(QShowEvent* event) {
 }
 
 void Tmainform::FormShow() {
-    if (settings_->ReadPlay(-1) == -1)
-        settings_->WritePlay(100);
+    if (const std::optional<int> play = MusicSwitch::PlayToCreate(settings_->ReadPlay(-1)))
+        settings_->WritePlay(*play);
     output_->DisableOutputCommands();
     messages_->Guarded([this] { PrepareFolders(katalog_); });
     // What a killed run was writing is of no use to anyone and would show up as entries.

@@ -18,7 +18,7 @@ constexpr int kTimer1DesignInterval = 1000;
 
 } // namespace
 
-MusicLinksPart::MusicLinksPart(Ui::mainform& ui, QWidget& window, MainSettings& settings,
+MusicLinksPart::MusicLinksPart(Ui::mainform& ui, QWidget& window, const MainSettings& settings,
                                const ProgramFolder& katalog, WindowMessages& messages)
     : settings_(settings), messages_(messages) {
     Timer1 = new QTimer(&window);
@@ -62,11 +62,11 @@ void MusicLinksPart::Timer1Timer() {
 }
 
 void MusicLinksPart::Informacje1Click() {
-    about_->exec();
+    messages_.Guarded([this] { about_->exec(); });
 }
 
 void MusicLinksPart::Image10Click() {
-    webLinks_->OpenProgramPage();
+    messages_.Guarded([this] { webLinks_->OpenProgramPage(); });
 }
 
 } // namespace solvarin

@@ -29,7 +29,7 @@ class MusicLinksPart : public QObject {
 public:
     // Timer1 running at its design interval; the sound library loaded (a missing one is
     // reported once and the program goes on without music).
-    MusicLinksPart(Ui::mainform& ui, QWidget& window, MainSettings& settings,
+    MusicLinksPart(Ui::mainform& ui, QWidget& window, const MainSettings& settings,
                    const ProgramFolder& katalog, WindowMessages& messages);
     // The switch goes before the timer and the menu item it drives.
     ~MusicLinksPart() override;
@@ -50,7 +50,7 @@ public:
     void Image10Click();
 
 private:
-    MainSettings& settings_;
+    const MainSettings& settings_;
     WindowMessages& messages_;
     QTimer* Timer1 = nullptr;
     TMPEGPlayer MPEGPlayer1;

@@ -82,15 +82,17 @@ void NotebookPart::BeforeNavigate(const QString& address, bool& cancel) {
 }
 
 void NotebookPart::PageControl1Change() {
-    if (ui_.PageControl1->currentWidget() != ui_.TabSheet2)
-        return;
-    emit tabOpened();
-    ui_.ListBox1->clear();
-    for (const std::string& name : ListNotebook(katalog_)) {
-        auto* item = new QListWidgetItem(QString::fromStdString(name));
-        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
-        ui_.ListBox1->addItem(item);
-    }
+    messages_.Guarded([this] {
+        if (ui_.PageControl1->currentWidget() != ui_.TabSheet2)
+            return;
+        emit tabOpened();
+        ui_.ListBox1->clear();
+        for (const std::string& name : ListNotebook(katalog_)) {
+            auto* item = new QListWidgetItem(QString::fromStdString(name));
+            item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+            ui_.ListBox1->addItem(item);
+        }
+    });
 }
 
 void NotebookPart::ListBox1Click() {
@@ -175,8 +177,10 @@ void NotebookPart::ListBox1KeyDown(int key) {
 }
 
 void NotebookPart::Otwrznotes1Click() {
-    ui_.PageControl1->setCurrentWidget(ui_.TabSheet2);
-    ui_.ListBox1->setFocus();
+    messages_.Guarded([this] {
+        ui_.PageControl1->setCurrentWidget(ui_.TabSheet2);
+        ui_.ListBox1->setFocus();
+    });
 }
 
 bool NotebookPart::eventFilter(QObject* watched, QEvent* event) {

@@ -87,7 +87,7 @@ void OutputPart::SpeedButton4Click() {
 }
 
 void OutputPart::SpeedButton5Click() {
-    ui_.WebBrowser1->copy();
+    messages_.Guarded([this] { ui_.WebBrowser1->copy(); });
 }
 
 void OutputPart::SpeedButton6Click() {

@@ -242,9 +242,11 @@ void PagePart::LoadCurrentComment() {
 }
 
 void PagePart::SpeedButton7Click() {
-    SetCommentWidth(CommentWidth() == 0 ? kCommentWidth : 0);
-    if (CommentWidth() > 0)
-        ui_.komentarz->setFocus();
+    messages_.Guarded([this] {
+        SetCommentWidth(CommentWidth() == 0 ? kCommentWidth : 0);
+        if (CommentWidth() > 0)
+            ui_.komentarz->setFocus();
+    });
 }
 
 } // namespace solvarin

@@ -87,9 +87,11 @@ std::vector<std::string> RecipeListsPart::CategoryCaptions() const {
 }
 
 void RecipeListsPart::ListView1Change() {
-    const int row = SelectedRow(ui_.ListView1);
-    if (row >= 0)
-        FillRecipeList(categories_->Entry(row).picture);
+    messages_.Guarded([this] {
+        const int row = SelectedRow(ui_.ListView1);
+        if (row >= 0)
+            FillRecipeList(categories_->Entry(row).picture);
+    });
 }
 
 void RecipeListsPart::ListView2Clicked(const QModelIndex& index) {
