@@ -55,7 +55,7 @@ void CookingPart::Gotuj1Click() {
             messages_.ShowError(QStringLiteral("Najpierw wybierz przepis"));
             return;
         }
-        Tcookingfrm::Options options;
+        solvarin::CookingWindow::Options options;
         options.measures = measures_ ? measures_() : Measures::AsWritten;
         options.chime = katalog_.ChimeFile();
         // Through the desktop, as every other question of the program, but over cooking mode:
@@ -63,7 +63,8 @@ void CookingPart::Gotuj1Click() {
         options.ask = [this](QWidget* over, const QString& question) {
             return messages_.Ask(question, over);
         };
-        auto* window = new Tcookingfrm(*recipe, kolekcja_, std::move(options), &window_);
+        auto* window =
+            new solvarin::CookingWindow(*recipe, kolekcja_, std::move(options), &window_);
         window->setAttribute(Qt::WA_DeleteOnClose);
         cooking_ = window;
         window->showFullScreen();

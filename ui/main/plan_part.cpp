@@ -252,7 +252,7 @@ std::vector<std::size_t> PlanPart::FavouriteRecipes() const {
 void PlanPart::CoUgotuje1Click() {
     messages_.Guarded([this] {
         if (!cook_)
-            cook_ = new Tcookfrm(&window_);
+            cook_ = new CookDialog(&window_);
         std::vector<std::string> names = BuildSearchLists(kolekcja_, {}).ingredients;
         SortInPolishOrder(names);
         QStringList shown;

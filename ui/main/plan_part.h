@@ -24,7 +24,7 @@ namespace solvarin {
 
 class CurrentRecipe;
 class PlanTab;
-class Tcookfrm;
+class CookDialog;
 class WindowMessages;
 
 // Owns the plan tab, the "Co ugotuję?" dialog, the four commands of "&Przepis" and the strip's
@@ -94,7 +94,7 @@ private:
     // what it holds, so the plan is kept in memory only.
     bool planWritable_ = true;
     PlanTab* TabSheet3 = nullptr;
-    Tcookfrm* cook_ = nullptr;
+    CookDialog* cook_ = nullptr;
     QAction* DodajDoPlanu1 = nullptr;
     QAction* Ulubiony1 = nullptr;
     QAction* CoUgotuje1 = nullptr;
