@@ -352,7 +352,7 @@ std::vector<std::string> Tmainform::CategoryCaptions() const {
     return lists_->CategoryCaptions();
 }
 void Tmainform::ListView1Change() {
-    lists_->FillRecipeList(0);
+    lists_->ListView1Change();
 }
 void Tmainform::SpeedButton1Click() {
     lists_->Search();

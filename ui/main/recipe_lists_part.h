@@ -62,6 +62,9 @@ public:
     bool ShowAfterChange(std::optional<std::size_t> position);
     // "&Szukaj": the search dialog, then its hits listed ("nothing found" said).
     void Search();
+    // A category chosen: the recipe list filled with its recipes (or the search hits, or the
+    // favourites).
+    void ListView1Change();
 
 signals:
     // The selection of the recipe list changed.
@@ -70,7 +73,6 @@ signals:
     void recipeClicked(std::size_t position);
 
 private:
-    void ListView1Change();
     void ListView2Clicked(const QModelIndex& index);
 
     Ui::mainform& ui_;
