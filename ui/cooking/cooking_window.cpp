@@ -70,7 +70,7 @@ CookingWindow::CookingWindow(const TPrzepis& recipe, const TKolekcja& dicts, Opt
                              QWidget* parent)
     : QWidget(parent, Qt::Window), options_(std::move(options)),
       timers_(options_.clock ? options_.clock : CookingTimers::Clock(SteadyMs)) {
-    setObjectName(QStringLiteral("Tcookingfrm"));
+    setObjectName(QStringLiteral("CookingWindow"));
     setWindowTitle(QStringLiteral("Gotuj: ") + FromCp1250(recipe.tytul));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);

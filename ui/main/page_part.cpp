@@ -36,6 +36,8 @@ QString CommentBoxText(std::string_view fileText) {
 PagePart::PagePart(Ui::mainform& ui, TKolekcja& kolekcja, CurrentRecipe& current,
                    const ProgramFolder& katalog, WindowMessages& messages)
     : ui_(ui), kolekcja_(kolekcja), current_(current), katalog_(katalog), messages_(messages) {
+    // The box holds what the core's portions rule allows, not what the form was drawn with.
+    ui_.SpinEdit1->setRange(static_cast<int>(kPortionsBoxMin), static_cast<int>(kPortionsBoxMax));
     connect(ui_.SpinEdit1, &PortionsSpinBox::textEdited, this, &PagePart::SpinEdit1Change);
     ui_.SpinEdit1->SetSettle([this](const QString& text) { return SettledPortionsText(text); });
     connect(ui_.Splitter3, &QSplitter::splitterMoved, this, &PagePart::UpdateCommentFocus);
