@@ -12,8 +12,8 @@
 
 namespace solvarin {
 
-CookingPart::CookingPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
-                         CurrentRecipe& current, const ProgramFolder& katalog,
+CookingPart::CookingPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
+                         const CurrentRecipe& current, const ProgramFolder& katalog,
                          WindowMessages& messages)
     : window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
       messages_(messages) {

@@ -27,8 +27,9 @@ class CookingPart : public QObject {
     Q_OBJECT
 public:
     // The command at the end of "&Przepis", the button before the strip's gap.
-    CookingPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
-                const ProgramFolder& katalog, WindowMessages& messages);
+    CookingPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
+                const CurrentRecipe& current, const ProgramFolder& katalog,
+                WindowMessages& messages);
 
     // The measures cooking mode shows.
     void SetMeasures(std::function<Measures()> measures);
@@ -40,8 +41,8 @@ public:
 
 private:
     QWidget& window_;
-    TKolekcja& kolekcja_;
-    CurrentRecipe& current_;
+    const TKolekcja& kolekcja_;
+    const CurrentRecipe& current_;
     const ProgramFolder& katalog_;
     WindowMessages& messages_;
     std::function<Measures()> measures_;

@@ -22,7 +22,8 @@
 namespace solvarin {
 
 KitchenPart::KitchenPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
-                         CurrentRecipe& current, MainSettings& settings, WindowMessages& messages)
+                         const CurrentRecipe& current, MainSettings& settings,
+                         WindowMessages& messages)
     : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), settings_(settings),
       messages_(messages) {
     kitchen_ = settings_.ReadKitchenAmounts();

@@ -32,8 +32,8 @@ class KitchenPart : public QObject {
     Q_OBJECT
 public:
     // The switch as stored, beside the form's portions box; the commands in "&Przepis".
-    KitchenPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
-                MainSettings& settings, WindowMessages& messages);
+    KitchenPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
+                const CurrentRecipe& current, MainSettings& settings, WindowMessages& messages);
 
     // Whether kitchen amounts are on.
     bool KitchenAmounts() const { return kitchen_; }
@@ -72,7 +72,7 @@ private:
     Ui::mainform& ui_;
     QWidget& window_;
     TKolekcja& kolekcja_;
-    CurrentRecipe& current_;
+    const CurrentRecipe& current_;
     MainSettings& settings_;
     WindowMessages& messages_;
     bool kitchen_ = false;

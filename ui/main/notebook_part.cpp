@@ -32,8 +32,8 @@ std::string EntryName(const QListWidgetItem* item) {
 
 } // namespace
 
-NotebookPart::NotebookPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
-                           CurrentRecipe& current, const ProgramFolder& katalog,
+NotebookPart::NotebookPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
+                           const CurrentRecipe& current, const ProgramFolder& katalog,
                            WindowMessages& messages)
     : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
       messages_(messages) {

@@ -30,8 +30,9 @@ class NotebookPart : public QObject {
     Q_OBJECT
 public:
     // The list empty until its tab is opened; Delete in the list deletes the selected entry.
-    NotebookPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
-                 const ProgramFolder& katalog, WindowMessages& messages);
+    NotebookPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
+                 const CurrentRecipe& current, const ProgramFolder& katalog,
+                 WindowMessages& messages);
 
     // The measures a shopping list is written with.
     void SetMeasures(std::function<Measures()> measures);
@@ -66,8 +67,8 @@ private:
 
     Ui::mainform& ui_;
     QWidget& window_;
-    TKolekcja& kolekcja_;
-    CurrentRecipe& current_;
+    const TKolekcja& kolekcja_;
+    const CurrentRecipe& current_;
     const ProgramFolder& katalog_;
     WindowMessages& messages_;
     std::function<Measures()> measures_;

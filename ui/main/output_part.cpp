@@ -19,8 +19,8 @@
 
 namespace solvarin {
 
-OutputPart::OutputPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
-                       CurrentRecipe& current, const ProgramFolder& katalog,
+OutputPart::OutputPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
+                       const CurrentRecipe& current, const ProgramFolder& katalog,
                        WindowMessages& messages)
     : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
       messages_(messages) {

@@ -27,8 +27,9 @@ class OutputPart : public QObject {
     Q_OBJECT
 public:
     // The buttons wired; their state as the form has it.
-    OutputPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
-               const ProgramFolder& katalog, WindowMessages& messages);
+    OutputPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
+               const CurrentRecipe& current, const ProgramFolder& katalog,
+               WindowMessages& messages);
 
     // The measures the mail is written with.
     void SetMeasures(std::function<Measures()> measures);
@@ -52,8 +53,8 @@ public:
 private:
     Ui::mainform& ui_;
     QWidget& window_;
-    TKolekcja& kolekcja_;
-    CurrentRecipe& current_;
+    const TKolekcja& kolekcja_;
+    const CurrentRecipe& current_;
     const ProgramFolder& katalog_;
     WindowMessages& messages_;
     std::function<Measures()> measures_;

@@ -48,8 +48,9 @@ QToolButton* StripButton(QWidget* parent, const QString& text, const char* name,
 
 } // namespace
 
-PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
-                   const ProgramFolder& katalog, WindowMessages& messages, QWidget* stripBefore)
+PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
+                   const CurrentRecipe& current, const ProgramFolder& katalog,
+                   WindowMessages& messages, QWidget* stripBefore)
     : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
       messages_(messages) {
     TabSheet3 = new PlanTab(ui_.PageControl1);

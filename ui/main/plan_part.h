@@ -33,7 +33,7 @@ class PlanPart : public QObject {
     Q_OBJECT
 public:
     // The tab added to the form's page control, the buttons after `stripBefore` in the strip.
-    PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
+    PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, const CurrentRecipe& current,
              const ProgramFolder& katalog, WindowMessages& messages, QWidget* stripBefore);
 
     // Whether kitchen amounts are on, for the merged list.
@@ -82,7 +82,7 @@ private:
     Ui::mainform& ui_;
     QWidget& window_;
     TKolekcja& kolekcja_;
-    CurrentRecipe& current_;
+    const CurrentRecipe& current_;
     const ProgramFolder& katalog_;
     WindowMessages& messages_;
     std::function<bool()> kitchenAmounts_;
