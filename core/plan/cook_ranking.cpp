@@ -52,6 +52,18 @@ std::vector<CookRank> RankByMissing(const TKolekcja& kolekcja, const std::vector
     return ranks;
 }
 
+std::vector<CookRank> RankAndMarkHits(TKolekcja& kolekcja, const std::vector<std::string>& have,
+                                      const std::vector<std::string>& staples) {
+    std::vector<CookRank> ranks = RankByMissing(kolekcja, have, staples);
+    if (ranks.empty())
+        return ranks;
+    for (TPrzepis& r : kolekcja.przepisy)
+        r.znaleziony = false;
+    for (const CookRank& rank : ranks)
+        kolekcja.przepisy[rank.recipe].znaleziony = true;
+    return ranks;
+}
+
 std::string MissingText(const CookRank& rank) {
     if (rank.missing.empty())
         return "niczego nie brakuje";

@@ -27,6 +27,11 @@ struct CookRank {
 std::vector<CookRank> RankByMissing(const TKolekcja& kolekcja, const std::vector<std::string>& have,
                                     const std::vector<std::string>& staples);
 
+// The ranking as the recipe list shows it: when it holds recipes, exactly the ranked ones are
+// marked as hits (znaleziony), as a search marks its hits; with none, every mark stays.
+std::vector<CookRank> RankAndMarkHits(TKolekcja& kolekcja, const std::vector<std::string>& have,
+                                      const std::vector<std::string>& staples);
+
 // "brakuje 1: śmietana", "brakuje 2: śmietana, koperek", "niczego nie brakuje"
 // (Windows-1250).
 std::string MissingText(const CookRank& rank);

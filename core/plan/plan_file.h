@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/render/portions.h"
 #include "core/text/errors.h"
 
 namespace solvarin {
 
-// The portions a plan entry may hold.
-constexpr int kPlanPortionsMin = 1;
-constexpr int kPlanPortionsMax = 1000;
+// The portions a plan entry may hold: what the portions box holds.
+constexpr int kPlanPortionsMin = static_cast<int>(kPortionsBoxMin);
+constexpr int kPlanPortionsMax = static_cast<int>(kPortionsBoxMax);
 
 // One entry of the plan. Entries name their recipe by title, so a plan survives changes of
 // the collection; an entry whose title no recipe has is kept, shown and skipped.

@@ -28,23 +28,27 @@ long long PortionsBoxValue(std::string_view boxText) {
     return static_cast<long long>(magnitude);
 }
 
-namespace {
-constexpr long long kBoxMin = 1;
-constexpr long long kBoxMax = 1000;
-} // namespace
-
 long long PortionsBoxNumber(const TIlosc& porcje) {
     const double value = porcje.ToFloat();
-    if (!(value > double(kBoxMin)))
-        return kBoxMin;
-    return value >= double(kBoxMax) ? kBoxMax : static_cast<long long>(value);
+    if (!(value > double(kPortionsBoxMin)))
+        return kPortionsBoxMin;
+    return value >= double(kPortionsBoxMax) ? kPortionsBoxMax : static_cast<long long>(value);
+}
+
+long long NearestPortionsBoxNumber(const TIlosc& portions) {
+    const double value = portions.ToFloat();
+    if (!(value > double(kPortionsBoxMin)))
+        return kPortionsBoxMin;
+    if (value >= double(kPortionsBoxMax))
+        return kPortionsBoxMax;
+    return static_cast<long long>(value + 0.5);
 }
 
 long long SettledPortionsBoxValue(std::string_view boxText, const TIlosc& porcje) {
     const long long value = PortionsBoxValue(boxText);
-    if (value < kBoxMin)
+    if (value < kPortionsBoxMin)
         return PortionsBoxNumber(porcje);
-    return value > kBoxMax ? kBoxMax : value;
+    return value > kPortionsBoxMax ? kPortionsBoxMax : value;
 }
 
 void ApplyChosenPortions(TPrzepis& recipe, long long value) {

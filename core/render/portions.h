@@ -7,11 +7,19 @@
 
 namespace solvarin {
 
+// The smallest and the largest number the portions box holds, in every window.
+inline constexpr long long kPortionsBoxMin = 1;
+inline constexpr long long kPortionsBoxMax = 1000;
+
 // The number the box's text holds, or 1 when it is not a whole number (empty, a sign alone).
 long long PortionsBoxValue(std::string_view boxText);
 
 // The box's number for a recipe's own portions: the whole part, within 1 to 1000.
 long long PortionsBoxNumber(const TIlosc& porcje);
+
+// The box's number for portions reached by scaling (a fraction such as 7/2): the nearest
+// whole number, halves upwards, within the box's limits.
+long long NearestPortionsBoxNumber(const TIlosc& portions);
 
 // The number the box shows once the cook leaves it, so that the page is always rendered at
 // the number on screen: a number above 1000 becomes 1000; one that chooses nothing (0 or

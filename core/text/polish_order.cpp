@@ -1,5 +1,6 @@
 #include "core/text/polish_order.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -63,6 +64,11 @@ int PolishCompare(std::string_view a, std::string_view b) {
             return Sign(kWeights.upper[x] - kWeights.upper[y]);
     }
     return Sign(a.compare(b));
+}
+
+void SortInPolishOrder(std::vector<std::string>& texts) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const std::string& a, const std::string& b) { return PolishLess(a, b); });
 }
 
 } // namespace solvarin

@@ -1,7 +1,9 @@
 #pragma once
 // Polish alphabetical order of Windows-1250 text, for lists the core puts in order itself.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace solvarin {
 
@@ -15,5 +17,9 @@ int PolishCompare(std::string_view a, std::string_view b);
 inline bool PolishLess(std::string_view a, std::string_view b) {
     return PolishCompare(a, b) < 0;
 }
+
+// Puts the texts in Polish order, equal ones keeping their order: the one display order of
+// names in every list a cook picks from.
+void SortInPolishOrder(std::vector<std::string>& texts);
 
 } // namespace solvarin

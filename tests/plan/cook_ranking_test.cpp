@@ -58,6 +58,41 @@ TEST(RankByMissing, OnlyRecipesThatUseSomethingAtHand) {
     EXPECT_EQ(ranks[1], (CookRank{0, Names({"zakwas", "kiełbasa"})}));
 }
 
+std::vector<bool> Hits(const TKolekcja& k) {
+    std::vector<bool> hits;
+    for (const TPrzepis& r : k.przepisy)
+        hits.push_back(r.znaleziony);
+    return hits;
+}
+
+// The ranked recipes become the hits the recipe list shows, and only they; a ranking with no
+// recipe leaves the last search's hits alone.
+TEST(RankAndMarkHits, TheRankedRecipesAreTheHitsAndNoOthers) {
+    const struct {
+        const char* name;
+        std::vector<std::string> have;
+        std::vector<bool> hitsBefore;
+        std::vector<bool> hitsAfter;
+    } cases[] = {
+        {"ranked_replace_earlier_hits",
+         Names({"JAJKO", "kiełbasa"}),
+         {false, false, true, false, true, false},
+         {true, true, false, true, false, true}},
+        {"nothing_ranked_keeps_hits",
+         Names({"sól"}),
+         {false, false, true, false, true, false},
+         {false, false, true, false, true, false}},
+    };
+    for (const auto& c : cases) {
+        TKolekcja k = Shelf();
+        for (std::size_t i = 0; i < k.przepisy.size(); ++i)
+            k.przepisy[i].znaleziony = c.hitsBefore[i];
+        const std::vector<CookRank> ranks = RankAndMarkHits(k, c.have, DefaultStaples());
+        EXPECT_EQ(ranks, RankByMissing(Shelf(), c.have, DefaultStaples())) << c.name;
+        EXPECT_EQ(Hits(k), c.hitsAfter) << c.name;
+    }
+}
+
 TEST(MissingText, CountAndNames) {
     EXPECT_EQ(MissingText({0, {}}), "niczego nie brakuje");
     EXPECT_EQ(Cp1250ToUtf8(MissingText({0, Names({"śmietana"})})), "brakuje 1: śmietana");

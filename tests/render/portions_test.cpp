@@ -119,6 +119,21 @@ TEST(PortionsBoxNumber, WholePartWithinTheBoxLimits) {
         EXPECT_EQ(PortionsBoxNumber(ParseIlosc(c.porcje)), c.shown) << c.porcje;
 }
 
+// After a scaling by an ingredient the portions are a fraction; the box shows the nearest
+// whole number it can hold, and a window's own spin box uses the same limits.
+TEST(NearestPortionsBoxNumber, RoundsHalvesUpWithinTheBoxLimits) {
+    const struct {
+        const char* portions;
+        long long shown;
+    } cases[] = {{"4", 4},         {"3 1/2", 4},   {"3 1/3", 3},   {"2/3", 1},
+                 {"", 1},          {"0", 1},       {"1 1/2", 2},   {"999 1/2", 1000},
+                 {"999 1/3", 999}, {"1000", 1000}, {"4000", 1000}, {"1 1/4", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NearestPortionsBoxNumber(ParseIlosc(c.portions)), c.shown) << c.portions;
+    EXPECT_EQ(kPortionsBoxMin, 1);
+    EXPECT_EQ(kPortionsBoxMax, 1000);
+}
+
 // Leaving the box settles it on a number the page can be rendered at.
 TEST(SettledPortionsBoxValue, TheBoxEndsOnTheNumberThePageIsAt) {
     const struct {

@@ -54,5 +54,13 @@ TEST(PolishCompare, OnlyEqualTextsCompareEqual) {
     EXPECT_LT(PolishCompare("", "a"), 0);
 }
 
+// A list to pick from: "ś" after "s" and "ó" after "o", whatever a desktop's collation says,
+// so the search dialog and "Co ugotuję?" list the same names in the same order.
+TEST(SortInPolishOrder, PutsPickListNamesInTheOneDisplayOrder) {
+    std::vector<std::string> names = Cp1250({"śmietana", "szpinak", "ósemka", "owies", "sól"});
+    SortInPolishOrder(names);
+    EXPECT_EQ(names, Cp1250({"owies", "ósemka", "sól", "szpinak", "śmietana"}));
+}
+
 } // namespace
 } // namespace solvarin

@@ -20,9 +20,9 @@ TEST(CookingDeliveredCollection, EveryRecipeOpensWithItsStepsAndATimerButtonPerD
     ASSERT_FALSE(kolekcja.przepisy.empty());
     for (const TPrzepis& recipe : kolekcja.przepisy) {
         const std::string title = Cp1250ToUtf8(recipe.tytul);
-        Tcookingfrm::Options options;
+        CookingWindow::Options options;
         options.keepScreenAwake = false;
-        Tcookingfrm window(recipe, kolekcja, options);
+        CookingWindow window(recipe, kolekcja, options);
         const std::vector<std::string> steps = RecipeSteps(recipe);
         ASSERT_GT(window.StepCount(), 0) << title;
         ASSERT_EQ(window.StepCount(), static_cast<int>(steps.size())) << title;

@@ -49,7 +49,7 @@ protected:
 
     QString Counter() const { return Cooking()->findChild<QLabel*>("StepCounter")->text(); }
 
-    Tcookingfrm* Cooking() const { return qobject_cast<Tcookingfrm*>(window->CookingWindow()); }
+    CookingWindow* Cooking() const { return qobject_cast<CookingWindow*>(window->CookingWindow()); }
 };
 
 TEST_F(CookingCommandTest, F11OpensTheCurrentRecipeFullScreenOnceAndEscCloses) {
@@ -57,7 +57,7 @@ TEST_F(CookingCommandTest, F11OpensTheCurrentRecipeFullScreenOnceAndEscCloses) {
     SelectRecipe("Kasza");
     ASSERT_EQ(Cooking(), nullptr);
     PressF11();
-    Tcookingfrm* cooking = Cooking();
+    CookingWindow* cooking = Cooking();
     ASSERT_NE(cooking, nullptr);
     EXPECT_TRUE(cooking->isFullScreen());
     EXPECT_EQ(cooking->StepCount(), 3);

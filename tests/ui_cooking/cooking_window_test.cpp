@@ -50,7 +50,7 @@ struct CookingWindowTest : testing::Test {
     std::int64_t ms = 0;
     int asked = 0;
     bool leaveAnswer = false;
-    std::unique_ptr<Tcookingfrm> window;
+    std::unique_ptr<CookingWindow> window;
 
     void SetUp() override {
         recipe.tytul = Utf8ToCp1250("Grochówka");
@@ -60,14 +60,14 @@ struct CookingWindowTest : testing::Test {
         recipe.opis = {Utf8ToCp1250("Groch namocz na noc, potem gotuj 2 minuty i jeszcze "
                                     "1 h 20 min."),
                        Utf8ToCp1250("Posól."), Utf8ToCp1250("Podawaj gorącą.")};
-        Tcookingfrm::Options options;
+        CookingWindow::Options options;
         options.clock = [this] { return ms; };
         options.ask = [this](QWidget*, const QString&) {
             ++asked;
             return leaveAnswer;
         };
         options.keepScreenAwake = false;
-        window = std::make_unique<Tcookingfrm>(recipe, dicts, options);
+        window = std::make_unique<CookingWindow>(recipe, dicts, options);
         window->resize(1000, 700);
         window->show();
     }
@@ -229,9 +229,9 @@ TEST(CookingWindowLayout, ALongRecipeFitsASmallScreenWithEveryTimerButtonInside)
             Line("1", "szklanka", "groch", Utf8ToCp1250("namoczonego dzień wcześniej")));
     recipe.opis = {Utf8ToCp1250("Namocz na godzinę, gotuj około 25 minut, potem 50 do 60 minut, "
                                 "duś jeszcze 1 h 20 min i na koniec piecz 10 minut.")};
-    Tcookingfrm::Options options;
+    CookingWindow::Options options;
     options.keepScreenAwake = false;
-    Tcookingfrm window(recipe, dicts, options);
+    CookingWindow window(recipe, dicts, options);
     const QSize screen(1024, 600);
     window.resize(screen);
     window.show();

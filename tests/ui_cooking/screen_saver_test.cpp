@@ -59,7 +59,7 @@ protected:
         return reply.arguments().value(0).toStringList();
     }
 
-    Tcookingfrm* Cooking() const { return qobject_cast<Tcookingfrm*>(window->CookingWindow()); }
+    CookingWindow* Cooking() const { return qobject_cast<CookingWindow*>(window->CookingWindow()); }
 
     // Leaves cooking mode by its key, and waits until the window is gone.
     void Leave() {

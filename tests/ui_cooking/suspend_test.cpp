@@ -34,9 +34,9 @@ TEST(CookingSuspend, ATimerRunOutDuringASleepRingsOnWaking) {
     recipe.porcje = ParseIlosc("2");
     recipe.docelowa = ParseIlosc("2");
     recipe.opis = {Utf8ToCp1250("Gotuj jajka 2 minuty.")};
-    Tcookingfrm::Options options;
+    CookingWindow::Options options;
     options.keepScreenAwake = false;
-    Tcookingfrm window(recipe, dicts, options);
+    CookingWindow window(recipe, dicts, options);
     window.show();
     window.findChild<QPushButton*>("StepTimer1")->click();
     ASSERT_EQ(window.Timers().Timers().size(), 1u);

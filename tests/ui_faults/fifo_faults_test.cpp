@@ -16,11 +16,7 @@ class FifoFaultsTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        WriteDatabase(
-            "db1.xml",
-            kUnits + std::string("<przepisy>") +
-                Recipe("Bigos", "4", Category("Obiady") + Ingredient("kapusta", "1", "szklanka")) +
-                "</przepisy>");
+        WriteOneRecipeDatabase();
         std::filesystem::create_directory(Path("muzyka"));
     }
 };

@@ -22,10 +22,7 @@ class KeyboardTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        WriteDatabase("db1.xml", "<przepisy>" +
-                                     Recipe("Bigos", "4",
-                                            Category("Obiady") + Ingredient("kapusta", "1", "kg")) +
-                                     "</przepisy>");
+        WriteOneRecipeDatabase();
         Start();
         // Offscreen, nothing activates a window on its own.
         QApplication::setActiveWindow(window.get());

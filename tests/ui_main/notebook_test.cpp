@@ -17,11 +17,7 @@ class NotebookTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        WriteDatabase(
-            "db1.xml",
-            kUnits + std::string("<przepisy>") +
-                Recipe("Bigos", "4", Category("Obiady") + Ingredient("kapusta", "1", "szklanka")) +
-                "</przepisy>");
+        WriteOneRecipeDatabase();
         Start();
         list = Find<QListWidget>("ListBox1");
     }

@@ -43,11 +43,7 @@ class OwnRecipesWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        WriteDatabase(
-            "db1.xml",
-            std::string(kUnits) + "<przepisy>" +
-                Recipe("Bigos", "4", Category("Obiady") + Ingredient("kapusta", "1", "szklanka")) +
-                "</przepisy>");
+        WriteOneRecipeDatabase();
     }
     // Answers the editor with `fill`, then its save; the four-forms dialog with its proposal.
     void AnswerEditor(const std::function<void(TEdytorFrm&)>& fill) {

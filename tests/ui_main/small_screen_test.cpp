@@ -12,10 +12,7 @@ class SmallScreenTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        WriteDatabase("db1.xml", "<przepisy>" +
-                                     Recipe("Bigos", "4",
-                                            Category("Obiady") + Ingredient("kapusta", "1", "kg")) +
-                                     "</przepisy>");
+        WriteOneRecipeDatabase();
         Start();
     }
 };

@@ -44,10 +44,11 @@ struct MainWindowParts {
 
 // The main window's stored value "play", with its first showing and its closing question.
 struct FakeSettings {
-    // The first showing: a missing value (or -1) is created as 100, then the value is applied.
+    // The first showing: the switch's own rule creates a missing value, then the value is
+    // applied.
     void FirstShow(MusicSwitch& music) {
-        if (play.value_or(-1) == -1) {
-            play = 100;
+        if (const std::optional<int> created = MusicSwitch::PlayToCreate(play.value_or(-1))) {
+            play = created;
         }
         music.ApplyStoredSetting(play.value_or(0));
     }

@@ -63,7 +63,7 @@ QStringList Cook(Tmainform& window, const QString& filter, const QStringList& ti
                  QStringList* shownTicks = nullptr) {
     QStringList shown;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<Tcookfrm*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<CookDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         auto* list = dialog->findChild<QListWidget*>("ListBox1");
         if (shownTicks)

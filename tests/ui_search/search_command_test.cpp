@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/search/category_list.h"
+#include "core/search/search.h"
+#include "core/text/polish_order.h"
+#include "core/text/text.h"
 #include "dialog_driver.h"
 #include "ui/search/search_command.h"
 #include "ui/search/searchfrm.h"
@@ -247,6 +250,28 @@ TEST(SearchPickLists, SortedInCollationOrderWhateverTheFillOrder) {
               (std::vector<std::string>{"ciasta", "Dania", "Sałatki", "Śniadania", "Zupy"}));
     EXPECT_EQ(offered.cuisines, (std::vector<std::string>{"angielska", "Austriacka", "śląska",
                                                           "włoska", "żydowska"}));
+}
+
+// The same names in the same order as every other list of the program ("Co ugotuję?"): the
+// core's Polish order, also where a desktop collation would put a foreign letter beside its
+// plain one ("müsli" before "muszkat").
+TEST(SearchPickLists, IngredientsInTheProgramsOnePolishOrder) {
+    solvarin::TKolekcja kolekcja = Collection({
+        {"1", {"Zupy"}, {"śmietana"}},
+        {"2", {"Zupy"}, {"müsli"}},
+        {"3", {"Zupy"}, {"sól"}},
+        {"4", {"Zupy"}, {"muszkat"}},
+        {"5", {"Zupy"}, {"mąka"}},
+    });
+    const Offered offered = OpenAndRead(kolekcja);
+    std::vector<std::string> core = solvarin::BuildSearchLists(kolekcja, {}).ingredients;
+    solvarin::SortInPolishOrder(core);
+    std::vector<std::string> coreUtf8;
+    for (const std::string& name : core)
+        coreUtf8.push_back(solvarin::Cp1250ToUtf8(name));
+    EXPECT_EQ(offered.ingredients, coreUtf8);
+    EXPECT_EQ(offered.ingredients,
+              (std::vector<std::string>{"mąka", "muszkat", "müsli", "sól", "śmietana"}));
 }
 
 TEST(SearchPickLists, NoCuisineLeavesTheCuisineListEmpty) {

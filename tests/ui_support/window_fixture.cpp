@@ -93,6 +93,14 @@ void WindowTest::TearDown() {
     Stop();
 }
 
+void WindowTest::WriteOneRecipeDatabase() {
+    WriteDatabase(
+        "db1.xml",
+        kUnits + std::string("<przepisy>") +
+            Recipe("Bigos", "4", Category("Obiady") + Ingredient("kapusta", "1", "szklanka")) +
+            "</przepisy>");
+}
+
 void WindowTest::WriteDatabase(const std::string& file, const std::string& body) {
     WriteFile("data/" + file, "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
                               "<MelvaroExpress>" +

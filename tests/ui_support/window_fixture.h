@@ -37,6 +37,9 @@ protected:
 
     // Writes data/<file> as a database holding `body` (UTF-8 text, stored as Windows-1250).
     void WriteDatabase(const std::string& file, const std::string& body);
+    // Writes data/db1.xml as the one-recipe collection many tests start from: the unit
+    // dictionary of kUnits and "Bigos", 4 portions, in "Obiady", with 1 szklanka kapusta.
+    void WriteOneRecipeDatabase();
     // Writes a file below the program folder, UTF-8 text stored as Windows-1250.
     void WriteFile(const std::filesystem::path& relative, const std::string& utf8);
     // A file below the program folder, Windows-1250 bytes read back as UTF-8.

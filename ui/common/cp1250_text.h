@@ -14,6 +14,11 @@ inline QString FromCp1250(std::string_view bytes) {
     return QString::fromStdString(Cp1250ToUtf8(bytes));
 }
 
+// UTF-8 text (what the editor's form and the web formats hold) as a QString.
+inline QString FromUtf8(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 // A QString as Windows-1250 bytes; characters the code page lacks as the core replaces them.
 inline std::string ToCp1250(const QString& text) {
     return Utf8ToCp1250(text.toStdString());

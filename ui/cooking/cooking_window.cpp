@@ -60,11 +60,11 @@ QPushButton* FlatButton(const QString& text, QWidget* parent) {
 
 } // namespace
 
-Tcookingfrm::Tcookingfrm(const TPrzepis& recipe, const TKolekcja& dicts, Options options,
-                         QWidget* parent)
+CookingWindow::CookingWindow(const TPrzepis& recipe, const TKolekcja& dicts, Options options,
+                             QWidget* parent)
     : QWidget(parent, Qt::Window), options_(std::move(options)),
       timers_(options_.clock ? options_.clock : CookingTimers::Clock(DeadlineClockMs)) {
-    setObjectName(QStringLiteral("Tcookingfrm"));
+    setObjectName(QStringLiteral("CookingWindow"));
     setWindowTitle(QStringLiteral("Gotuj: ") + FromCp1250(recipe.tytul));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
@@ -114,7 +114,7 @@ Tcookingfrm::Tcookingfrm(const TPrzepis& recipe, const TKolekcja& dicts, Options
 
     tick_ = new QTimer(this);
     tick_->setInterval(kTickMs);
-    connect(tick_, &QTimer::timeout, this, &Tcookingfrm::RefreshTimers);
+    connect(tick_, &QTimer::timeout, this, &CookingWindow::RefreshTimers);
 
     if (options_.keepScreenAwake)
         inhibitor_ =
@@ -123,13 +123,13 @@ Tcookingfrm::Tcookingfrm(const TPrzepis& recipe, const TKolekcja& dicts, Options
     UpdateFonts();
 }
 
-Tcookingfrm::~Tcookingfrm() = default;
+CookingWindow::~CookingWindow() = default;
 
-bool Tcookingfrm::ScreenKeptAwake() const {
+bool CookingWindow::ScreenKeptAwake() const {
     return inhibitor_ && inhibitor_->Active();
 }
 
-void Tcookingfrm::BuildSteps(const TPrzepis& recipe, const TKolekcja& dicts, Measures measures) {
+void CookingWindow::BuildSteps(const TPrzepis& recipe, const TKolekcja& dicts, Measures measures) {
     const TIlosc factor = ScalingFactor(recipe);
     for (const std::string& text : RecipeSteps(recipe)) {
         Step step;
@@ -157,8 +157,8 @@ void Tcookingfrm::BuildSteps(const TPrzepis& recipe, const TKolekcja& dicts, Mea
     }
 }
 
-QString Tcookingfrm::IngredientsHtml(const TPrzepis& recipe, const TKolekcja& dicts,
-                                     Measures measures) const {
+QString CookingWindow::IngredientsHtml(const TPrzepis& recipe, const TKolekcja& dicts,
+                                       Measures measures) const {
     QString html = QStringLiteral("<p><b>Sk\u0142adniki</b></p>");
     const TIlosc factor = ScalingFactor(recipe);
     if (recipe.skladniki.empty()) {
@@ -185,11 +185,11 @@ QString Tcookingfrm::IngredientsHtml(const TPrzepis& recipe, const TKolekcja& di
     return html;
 }
 
-QString Tcookingfrm::DurationWords(const Step& step, const FoundDuration& d) const {
+QString CookingWindow::DurationWords(const Step& step, const FoundDuration& d) const {
     return FromCp1250(std::string_view(step.text).substr(d.begin, d.length));
 }
 
-void Tcookingfrm::ShowStep() {
+void CookingWindow::ShowStep() {
     while (QLayoutItem* item = durationLayout_->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -231,21 +231,21 @@ void Tcookingfrm::ShowStep() {
     UpdateFonts();
 }
 
-void Tcookingfrm::NextStep() {
+void CookingWindow::NextStep() {
     if (step_ + 1 < StepCount()) {
         ++step_;
         ShowStep();
     }
 }
 
-void Tcookingfrm::PreviousStep() {
+void CookingWindow::PreviousStep() {
     if (step_ > 0) {
         --step_;
         ShowStep();
     }
 }
 
-void Tcookingfrm::StartStepTimer(std::size_t n) {
+void CookingWindow::StartStepTimer(std::size_t n) {
     if (steps_.empty())
         return;
     const Step& step = steps_[static_cast<std::size_t>(step_)];
@@ -264,7 +264,7 @@ void Tcookingfrm::StartStepTimer(std::size_t n) {
     }
 }
 
-void Tcookingfrm::RebuildStrip() {
+void CookingWindow::RebuildStrip() {
     // Buttons of timers that are gone leave; new timers get one.
     for (auto it = stripButtons_.begin(); it != stripButtons_.end();) {
         const bool alive =
@@ -299,7 +299,7 @@ void Tcookingfrm::RebuildStrip() {
     RefreshTimers();
 }
 
-void Tcookingfrm::RefreshTimers() {
+void CookingWindow::RefreshTimers() {
     const std::vector<int> rang = timers_.Update();
     if (!rang.empty()) {
         if (!chime_) {
@@ -331,7 +331,7 @@ void Tcookingfrm::RefreshTimers() {
     }
 }
 
-void Tcookingfrm::SilenceRinging() {
+void CookingWindow::SilenceRinging() {
     std::vector<int> ringing;
     for (const CookingTimers::Timer& t : timers_.Timers())
         if (t.ringing)
@@ -341,7 +341,7 @@ void Tcookingfrm::SilenceRinging() {
     RebuildStrip();
 }
 
-void Tcookingfrm::keyPressEvent(QKeyEvent* event) {
+void CookingWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Right:
@@ -368,7 +368,7 @@ void Tcookingfrm::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void Tcookingfrm::mousePressEvent(QMouseEvent* event) {
+void CookingWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     if (event->position().x() < width() / 2.0)
@@ -377,11 +377,11 @@ void Tcookingfrm::mousePressEvent(QMouseEvent* event) {
         NextStep();
 }
 
-bool Tcookingfrm::Ask(const QString& question) {
+bool CookingWindow::Ask(const QString& question) {
     return options_.ask ? options_.ask(this, question) : AskInBox(this, question);
 }
 
-void Tcookingfrm::closeEvent(QCloseEvent* event) {
+void CookingWindow::closeEvent(QCloseEvent* event) {
     if (timers_.AnyRunning()) {
         if (!Ask(QStringLiteral("Minutniki wci\u0105\u017C odliczaj\u0105. "
                                 "Zako\u0144czy\u0107 gotowanie?"))) {
@@ -395,12 +395,12 @@ void Tcookingfrm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Tcookingfrm::resizeEvent(QResizeEvent* event) {
+void CookingWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     UpdateFonts();
 }
 
-void Tcookingfrm::UpdateFonts() {
+void CookingWindow::UpdateFonts() {
     // Type that reads from the stove: sizes follow the window's height.
     const int h = std::max(height(), 480);
     auto sized = [](QWidget* w, int px, bool bold) {

@@ -29,7 +29,7 @@ class WrapLayout;
 // the recipe, the page file or the notebook. Keys: Space, Right, Page Down forward; Left,
 // Page Up back; 1-9 start the step's timers; Enter silences the timers that ring; Esc leaves.
 // A click on the right half goes forward, on the left half back.
-class Tcookingfrm : public QWidget {
+class CookingWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -44,12 +44,11 @@ public:
     };
 
     // The window on the recipe at its chosen portions; not yet shown.
-    Tcookingfrm(const TPrzepis& recipe, const TKolekcja& dicts, Options options,
-                QWidget* parent = nullptr);
-    ~Tcookingfrm() override;
+    CookingWindow(const TPrzepis& recipe, const TKolekcja& dicts, Options options,
+                  QWidget* parent = nullptr);
+    ~CookingWindow() override;
 
-    // The step shown, from 0; and how many there are.
-    int StepIndex() const { return step_; }
+    // How many steps there are.
     int StepCount() const { return static_cast<int>(steps_.size()); }
     // The next and the previous step; nothing at either end.
     void NextStep();

@@ -23,10 +23,6 @@ enum Column { kIlosc = 0, kJednostka = 1, kNazwa = 2, kUwagi = 3 };
 const QColor kFaultColour(0xf6, 0xc8, 0xc0);
 const QColor kMarkedColour(0xfb, 0xe9, 0xa8);
 
-QString Q(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 QStringList FromCp1250List(const std::vector<std::string>& list) {
     QStringList out;
     for (const std::string& s : list)
@@ -46,7 +42,7 @@ public:
             const std::string problem = QuantityProblem(text.toStdString());
             edit->setStyleSheet(problem.empty() ? QString()
                                                 : QStringLiteral("background: #f6c8c0;"));
-            edit->setToolTip(Q(problem));
+            edit->setToolTip(FromUtf8(problem));
         });
         return edit;
     }
@@ -151,20 +147,20 @@ QStringList TEdytorFrm::Names(bool units) const {
 
 void TEdytorFrm::FillFields(const TPrzepis& draft) {
     const RecipeForm form = FormFromRecipe(draft);
-    ui_->Tytul->setText(Q(form.tytul));
-    ui_->Autor->setText(Q(form.autor));
-    ui_->Kuchnia->setEditText(Q(form.tervina));
-    ui_->Porcje->setText(Q(form.porcje));
-    ui_->Czas->setText(Q(form.czas));
-    ui_->Kalorie->setText(Q(form.kalorie));
-    ui_->Ocena->setEditText(Q(form.ocena));
+    ui_->Tytul->setText(FromUtf8(form.tytul));
+    ui_->Autor->setText(FromUtf8(form.autor));
+    ui_->Kuchnia->setEditText(FromUtf8(form.tervina));
+    ui_->Porcje->setText(FromUtf8(form.porcje));
+    ui_->Czas->setText(FromUtf8(form.czas));
+    ui_->Kalorie->setText(FromUtf8(form.kalorie));
+    ui_->Ocena->setEditText(FromUtf8(form.ocena));
     for (const std::string& k : form.kategorie)
-        ui_->Kategorie->addItem(Q(k));
+        ui_->Kategorie->addItem(FromUtf8(k));
     for (const RecipeFormLine& line : form.skladniki)
         AddRow(ui_->Skladniki->rowCount(), line);
     if (form.skladniki.empty())
         AddRow(0, {});
-    ui_->Opis->setPlainText(Q(form.opis));
+    ui_->Opis->setPlainText(FromUtf8(form.opis));
 }
 
 RecipeForm TEdytorFrm::Form() const {
@@ -206,7 +202,7 @@ void TEdytorFrm::AddRow(int at, const RecipeFormLine& line) {
     table->insertRow(at);
     const std::string texts[] = {line.ilosc, line.jednostka, line.nazwa, line.uwagi};
     for (int column = 0; column < 4; ++column)
-        table->setItem(at, column, new QTableWidgetItem(Q(texts[column])));
+        table->setItem(at, column, new QTableWidgetItem(FromUtf8(texts[column])));
     CheckQuantityCell(table->item(at, kIlosc));
 }
 
@@ -216,10 +212,11 @@ void TEdytorFrm::CheckQuantityCell(QTableWidgetItem* item) {
     const std::string problem = QuantityProblem(item->text().toStdString());
     const QSignalBlocker quiet(ui_->Skladniki);
     item->setBackground(problem.empty() ? QBrush() : QBrush(kFaultColour));
-    item->setToolTip(Q(problem));
-    ui_->Komunikat->setText(problem.empty() ? QString()
-                                            : Q("Składnik " + std::to_string(item->row() + 1) +
-                                                ", ilość: " + problem + "."));
+    item->setToolTip(FromUtf8(problem));
+    ui_->Komunikat->setText(problem.empty()
+                                ? QString()
+                                : FromUtf8("Składnik " + std::to_string(item->row() + 1) +
+                                           ", ilość: " + problem + "."));
 }
 
 void TEdytorFrm::DodajWierszClick() {
@@ -308,7 +305,7 @@ bool TEdytorFrm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TEdytorFrm::ShowProblem(const FormProblem& problem) {
-    ui_->Komunikat->setText(Q(problem.message));
+    ui_->Komunikat->setText(FromUtf8(problem.message));
     switch (problem.field) {
     case FormField::Tytul:
         ui_->Tytul->setFocus();
@@ -381,9 +378,9 @@ void TEdytorFrm::PrzyciskiSave() {
     for (const MissingWord& word : result.missing) {
         if (!AskForms(word, result.przepis)) {
             ui_->Komunikat->setText(
-                Q(std::string(word.unit ? "Jednostka" : "Składnik") + " „" +
-                  Cp1250ToUtf8(word.nazwa) +
-                  "” potrzebuje czterech form, zanim przepis zostanie zapisany."));
+                (word.unit ? QStringLiteral("Jednostka") : QStringLiteral("Składnik")) +
+                QStringLiteral(" „") + FromCp1250(word.nazwa) +
+                QStringLiteral("” potrzebuje czterech form, zanim przepis zostanie zapisany."));
             return;
         }
     }

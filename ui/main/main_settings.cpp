@@ -34,7 +34,7 @@ void MainSettings::Sync() {
         settings_->sync();
 }
 
-int MainSettings::ReadInt(const QString& key, int defaultValue) {
+int MainSettings::ReadInt(const QString& key, int defaultValue) const {
     bool ok = false;
     const int value = Value(key).toString().trimmed().toInt(&ok);
     return ok ? value : defaultValue;
@@ -44,7 +44,7 @@ void MainSettings::WriteInt(const QString& key, int value) {
     SetValue(key, QString::number(value));
 }
 
-int MainSettings::ReadPlay(int defaultValue) {
+int MainSettings::ReadPlay(int defaultValue) const {
     return ReadInt(QStringLiteral("play"), defaultValue);
 }
 
@@ -53,7 +53,7 @@ void MainSettings::WritePlay(int value) {
     Sync();
 }
 
-bool MainSettings::ReadKitchenAmounts() {
+bool MainSettings::ReadKitchenAmounts() const {
     return ReadInt(QStringLiteral("MiaryKuchenne"), 0) != 0;
 }
 
@@ -62,11 +62,11 @@ void MainSettings::WriteKitchenAmounts(bool on) {
     Sync();
 }
 
-int MainSettings::ReadListView2Height(int defaultValue) {
+int MainSettings::ReadListView2Height(int defaultValue) const {
     return ReadInt(QStringLiteral("ListView2_Height"), defaultValue);
 }
 
-int MainSettings::ReadPanel4Width(int defaultValue) {
+int MainSettings::ReadPanel4Width(int defaultValue) const {
     return ReadInt(QStringLiteral("Panel4_Width"), defaultValue);
 }
 
@@ -76,7 +76,7 @@ void MainSettings::WriteSizes(int listView2Height, int panel4Width) {
     Sync();
 }
 
-std::optional<WindowPlacement> MainSettings::ReadPlacement() {
+std::optional<WindowPlacement> MainSettings::ReadPlacement() const {
     const QStringList parts = Value(QStringLiteral("NormPos")).toString().split(u',');
     if (parts.size() != 4)
         return std::nullopt;
@@ -96,11 +96,11 @@ std::optional<WindowPlacement> MainSettings::ReadPlacement() {
     return placement;
 }
 
-QString MainSettings::ReadProgramPage() {
+QString MainSettings::ReadProgramPage() const {
     return Value(QStringLiteral("ProgramPage")).toString();
 }
 
-QString MainSettings::ReadSecondPage() {
+QString MainSettings::ReadSecondPage() const {
     return Value(QStringLiteral("SecondPage")).toString();
 }
 

@@ -25,37 +25,37 @@ public:
     MainSettings();
 
     // "play": above 0 the music is on.
-    int ReadPlay(int defaultValue);
+    int ReadPlay(int defaultValue) const;
     // Writes "play".
     void WritePlay(int value);
 
     // "ListView2_Height": the height of the recipe list.
-    int ReadListView2Height(int defaultValue);
+    int ReadListView2Height(int defaultValue) const;
     // "Panel4_Width": the width of the left panel.
-    int ReadPanel4Width(int defaultValue);
+    int ReadPanel4Width(int defaultValue) const;
     // Writes "ListView2_Height" and "Panel4_Width".
     void WriteSizes(int listView2Height, int panel4Width);
 
     // The stored placement; nullopt when "NormPos" is absent or not four numbers.
-    std::optional<WindowPlacement> ReadPlacement();
+    std::optional<WindowPlacement> ReadPlacement() const;
     // Writes the placement values ("NormPos", "ShowCmd", ...).
     void WritePlacement(const WindowPlacement& placement, int pixelsPerInch);
 
     // "MiaryKuchenne": the kitchen-amounts switch, off when absent or 0.
-    bool ReadKitchenAmounts();
+    bool ReadKitchenAmounts() const;
     // Writes "MiaryKuchenne" as 1 or 0.
     void WriteKitchenAmounts(bool on);
 
     // "ProgramPage": the program's web address as stored; empty when absent.
-    QString ReadProgramPage();
+    QString ReadProgramPage() const;
     // "SecondPage": the second web address as stored; empty when absent.
-    QString ReadSecondPage();
+    QString ReadSecondPage() const;
 
 private:
     QVariant Value(const QString& key) const;
     void SetValue(const QString& key, const QString& value);
     void Sync();
-    int ReadInt(const QString& key, int defaultValue);
+    int ReadInt(const QString& key, int defaultValue) const;
     void WriteInt(const QString& key, int value);
 
     std::unique_ptr<QSettings> settings_; // null when the file is no regular file

@@ -1,33 +1,38 @@
 #include "ui/main/mainform.h"
-#include "ui/common/path_text.h"
-#include "ui/common/sharp_picture.h"
-#include "ui/common/window_geometry.h"
-#include "ui/main/mainform_extras.h"
-#include "ui/main/mainform_plan.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabBar>
-#include <QTimer>
 
+#include "ui/common/path_text.h"
+#include "ui/common/sharp_picture.h"
+#include "ui/common/window_geometry.h"
 #include "ui/loading/odczytfrm.h"
-#include "ui/main/category_list_model.h"
 #include "ui/main/compact_tab_style.h"
+#include "ui/main/cooking_part.h"
 #include "ui/main/desktop.h"
-#include "ui/main/error_text.h"
 #include "ui/main/focus_marker.h"
 #include "ui/main/focus_order.h"
 #include "ui/main/grid_delegate.h"
+#include "ui/main/kitchen_part.h"
 #include "ui/main/main_settings.h"
-#include "ui/main/recipe_list_model.h"
+#include "ui/main/music_links_part.h"
+#include "ui/main/notebook_part.h"
+#include "ui/main/output_part.h"
+#include "ui/main/own_recipes_part.h"
+#include "ui/main/page_part.h"
+#include "ui/main/plan_part.h"
+#include "ui/main/recipe_lists_part.h"
+#include "ui/main/window_messages.h"
+#include "ui/music/music_switch.h"
 #include "ui_mainform.h"
 
 #include "core/database/database_loader.h"
 #include "core/model/folder_setup.h"
 #include "core/model/shown_files.h"
 #include "core/notebook/notebook.h"
-#include "core/text/errors.h"
 
 using namespace solvarin;
 
@@ -37,7 +42,6 @@ constexpr int kDesignWidth = 996;
 constexpr int kDesignHeight = 611;
 constexpr int kListView2Height = 217;
 constexpr int kPanel4Width = 185;
-constexpr int kTimer1DesignInterval = 1000;
 
 } // namespace
 
@@ -50,29 +54,108 @@ Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
     new FocusMarker(this);
     UseSharpPictures();
     setWindowTitle(QStringLiteral("Solvarin"));
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kTimer1DesignInterval);
-    Timer1->start();
-    SetUpLists();
-    WireWidgets();
-    WireMenu();
-    odczytFrm_ = new TOdczytFrm(this);
-    CreateKitchenControls();
-    CreatePlanPart();
-    CreateOwnRecipeActions();
-    CreateExchangeActions();
-    CreateCookingControls();
-    CreateExtras();
+    messages_ = std::make_unique<WindowMessages>(*desktop_, *this);
+    SetUpPanels();
+    CreateParts();
+    ConnectParts();
     RestorePlacement();
 }
 
 Tmainform::~Tmainform() {
-    // Hiding the children while the window goes settles a box still being edited; the
-    // window's state is gone by then.
-    ui_->SpinEdit1->SetSettle({});
-    ui_->SpinEdit1->blockSignals(true);
-    extras_.reset();
+    // The page view outlives the parts its hooks reach.
+    ui_->WebBrowser1->SetBeforeNavigate({});
+    ui_->WebBrowser1->SetExternalHandler({});
+    ui_->WebBrowser1->SetFileCheck({});
+    music_.reset();
+    cooking_.reset();
+    own_.reset();
+    plan_.reset();
+    output_.reset();
+    notebook_.reset();
+    kitchen_.reset();
+    page_.reset();
+    lists_.reset();
+}
+
+void Tmainform::CreateParts() {
+    Ui::mainform& ui = *ui_;
+    WindowMessages& messages = *messages_;
+    lists_ = std::make_unique<RecipeListsPart>(ui, *this, kolekcja_, messages);
+    page_ = std::make_unique<PagePart>(ui, kolekcja_, current_, katalog_, messages);
+    odczytFrm_ = new TOdczytFrm(this);
+    kitchen_ = std::make_unique<KitchenPart>(ui, *this, kolekcja_, current_, *settings_, messages);
+    notebook_ = std::make_unique<NotebookPart>(ui, *this, kolekcja_, current_, katalog_, messages);
+    output_ = std::make_unique<OutputPart>(ui, *this, kolekcja_, current_, katalog_, messages);
+    plan_ = std::make_unique<PlanPart>(ui, *this, kolekcja_, current_, katalog_, messages,
+                                       kitchen_->Switch());
+    own_ = std::make_unique<OwnRecipesPart>(ui, *this, kolekcja_, current_, katalog_, messages);
+    cooking_ = std::make_unique<CookingPart>(ui, *this, kolekcja_, current_, katalog_, messages);
+    music_ = std::make_unique<MusicLinksPart>(ui, *this, *settings_, katalog_, messages);
+}
+
+void Tmainform::ConnectParts() {
+    const auto measures = [this] { return kitchen_->OutputMeasures(); };
+    const auto pageFileProblem = [this] { return page_->PageFileProblem(); };
+    lists_->SetFavourites([this] { return plan_->FavouriteRecipes(); });
+    page_->SetPageOptions(
+        [this](std::size_t position) { return kitchen_->PageOptionsFor(position); });
+    notebook_->SetMeasures(measures);
+    notebook_->SetPageFileProblem(pageFileProblem);
+    output_->SetMeasures(measures);
+    output_->SetPageFileProblem(pageFileProblem);
+    plan_->SetKitchenAmounts([this] { return kitchen_->KitchenAmounts(); });
+    own_->SetLeaveShownRecipe([this] { return page_->SaveCurrentComment(); });
+    cooking_->SetMeasures(measures);
+
+    connect(lists_.get(), &RecipeListsPart::recipeSelectionChanged, this,
+            &Tmainform::ListView2Change);
+    connect(lists_.get(), &RecipeListsPart::recipeClicked, this, [this](std::size_t position) {
+        messages_->Guarded([&] { page_->ShowAgain(position); });
+    });
+    connect(page_.get(), &PagePart::portionsChosen, kitchen_.get(), &KitchenPart::ForgetScaling);
+    connect(kitchen_.get(), &KitchenPart::renderAgain, this,
+            [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
+    connect(kitchen_.get(), &KitchenPart::scaled, this, [this](long long boxNumber) {
+        page_->ShowScaledPortions(boxNumber);
+        messages_->Guarded([this] { page_->RenderAgainInPlace(); });
+    });
+    connect(notebook_.get(), &NotebookPart::tabOpened, page_.get(), &PagePart::DisablePortions);
+    connect(plan_.get(), &PlanPart::favouritesChanged, lists_.get(),
+            &RecipeListsPart::RefillFavouritesIfChosen);
+    connect(plan_.get(), &PlanPart::recipesRanked, lists_.get(), &RecipeListsPart::ShowRanked);
+    connect(plan_.get(), &PlanPart::shoppingListWritten, this,
+            [this](const std::filesystem::path& entry) {
+                messages_->Guarded([&] {
+                    notebook_->PageControl1Change();
+                    page_->ShowPage(entry);
+                });
+            });
+    connect(own_.get(), &OwnRecipesPart::collectionChanged, this, &Tmainform::ShowAfterChange);
+
+    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &Tmainform::SpeedButton1Click);
+    connect(ui_->Szukaj1, &QAction::triggered, this, &Tmainform::SpeedButton1Click);
+    connect(ui_->SpeedButton7, &QToolButton::clicked, this, &Tmainform::SpeedButton7Click);
+    connect(ui_->Koniec1, &QAction::triggered, this, &Tmainform::Koniec1Click);
+    ui_->WebBrowser1->SetBeforeNavigate([this](const QString& address, bool& cancel) {
+        WebBrowser1BeforeNavigate2(address, cancel);
+    });
+    ui_->WebBrowser1->SetExternalHandler([this](const QUrl& url) { messages_->OpenExternal(url); });
+    ui_->WebBrowser1->SetFileCheck([this](const std::filesystem::path& file) {
+        std::optional<std::filesystem::path> shown;
+        messages_->Guarded([&] { shown = ShownFile(katalog_, file); });
+        return shown;
+    });
+}
+
+void Tmainform::ShowAfterChange(std::optional<std::size_t> position) {
+    current_.Clear();
+    kitchen_->ForgetScaling();
+    // Selecting the recipe shows it, through ListView2Change.
+    if (lists_->ShowAfterChange(position))
+        return;
+    // Nothing to show: the page and the comment box of the removed recipe go.
+    page_->ShowNothing();
+    output_->DisableOutputCommands();
 }
 
 void Tmainform::UseSharpPictures() {
@@ -85,32 +168,8 @@ void Tmainform::UseSharpPictures() {
         UseSharpPicture(label, QString::fromLatin1(path));
 }
 
-void Tmainform::SetUpLists() {
-    categories_ = new CategoryListModel(this);
-    categories_->SetIcons(QIcon(QStringLiteral(":/images/category.png")),
-                          QIcon(QStringLiteral(":/images/lastsearch.png")),
-                          QIcon(QStringLiteral(":/images/own-recipes.png")));
-    recipes_ = new RecipeListModel(this);
-    recipes_->SetIcons(QIcon(QStringLiteral(":/images/recipe.png")),
-                       QIcon(QStringLiteral(":/images/own-recipe.png")));
-    ui_->ListView1->setModel(categories_);
-    ui_->ListView2->setModel(recipes_);
-    // A refilled list starts at its top: the old scroll position would hide the first
-    // recipes of the new one.
-    connect(recipes_, &QAbstractItemModel::modelReset, ui_->ListView2,
-            &QAbstractItemView::scrollToTop);
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(ui_->ListView1),
-                                    static_cast<QAbstractItemView*>(ui_->ListView2)}) {
-        view->setItemDelegate(new GridDelegate(view));
-        view->viewport()->setCursor(Qt::PointingHandCursor);
-    }
+void Tmainform::SetUpPanels() {
     ui_->ListBox1->setItemDelegate(new GridDelegate(ui_->ListBox1, false));
-    ui_->ListView1->header()->setStretchLastSection(true);
-    // A caption longer than the panel is wide ("[Ostatnie wyszukiwanie]" at 185 pixels) goes
-    // on to a second line beside its picture instead of being cut.
-    ui_->ListView1->setWordWrap(true);
-    ui_->ListView1->setTextElideMode(Qt::ElideNone);
-    ui_->ListView2->header()->setStretchLastSection(true);
     // Every tab of the left panel stays in sight: with a larger desktop font the panel widens
     // to the tabs instead of hiding one behind scroll arrows. The tabs carry no pictures and
     // sit a little tighter, so at the usual font the three captions fit the design width.
@@ -126,69 +185,14 @@ void Tmainform::SetUpLists() {
     ui_->Splitter3->setStretchFactor(1, 0);
 }
 
-void Tmainform::WireWidgets() {
-    connect(ui_->ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &Tmainform::ListView1Change);
-    connect(ui_->ListView2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &Tmainform::ListView2Change);
-    connect(ui_->SpinEdit1, &PortionsSpinBox::textEdited, this, &Tmainform::SpinEdit1Change);
-    ui_->SpinEdit1->SetSettle([this](const QString& text) { return SettledPortionsText(text); });
-    connect(ui_->Splitter3, &QSplitter::splitterMoved, this, &Tmainform::UpdateCommentFocus);
-    ui_->komentarz->setTabChangesFocus(true);
-    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &Tmainform::SpeedButton1Click);
-    connect(ui_->SpeedButton2, &QToolButton::clicked, this, &Tmainform::SpeedButton2Click);
-    connect(ui_->SpeedButton3, &QToolButton::clicked, this, &Tmainform::SpeedButton3Click);
-    connect(ui_->SpeedButton4, &QToolButton::clicked, this, &Tmainform::SpeedButton4Click);
-    connect(ui_->SpeedButton5, &QToolButton::clicked, this, &Tmainform::SpeedButton5Click);
-    connect(ui_->SpeedButton6, &QToolButton::clicked, this, &Tmainform::SpeedButton6Click);
-    connect(ui_->SpeedButton7, &QToolButton::clicked, this, &Tmainform::SpeedButton7Click);
-    connect(ui_->Image10, &QToolButton::clicked, this, &Tmainform::Image10Click);
-    connect(ui_->PageControl1, &QTabWidget::currentChanged, this, &Tmainform::PageControl1Change);
-    connect(ui_->ListBox1, &QListWidget::itemSelectionChanged, this, &Tmainform::ListBox1Click);
-    connect(ui_->ListBox1, &QListWidget::itemActivated, this, &Tmainform::ListBox1Click);
-    ui_->ListBox1->installEventFilter(this);
-    ui_->WebBrowser1->SetBeforeNavigate([this](const QString& address, bool& cancel) {
-        WebBrowser1BeforeNavigate2(address, cancel);
-    });
-    ui_->WebBrowser1->SetExternalHandler([this](const QUrl& url) { OpenExternal(url); });
-    ui_->WebBrowser1->SetFileCheck([this](const std::filesystem::path& file) {
-        std::optional<std::filesystem::path> shown;
-        Guarded([&] { shown = ShownFile(katalog_, file); });
-        return shown;
-    });
-    connect(ui_->ListView2, &QAbstractItemView::clicked, this, &Tmainform::ListView2Clicked);
-    connect(ui_->ListView2, &QAbstractItemView::activated, this, &Tmainform::ListView2Clicked);
-    connect(Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
-}
-
-void Tmainform::WireMenu() {
-    connect(ui_->Wylij1, &QAction::triggered, this, &Tmainform::SpeedButton6Click);
-    connect(ui_->Drukuj1, &QAction::triggered, this, &Tmainform::SpeedButton4Click);
-    connect(ui_->Zapisz1, &QAction::triggered, this, &Tmainform::SpeedButton3Click);
-    connect(ui_->Koniec1, &QAction::triggered, this, &Tmainform::Koniec1Click);
-    connect(ui_->Kopiuj1, &QAction::triggered, this, &Tmainform::SpeedButton5Click);
-    connect(ui_->Szukaj1, &QAction::triggered, this, &Tmainform::SpeedButton1Click);
-    connect(ui_->Otwrznotes1, &QAction::triggered, this, &Tmainform::Otwrznotes1Click);
-    connect(ui_->Aktywny1, &QAction::triggered, this, &Tmainform::Aktywny1Click);
-    connect(ui_->Informacje1, &QAction::triggered, this, &Tmainform::Informacje1Click);
-}
-
-void Tmainform::Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
-}
-
 QMessageBox::StandardButton Tmainform::ShowMessage(const QString& text, const QString& caption,
                                                    QMessageBox::Icon icon,
                                                    QMessageBox::StandardButtons buttons) {
-    return desktop_->Message(this, MessageRequest{text, caption, icon, buttons});
+    return messages_->Show(text, caption, icon, buttons);
 }
 
 void Tmainform::ShowError(const QString& text) {
-    ShowMessage(ErrorBoxText(text), kErrorCaption, QMessageBox::Critical, QMessageBox::Ok);
+    messages_->ShowError(text);
 }
 
 // --- Placement and sizes ---------------------------------------------------------------------
@@ -224,7 +228,7 @@ void Tmainform::RestoreSizes() {
     ui_->Panel4->setMinimumWidth(narrowest);
     place(ui_->Splitter1, std::max(settings_->ReadPanel4Width(kPanel4Width), narrowest));
     place(ui_->Splitter2, settings_->ReadListView2Height(kListView2Height));
-    SetCommentWidth(0);
+    page_->SetCommentWidth(0);
 }
 
 void Tmainform::StorePlacementAndSizes() {
@@ -244,17 +248,17 @@ void Tmainform::showEvent(QShowEvent* event) {
 }
 
 void Tmainform::FormShow() {
-    if (settings_->ReadPlay(-1) == -1)
-        settings_->WritePlay(100);
-    DisableOutputCommands();
-    Guarded([this] { PrepareFolders(katalog_); });
+    if (const std::optional<int> play = MusicSwitch::PlayToCreate(settings_->ReadPlay(-1)))
+        settings_->WritePlay(*play);
+    output_->DisableOutputCommands();
+    messages_->Guarded([this] { PrepareFolders(katalog_); });
     // What a killed run was writing is of no use to anyone and would show up as entries.
     RemoveLeftoverTempFiles(katalog_);
     solvarin::LoadProgramFolder(katalog_, kolekcja_, LoadingWindowObserver());
-    BuildCategoryList();
-    LoadCooksFiles();
-    SelectRandomEntries();
-    ApplyStoredMusic();
+    lists_->BuildCategoryList();
+    plan_->LoadCooksFiles();
+    lists_->SelectRandomEntries();
+    music_->ApplyStoredMusic();
 }
 
 LoadObserver Tmainform::LoadingWindowObserver() {
@@ -265,7 +269,9 @@ LoadObserver Tmainform::LoadingWindowObserver() {
     observer.progress = [this](int32_t counter) { odczytFrm_->ShowCounter(counter); };
     observer.end = [this](int32_t counter) { odczytFrm_->EndFile(counter); };
     // The other files are still read: the cook learns which one is cut short, and why.
-    observer.failed = [this](const std::string& message) { ShowError(QString::fromUtf8(message)); };
+    observer.failed = [this](const std::string& message) {
+        messages_->ShowError(QString::fromUtf8(message));
+    };
     return observer;
 }
 
@@ -293,7 +299,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 }
 
 void Tmainform::FormCloseQuery(bool& canClose) {
-    settings_->WritePlay(extras_->music->SettingToStore());
+    settings_->WritePlay(music_->SettingToStore());
     canClose =
         ShowMessage(QStringLiteral("Koniec pracy?"), QStringLiteral("Pytanie:"),
                     QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -301,7 +307,7 @@ void Tmainform::FormCloseQuery(bool& canClose) {
         return;
     // The comment typed for the recipe shown last is kept; if it cannot be, the window stays
     // open so that the cook can copy it.
-    if (!SaveCurrentComment()) {
+    if (!page_->SaveCurrentComment()) {
         canClose = false;
         return;
     }
@@ -312,17 +318,6 @@ void Tmainform::Koniec1Click() {
     close();
 }
 
-bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_->ListBox1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Delete) {
-            ListBox1KeyDown(key);
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 bool Tmainform::focusNextPrevChild(bool next) {
     const QList<QWidget*> order = VisualFocusOrder(centralWidget());
     QWidget* target = NextInFocusOrder(order, focusWidget(), next);
@@ -330,4 +325,171 @@ bool Tmainform::focusNextPrevChild(bool next) {
         return QMainWindow::focusNextPrevChild(next);
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+// --- The handlers the form names, each forwarded to the part that keeps its feature ----------
+
+void Tmainform::ListView2Change() {
+    messages_->Guarded([this] {
+        // The error box said why the comment was not written; staying on its recipe keeps the
+        // typed text in the box until it can be saved (or the cook empties it).
+        if (!page_->SaveCurrentComment())
+            return lists_->ReselectQuietly(current_.Position());
+        if (const std::optional<std::size_t> chosen = lists_->SelectedRecipe()) {
+            page_->Choose(*chosen);
+            plan_->UpdatePlanCommands();
+        }
+    });
+}
+
+void Tmainform::BuildCategoryList() {
+    lists_->BuildCategoryList();
+}
+void Tmainform::FillRecipeList(int mode) {
+    lists_->FillRecipeList(mode);
+}
+std::vector<std::string> Tmainform::CategoryCaptions() const {
+    return lists_->CategoryCaptions();
+}
+void Tmainform::ListView1Change() {
+    lists_->ListView1Change();
+}
+void Tmainform::SpeedButton1Click() {
+    lists_->Search();
+}
+void Tmainform::RenderRecipe(std::optional<std::size_t> p) {
+    page_->RenderRecipe(p);
+}
+void Tmainform::ShowPage(const std::filesystem::path& path) {
+    page_->ShowPage(path);
+}
+void Tmainform::SpinEdit1Change() {
+    page_->SpinEdit1Change();
+}
+void Tmainform::SpeedButton7Click() {
+    page_->SpeedButton7Click();
+}
+void Tmainform::CheckBox1Click(bool on) {
+    kitchen_->CheckBox1Click(on);
+}
+void Tmainform::Przeliczwedlugskladnika1Click() {
+    kitchen_->Przeliczwedlugskladnika1Click();
+}
+void Tmainform::WebBrowser1ContextPopup(const QPoint& pos) {
+    kitchen_->WebBrowser1ContextPopup(pos);
+}
+bool Tmainform::ScaleByIngredient(std::size_t line, const QString& typed) {
+    return kitchen_->ScaleByIngredient(line, typed);
+}
+bool Tmainform::KitchenAmounts() const {
+    return kitchen_->KitchenAmounts();
+}
+void Tmainform::DodajDoPlanu1Click() {
+    plan_->DodajDoPlanu1Click();
+}
+void Tmainform::Ulubiony1Click() {
+    plan_->Ulubiony1Click();
+}
+void Tmainform::CoUgotuje1Click() {
+    plan_->CoUgotuje1Click();
+}
+void Tmainform::ListaZPlanu1Click() {
+    plan_->ListaZPlanu1Click();
+}
+void Tmainform::PlanPortionsChange(int row, int portions) {
+    plan_->PlanPortionsChange(row, portions);
+}
+void Tmainform::PlanUsunClick() {
+    plan_->PlanUsunClick();
+}
+void Tmainform::PlanWyczyscClick() {
+    plan_->PlanWyczyscClick();
+}
+const std::vector<PlanEntry>& Tmainform::Plan() const {
+    return plan_->Plan();
+}
+const std::vector<std::string>& Tmainform::Favourites() const {
+    return plan_->Favourites();
+}
+void Tmainform::Gotuj1Click() {
+    cooking_->Gotuj1Click();
+}
+QWidget* Tmainform::CookingWindow() const {
+    return cooking_->CookingWindow();
+}
+void Tmainform::PageControl1Change() {
+    notebook_->PageControl1Change();
+}
+void Tmainform::ListBox1Click() {
+    notebook_->ListBox1Click();
+}
+void Tmainform::SpeedButton2Click() {
+    notebook_->SpeedButton2Click();
+}
+void Tmainform::ListBox1KeyDown(int key) {
+    notebook_->ListBox1KeyDown(key);
+}
+void Tmainform::Otwrznotes1Click() {
+    notebook_->Otwrznotes1Click();
+}
+void Tmainform::SpeedButton3Click() {
+    output_->SpeedButton3Click();
+}
+void Tmainform::SpeedButton4Click() {
+    output_->SpeedButton4Click();
+}
+void Tmainform::SpeedButton5Click() {
+    output_->SpeedButton5Click();
+}
+void Tmainform::SpeedButton6Click() {
+    output_->SpeedButton6Click();
+}
+void Tmainform::Informacje1Click() {
+    music_->Informacje1Click();
+}
+void Tmainform::Image10Click() {
+    music_->Image10Click();
+}
+void Tmainform::Aktywny1Click() {
+    music_->Aktywny1Click();
+}
+void Tmainform::Timer1Timer() {
+    music_->Timer1Timer();
+}
+void Tmainform::SetTimer1Interval(int ms) {
+    music_->SetTimer1Interval(ms);
+}
+void Tmainform::Nowyprzepis1Click() {
+    own_->Nowyprzepis1Click();
+}
+void Tmainform::Edytujprzepis1Click() {
+    own_->Edytujprzepis1Click();
+}
+void Tmainform::Kopiujdomoich1Click() {
+    own_->Kopiujdomoich1Click();
+}
+void Tmainform::Usunprzepis1Click() {
+    own_->Usunprzepis1Click();
+}
+void Tmainform::Importujprzepis1Click() {
+    own_->Importujprzepis1Click();
+}
+void Tmainform::Wklejprzepis1Click() {
+    own_->Wklejprzepis1Click();
+}
+void Tmainform::Eksportuj1Click() {
+    own_->Eksportuj1Click();
+}
+void Tmainform::Eksportujmoje1Click() {
+    own_->Eksportujmoje1Click();
+}
+
+bool Tmainform::EditNewOwnRecipe(const TPrzepis& draft, const QString& caption,
+                                 const std::vector<int>& markedRows) {
+    return own_->EditNewOwnRecipe(draft, caption, markedRows);
+}
+
+void Tmainform::WebBrowser1BeforeNavigate2(const QString& address, bool& cancel) {
+    output_->EnableOutputCommands();
+    notebook_->BeforeNavigate(address, cancel);
 }

@@ -1,12 +1,10 @@
 #pragma once
-// The main window: the lists, the page, the portions, the comment, the notebook and output.
+// The main window: the form, the collection and the parts that each keep one feature.
 
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,14 +12,9 @@
 
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
-#include "core/render/recipe_page.h"
+#include "ui/main/current_recipe.h"
 
-class QAction;
-class QCheckBox;
-class QLabel;
-class QModelIndex;
-class QTimer;
-class QUrl;
+class QPoint;
 class TOdczytFrm;
 
 namespace Ui {
@@ -30,11 +23,19 @@ class mainform;
 
 namespace solvarin {
 struct PlanEntry;
-class CategoryListModel;
-class Desktop;
-class MainSettings;
-class RecipeListModel;
 struct LoadObserver;
+class CookingPart;
+class Desktop;
+class KitchenPart;
+class MainSettings;
+class MusicLinksPart;
+class NotebookPart;
+class OutputPart;
+class OwnRecipesPart;
+class PagePart;
+class PlanPart;
+class RecipeListsPart;
+class WindowMessages;
 } // namespace solvarin
 
 // What a main window is built with; the defaults are the running program's.
@@ -47,20 +48,21 @@ struct MainformSetup {
     std::optional<solvarin::ProgramFolder> folder = std::nullopt;
 };
 
-// Owns the collection and every shared object for the whole run. Handlers keep the form's
-// names; every rule they apply lives in core.
+// Owns the collection for the whole run and composes the parts; each handler the form names
+// forwards to the part that keeps its feature. The parts know the current recipe only as a
+// position, read through CurrentRecipe.
 class Tmainform : public QMainWindow {
     Q_OBJECT
 public:
-    // Creates the empty collection, the loading window and the optional parts; restores the
-    // stored placement.
+    // Creates the empty collection, the loading window and the parts; restores the stored
+    // placement.
     explicit Tmainform(MainformSetup setup = {}, QWidget* parent = nullptr);
     ~Tmainform() override;
 
     // The collection read at the first showing.
     solvarin::TKolekcja& przepisy() { return kolekcja_; }
-    // The recipe rendered last, or null.
-    solvarin::TPrzepis* aktualny() const { return aktualny_; }
+    // The recipe rendered last, or null; valid until the collection changes.
+    solvarin::TPrzepis* aktualny() const { return current_.Get(); }
     // Where every file of the run lives.
     const solvarin::ProgramFolder& katalog() const { return katalog_; }
     // The loading window.
@@ -75,8 +77,9 @@ public:
     void FillRecipeList(int mode);
     // The category list's captions in shown order, without the last-search entry.
     std::vector<std::string> CategoryCaptions() const;
-    // Renders the recipe into the page file and shows it; null makes no recipe current.
-    void RenderRecipe(solvarin::TPrzepis* recipe);
+    // Renders the recipe at the position into the page file and shows it; nullopt makes no
+    // recipe current.
+    void RenderRecipe(std::optional<std::size_t> position);
     // Shows a local file in the page view, through the navigation hook.
     void ShowPage(const std::filesystem::path& path);
     // Sets Timer1's interval through the music switch; 0 stops it.
@@ -99,22 +102,23 @@ public:
     // "&Koniec": closes the window through FormCloseQuery.
     void Koniec1Click();
 
+    // --- The lists and the recipe page ---
     // A category chosen: the recipe list is filled with its recipes (or the search hits).
     void ListView1Change();
     // A recipe chosen: the shown recipe's comment saved, the chosen one rendered, the portions
     // box set to its portions, its comment loaded.
     void ListView2Change();
-    // The portions box's text changed: the number becomes the chosen portions, the page is
-    // rendered again.
+    // The portions box's text changed: the chosen portions, the page rendered again.
     void SpinEdit1Change();
     // "&Twój komentarz": shows or hides the comment box.
     void SpeedButton7Click();
+    // "&Szukaj": the search dialog, then its hits listed.
+    void SpeedButton1Click();
 
-    // "&Miary kuchenne" (the check box and the menu item): the switch stored and the current
-    // recipe rendered again at its portions and scroll position.
+    // --- Kitchen amounts ---
+    // "&Miary kuchenne": the switch stored, the recipe page rendered again in place.
     void CheckBox1Click(bool on);
-    // "Przelicz według &składnika...": the dialog of the lines with a quantity; the recipe
-    // scaled so that the chosen line is the amount typed.
+    // "Przelicz według &składnika...": the dialog of the lines with a quantity.
     void Przeliczwedlugskladnika1Click();
     // The page view's context menu: on an ingredient row, scaling by that line is offered.
     void WebBrowser1ContextPopup(const QPoint& pos);
@@ -122,16 +126,14 @@ public:
     // shown) when the amount does not read or convert, and then nothing changes.
     bool ScaleByIngredient(std::size_t line, const QString& typed);
     // Whether kitchen amounts are on.
-    bool KitchenAmounts() const { return kitchen_; }
+    bool KitchenAmounts() const;
 
-    // "Dodaj do &planu" and the strip's "Do pl&anu": the current recipe joins the plan at its
-    // current portions, and the plan file is written.
+    // --- The plan, the favourites and "Co ugotuję?" ---
+    // "Dodaj do &planu": the current recipe joins the plan at its current portions.
     void DodajDoPlanu1Click();
-    // "U&lubiony" and the strip's star: the current recipe becomes a favourite or stops being
-    // one, and the favourites file is written.
+    // "U&lubiony": the current recipe becomes a favourite or stops being one.
     void Ulubiony1Click();
-    // "&Co ugotuję?": the dialog of the ingredients at hand, then the recipes ranked by what
-    // they lack in the recipe list (search-results mode).
+    // "&Co ugotuję?": the recipes ranked by what they lack, in the recipe list.
     void CoUgotuje1Click();
     // "L&ista zakupów z planu": the merged list written into the notebook and shown.
     void ListaZPlanu1Click();
@@ -141,17 +143,18 @@ public:
     void PlanUsunClick();
     // The plan tab's Wyczyść: after the question, every entry removed.
     void PlanWyczyscClick();
-    // "&Gotuj" (F11) and the strip's button: cooking mode on the current recipe at its
-    // portions, full screen; an open one is brought forward instead.
-    void Gotuj1Click();
-    // The cooking-mode window while it is open, else null.
-    QWidget* CookingWindow() const;
-
     // The plan, in the order the cook made it.
     const std::vector<solvarin::PlanEntry>& Plan() const;
     // The cook's favourite titles.
     const std::vector<std::string>& Favourites() const;
 
+    // --- Cooking mode ---
+    // "&Gotuj" (F11): cooking mode on the current recipe, full screen.
+    void Gotuj1Click();
+    // The cooking-mode window while it is open, else null.
+    QWidget* CookingWindow() const;
+
+    // --- The notebook ---
     // Before every navigation of the page view: commands enabled, the notebook pseudo-links
     // carried out (and the navigation cancelled).
     void WebBrowser1BeforeNavigate2(const QString& address, bool& cancel);
@@ -159,14 +162,14 @@ public:
     void PageControl1Change();
     // A notebook entry selected: shown in the page view.
     void ListBox1Click();
-    // The delete button: the selected notebook entry deleted (a failure is reported and the
-    // entry stays listed).
+    // The delete button: the selected notebook entry deleted.
     void SpeedButton2Click();
-    // A key in the notebook list: Delete, with any modifiers, deletes the selected entry.
+    // A key in the notebook list: Delete deletes the selected entry.
     void ListBox1KeyDown(int key);
     // "&Otwórz notes": the notebook tab made active.
     void Otwrznotes1Click();
 
+    // --- Output ---
     // "&Zapisz": the rendered page saved under a chosen name with ".html" appended.
     void SpeedButton3Click();
     // "&Drukuj": the print dialog, then the shown page.
@@ -176,8 +179,7 @@ public:
     // "&Wyślij": the current recipe handed to the mail client.
     void SpeedButton6Click();
 
-    // "&Szukaj": the search dialog, then its hits listed.
-    void SpeedButton1Click();
+    // --- Music and links ---
     // "&Informacje": the about box.
     void Informacje1Click();
     // The logo: the program's web page.
@@ -187,27 +189,25 @@ public:
     // Timer1's tick: the music track restarted when it has ended.
     void Timer1Timer();
 
+    // --- Own recipes, import and export ---
     // "Nowy przepis": the editor on an empty recipe; saved into the own recipes.
     void Nowyprzepis1Click();
     // "Edytuj przepis": the editor on the shown recipe, when it is one of the cook's.
     void Edytujprzepis1Click();
     // "Kopiuj do moich przepisów": the editor on a copy of the shown recipe under a new title.
     void Kopiujdomoich1Click();
-    // "Usuń przepis": the shown own recipe removed after a question; its comment only if the
-    // cook says so.
+    // "Usuń przepis": the shown own recipe removed after a question.
     void Usunprzepis1Click();
-    // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
-    // editor with the lines not understood marked; nothing is saved until the cook saves. A
-    // database file (.xml, another cook's export) adds all its recipes at once.
+    // "Importuj przepis…": a page, a JSON-LD file or a database file read in.
     void Importujprzepis1Click();
-    // "Wklej przepis ze schowka": the same with JSON-LD (or a page's source) from the clipboard.
+    // "Wklej przepis ze schowka": the same from the clipboard.
     void Wklejprzepis1Click();
     // "Eksportuj…": the shown recipe as JSON-LD (.json) or as our own database file (.xml).
     void Eksportuj1Click();
-    // "Eksportuj moje przepisy…": every own recipe in one file, a database file or JSON-LD.
+    // "Eksportuj moje przepisy…": every own recipe in one file.
     void Eksportujmoje1Click();
-    // Opens the editor on a draft (a new recipe, a copy, an imported recipe) with some table
-    // rows marked; saved as a new own recipe, then shown. Whether it was saved.
+    // Opens the editor on a draft with some table rows marked; saved as a new own recipe,
+    // then shown. Whether it was saved.
     bool EditNewOwnRecipe(const solvarin::TPrzepis& draft, const QString& caption,
                           const std::vector<int>& markedRows = {});
 
@@ -218,109 +218,39 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Activation runs FormActivate.
     void changeEvent(QEvent* event) override;
-    // The Delete key of the notebook list.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab walk the controls in the order the window shows them, past none that
     // is hidden, disabled or squeezed to nothing.
     bool focusNextPrevChild(bool next) override;
 
 private:
-    struct Extras;
-
-    solvarin::LoadObserver LoadingWindowObserver();
-    void CreateExtras();
-    void WireWidgets();
-    void WireMenu();
-    void SetUpLists();
+    void CreateParts();
+    void ConnectParts();
+    void SetUpPanels();
+    void UseSharpPictures();
     void RestorePlacement();
     void RestoreSizes();
     void StorePlacementAndSizes();
-    void ApplyStoredMusic();
-    void SelectRandomEntries();
-    void DisableOutputCommands();
-    void EnableOutputCommands();
-    void SetCommentWidth(int width);
-    void UseSharpPictures();
-    void UpdateCommentFocus();
-    void ShowStatus(const QString& message, const QString& name, const QString& nameless);
-    QString Title() const;
-    void ListView2Clicked(const QModelIndex& index);
-    void OpenExternal(const QUrl& url);
-    QString SettledPortionsText(const QString& text) const;
-    int CommentWidth() const;
-    bool SaveCurrentComment();
-    void LoadCurrentComment();
-    void ShowRenderedPage(const std::string& pageText, bool keepPlace);
-    QString NoPageFileText() const;
-    void Guarded(const std::function<void()>& handler);
-    void CreateKitchenControls();
-    solvarin::PageOptions PageOptionsFor(const solvarin::TPrzepis& recipe) const;
-    solvarin::Measures OutputMeasures() const;
-    void OpenHaveDialog(std::optional<std::size_t> line);
-    void CreateCookingControls();
-    struct PlanPart;
-    void CreatePlanPart();
-    void LoadCooksFiles();
-    void UpdatePlanCommands();
-    void ShowPlan();
-    void StorePlan();
-    std::vector<std::size_t> FavouriteRecipes() const;
-    void CreateOwnRecipeActions();
-    void CreateExchangeActions();
-    void ImportRecipeFrom(const std::string& bytes);
-    // Adds the recipes of a database file's bytes to the own ones and shows the first; says
-    // how many, or that there are none. Throws as ImportOwnRecipes.
-    void ImportDatabaseFile(const std::filesystem::path& file);
-    bool RunEditor(const solvarin::TPrzepis& draft, std::size_t edited, const QString& caption,
-                   const std::vector<int>& markedRows);
-    bool LeaveShownRecipe();
-    void ShowOwnRecipe(std::optional<std::size_t> position);
-    std::optional<std::size_t> ShownOwnRecipe() const;
+    solvarin::LoadObserver LoadingWindowObserver();
+    void ShowAfterChange(std::optional<std::size_t> position);
 
     std::unique_ptr<Ui::mainform> ui_;
     std::shared_ptr<solvarin::Desktop> desktop_;
     std::unique_ptr<solvarin::MainSettings> settings_;
     solvarin::ProgramFolder katalog_;
     solvarin::TKolekcja kolekcja_;
-    solvarin::TPrzepis* aktualny_ = nullptr;
-    solvarin::CategoryListModel* categories_ = nullptr;
-    solvarin::RecipeListModel* recipes_ = nullptr;
+    solvarin::CurrentRecipe current_{kolekcja_};
+    std::unique_ptr<solvarin::WindowMessages> messages_;
     TOdczytFrm* odczytFrm_ = nullptr;
-    QTimer* Timer1 = nullptr;
-    // A plain member, reset first on destruction: the music switch refers to Timer1 and the
-    // menu's check item, which Qt deletes with the window's children.
-    std::unique_ptr<Extras> extras_;
-    QString saveName_;
-    // Set when the page file could not be written for the current recipe: the file then holds
-    // another recipe's page, so nothing may copy or save it.
-    std::optional<QString> pageFileError_;
     bool shown_ = false;
-    QLabel* status_ = nullptr; // the notebook's short messages
-    QTimer* statusTimer_ = nullptr;
-    // Kitchen amounts: the switch, and the recipe last scaled by an ingredient with the
-    // page's note about it (until its portions are chosen again).
-    bool kitchen_ = false;
-    QCheckBox* CheckBox1 = nullptr;
-    QAction* Miarykuchenne1 = nullptr;
-    QAction* Przeliczwedlugskladnika1 = nullptr;
-    QAction* Nowyprzepis1 = nullptr;
-    QAction* Importujprzepis1 = nullptr;
-    QAction* Wklejprzepis1 = nullptr;
-    QAction* Eksportuj1 = nullptr;
-    QAction* Eksportujmoje1 = nullptr;
-    QAction* Edytujprzepis1 = nullptr;
-    QAction* Kopiujdomoich1 = nullptr;
-    QAction* Usunprzepis1 = nullptr;
-    struct ScaledBy {
-        solvarin::TPrzepis* recipe = nullptr;
-        std::string note;
-    };
-    std::optional<ScaledBy> scaledBy_;
-    bool settingPortionsBox_ = false;
-    // Cooking mode: its command, its strip button and the window while open (owned by Qt).
-    QAction* Gotuj1 = nullptr;
-    QWidget* SpeedButton10 = nullptr;
-    QPointer<QWidget> cooking_;
-    // The plan, the favourites and "Co ugotuję?": plain data and widgets the window owns.
-    std::unique_ptr<PlanPart> plan_;
+    // The parts, after what they are given; destroyed first (the window's widgets go later,
+    // with Qt's children).
+    std::unique_ptr<solvarin::RecipeListsPart> lists_;
+    std::unique_ptr<solvarin::PagePart> page_;
+    std::unique_ptr<solvarin::KitchenPart> kitchen_;
+    std::unique_ptr<solvarin::NotebookPart> notebook_;
+    std::unique_ptr<solvarin::OutputPart> output_;
+    std::unique_ptr<solvarin::PlanPart> plan_;
+    std::unique_ptr<solvarin::OwnRecipesPart> own_;
+    std::unique_ptr<solvarin::CookingPart> cooking_;
+    std::unique_ptr<solvarin::MusicLinksPart> music_;
 };

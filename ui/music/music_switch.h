@@ -2,6 +2,7 @@
 // The background-music switch of the main window: its timer, its menu check item, its player.
 
 #include <filesystem>
+#include <optional>
 
 class QAction;
 class QTimer;
@@ -21,6 +22,13 @@ class MusicSwitch {
 public:
     // The interval of the timer while the music is on.
     static constexpr int kOnInterval = 100;
+
+    // The first showing's rule for the stored "play", read with default -1: a missing value
+    // (or -1) is to be created as 100, so a first start plays; nullopt leaves the value as it
+    // is.
+    static std::optional<int> PlayToCreate(int stored) {
+        return stored == -1 ? std::optional<int>(kOnInterval) : std::nullopt;
+    }
 
     // Drives player with timer and check (owned by the main window, which destroys this first);
     // the music file is katalog/muzyka/snd.mp3.

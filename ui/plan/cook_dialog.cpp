@@ -9,7 +9,7 @@
 
 namespace solvarin {
 
-Tcookfrm::Tcookfrm(QWidget* parent) : QDialog(parent) {
+CookDialog::CookDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Cookfrm"));
     setWindowTitle(QStringLiteral("Co ugotuj\u0119?"));
     Edit1 = new QLineEdit(this);
@@ -44,7 +44,7 @@ Tcookfrm::Tcookfrm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     resize(420, 520);
 
-    connect(Edit1, &QLineEdit::textChanged, this, &Tcookfrm::Edit1Change);
+    connect(Edit1, &QLineEdit::textChanged, this, &CookDialog::Edit1Change);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Space ticks the current name, as in any list of check boxes; the filter stays first.
@@ -52,7 +52,7 @@ Tcookfrm::Tcookfrm(QWidget* parent) : QDialog(parent) {
     setTabOrder(ListBox1, Edit2);
 }
 
-void Tcookfrm::SetIngredients(const QStringList& names, const QSet<QString>& ticked) {
+void CookDialog::SetIngredients(const QStringList& names, const QSet<QString>& ticked) {
     Edit1->clear();
     ListBox1->clear();
     for (const QString& name : names) {
@@ -64,7 +64,7 @@ void Tcookfrm::SetIngredients(const QStringList& names, const QSet<QString>& tic
         ListBox1->setCurrentRow(0);
 }
 
-QStringList Tcookfrm::Ticked() const {
+QStringList CookDialog::Ticked() const {
     QStringList ticked;
     for (int i = 0; i < ListBox1->count(); ++i)
         if (ListBox1->item(i)->checkState() == Qt::Checked)
@@ -72,15 +72,15 @@ QStringList Tcookfrm::Ticked() const {
     return ticked;
 }
 
-void Tcookfrm::SetStaples(const QString& text) {
+void CookDialog::SetStaples(const QString& text) {
     Edit2->setText(text);
 }
 
-QString Tcookfrm::Staples() const {
+QString CookDialog::Staples() const {
     return Edit2->text();
 }
 
-void Tcookfrm::Edit1Change(const QString& text) {
+void CookDialog::Edit1Change(const QString& text) {
     const QString wanted = text.trimmed();
     for (int i = 0; i < ListBox1->count(); ++i) {
         QListWidgetItem* item = ListBox1->item(i);

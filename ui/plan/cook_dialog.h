@@ -12,11 +12,11 @@ class QListWidget;
 namespace solvarin {
 
 // A plain dialog: the main window fills it, runs it and reads it; the ranking is the core's.
-class Tcookfrm : public QDialog {
+class CookDialog : public QDialog {
     Q_OBJECT
 public:
     // The filter box, the ticked ingredient list, the staples box, OK and Anuluj.
-    explicit Tcookfrm(QWidget* parent = nullptr);
+    explicit CookDialog(QWidget* parent = nullptr);
 
     // Lists the names in the given order, ticking those in `ticked`; the filter is cleared.
     void SetIngredients(const QStringList& names, const QSet<QString>& ticked);

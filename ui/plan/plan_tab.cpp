@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/plan/plan_file.h"
+
 namespace solvarin {
 
 namespace {
@@ -26,7 +28,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
         auto* box = new QSpinBox(parent);
-        box->setRange(1, 1000);
+        box->setRange(kPlanPortionsMin, kPlanPortionsMax);
         box->setFrame(false);
         return box;
     }

@@ -31,11 +31,9 @@ public:
     int CurrentRow() const;
     // Makes a row current (and selected).
     void SetCurrentRow(int row);
-    // The list, for focus and tests.
-    QTableWidget* List() const { return ListViewPlan; }
 
 signals:
-    // The portions of a row were edited to a value within 1..1000.
+    // The portions of a row were edited to a value within the plan's range.
     void portionsEdited(int row, int portions);
     // Usuń (or the Delete key in the list).
     void removeClicked();

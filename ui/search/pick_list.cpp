@@ -2,13 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QByteArray>
-#include <QCollator>
-#include <QLocale>
 #include <QScrollBar>
 
 #include <algorithm>
 
 #include "ui/common/cp1250_text.h"
+
+#include "core/text/polish_order.h"
 
 namespace solvarin {
 
@@ -17,9 +17,9 @@ std::vector<PickEntry> SortedEntries(const std::vector<std::string>& values) {
     entries.reserve(values.size());
     for (const std::string& value : values)
         entries.push_back({FromCp1250(value), value});
-    const QCollator collator{QLocale()};
-    std::stable_sort(entries.begin(), entries.end(), [&](const PickEntry& a, const PickEntry& b) {
-        return collator.compare(a.text, b.text) < 0;
+    // The core's Polish order of the bytes, as every list of names in the program is shown.
+    std::stable_sort(entries.begin(), entries.end(), [](const PickEntry& a, const PickEntry& b) {
+        return PolishLess(a.value, b.value);
     });
     return entries;
 }

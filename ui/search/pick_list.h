@@ -16,7 +16,7 @@ struct PickEntry {
     std::string value;
 };
 
-// The values as entries, in the user's locale collation; equal texts keep their order.
+// The values as entries, in Polish order (PolishLess); equal texts keep their order.
 std::vector<PickEntry> SortedEntries(const std::vector<std::string>& values);
 
 // Replaces the list's entries with these, leaving nothing chosen.

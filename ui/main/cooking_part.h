@@ -1,0 +1,53 @@
+#pragma once
+// Cooking mode from the main window: the command, the strip's button and the window.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "core/model/collection.h"
+#include "core/model/program_folder.h"
+#include "core/render/recipe_page.h"
+
+class QAction;
+class QWidget;
+
+namespace Ui {
+class mainform;
+}
+
+namespace solvarin {
+
+class CurrentRecipe;
+class WindowMessages;
+
+// Owns "&Gotuj" (F11), its strip button, and the cooking-mode window while it is open (the
+// window is Qt's, deleted when closed).
+class CookingPart : public QObject {
+    Q_OBJECT
+public:
+    // The command at the end of "&Przepis", the button before the strip's gap.
+    CookingPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
+                const CurrentRecipe& current, const ProgramFolder& katalog,
+                WindowMessages& messages);
+
+    // The measures cooking mode shows.
+    void SetMeasures(std::function<Measures()> measures);
+    // "&Gotuj": cooking mode on the current recipe at its portions, full screen; an open one
+    // is brought forward instead.
+    void Gotuj1Click();
+    // The cooking-mode window while it is open, else null.
+    QWidget* CookingWindow() const { return cooking_.data(); }
+
+private:
+    QWidget& window_;
+    const TKolekcja& kolekcja_;
+    const CurrentRecipe& current_;
+    const ProgramFolder& katalog_;
+    WindowMessages& messages_;
+    std::function<Measures()> measures_;
+    QAction* Gotuj1 = nullptr;
+    QPointer<QWidget> cooking_;
+};
+
+} // namespace solvarin

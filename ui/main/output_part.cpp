@@ -1,0 +1,104 @@
+#include "ui/main/output_part.h"
+
+#include <QTextDocument>
+#include <memory>
+
+#include "ui/common/cp1250_text.h"
+#include "ui/common/path_text.h"
+#include "ui/main/current_recipe.h"
+#include "ui/main/desktop.h"
+#include "ui/main/mail_address.h"
+#include "ui/main/notebook_links.h"
+#include "ui/main/page_view.h"
+#include "ui/main/window_messages.h"
+#include "ui_mainform.h"
+
+#include "core/render/mail_text.h"
+#include "core/render/saved_page.h"
+#include "core/text/errors.h"
+
+namespace solvarin {
+
+OutputPart::OutputPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
+                       const CurrentRecipe& current, const ProgramFolder& katalog,
+                       WindowMessages& messages)
+    : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
+      messages_(messages) {
+    connect(ui_.SpeedButton3, &QToolButton::clicked, this, &OutputPart::SpeedButton3Click);
+    connect(ui_.SpeedButton4, &QToolButton::clicked, this, &OutputPart::SpeedButton4Click);
+    connect(ui_.SpeedButton5, &QToolButton::clicked, this, &OutputPart::SpeedButton5Click);
+    connect(ui_.SpeedButton6, &QToolButton::clicked, this, &OutputPart::SpeedButton6Click);
+    connect(ui_.Wylij1, &QAction::triggered, this, &OutputPart::SpeedButton6Click);
+    connect(ui_.Drukuj1, &QAction::triggered, this, &OutputPart::SpeedButton4Click);
+    connect(ui_.Zapisz1, &QAction::triggered, this, &OutputPart::SpeedButton3Click);
+    connect(ui_.Kopiuj1, &QAction::triggered, this, &OutputPart::SpeedButton5Click);
+}
+
+void OutputPart::SetMeasures(std::function<Measures()> measures) {
+    measures_ = std::move(measures);
+}
+
+void OutputPart::SetPageFileProblem(std::function<std::optional<QString>()> problem) {
+    pageFileProblem_ = std::move(problem);
+}
+
+void OutputPart::DisableOutputCommands() {
+    for (QToolButton* button :
+         {ui_.SpeedButton7, ui_.SpeedButton3, ui_.SpeedButton4, ui_.SpeedButton5, ui_.SpeedButton6})
+        button->setEnabled(false);
+    const bool enabled = ui_.SpeedButton3->isEnabled();
+    for (QAction* item : {ui_.Wylij1, ui_.Drukuj1, ui_.Zapisz1, ui_.Kopiuj1})
+        item->setEnabled(enabled);
+}
+
+void OutputPart::EnableOutputCommands() {
+    for (QToolButton* button : {ui_.SpeedButton7, ui_.SpeedButton1, ui_.SpeedButton3,
+                                ui_.SpeedButton4, ui_.SpeedButton5, ui_.SpeedButton6})
+        button->setEnabled(true);
+    const bool enabled = ui_.SpeedButton3->isEnabled();
+    for (QAction* item : {ui_.Wylij1, ui_.Drukuj1, ui_.Zapisz1, ui_.Kopiuj1, ui_.Szukaj1})
+        item->setEnabled(enabled);
+}
+
+void OutputPart::SpeedButton3Click() {
+    messages_.Guarded([this] {
+        const QString name = messages_.desktop().SaveFileName(&window_, saveName_);
+        if (name.isEmpty())
+            return;
+        saveName_ = name;
+        if (const std::optional<QString> problem =
+                pageFileProblem_ ? pageFileProblem_() : std::nullopt)
+            throw Error(problem->toStdString());
+        SavePage(katalog_, DialogFilePath(name));
+    });
+}
+
+void OutputPart::SpeedButton4Click() {
+    messages_.Guarded([this] {
+        // On paper the notebook's links are of no use, and the print queue names the recipe.
+        const std::unique_ptr<QTextDocument> page =
+            ui_.WebBrowser1->PrintableCopy(kNotebookMarkers, kNotebookIcon);
+        QString title = ui_.WebBrowser1->documentTitle();
+        const TPrzepis* recipe = current_.Get();
+        if (title.isEmpty() && recipe)
+            title = FromCp1250(recipe->tytul);
+        messages_.desktop().Print(&window_, *page, title);
+    });
+}
+
+void OutputPart::SpeedButton5Click() {
+    messages_.Guarded([this] { ui_.WebBrowser1->copy(); });
+}
+
+void OutputPart::SpeedButton6Click() {
+    messages_.Guarded([this] {
+        const TPrzepis* recipe = current_.Get();
+        if (!recipe)
+            return;
+        const Measures measures = measures_ ? measures_() : Measures::AsWritten;
+        const MailText mail = ComposeMail(*recipe, kolekcja_, measures);
+        messages_.OpenExternal(MailtoUrl(FromCp1250(mail.subject), FromCp1250(mail.body)));
+    });
+}
+
+} // namespace solvarin

@@ -1,0 +1,65 @@
+#pragma once
+// Save, print, copy and send, and the rule that makes them available.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "core/model/collection.h"
+#include "core/model/program_folder.h"
+#include "core/render/recipe_page.h"
+
+class QWidget;
+
+namespace Ui {
+class mainform;
+}
+
+namespace solvarin {
+
+class CurrentRecipe;
+class WindowMessages;
+
+// Takes the strip's output buttons and the "&Plik" menu's output items from the form; keeps
+// the name last saved under.
+class OutputPart : public QObject {
+    Q_OBJECT
+public:
+    // The buttons wired; their state as the form has it.
+    OutputPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
+               const CurrentRecipe& current, const ProgramFolder& katalog,
+               WindowMessages& messages);
+
+    // The measures the mail is written with.
+    void SetMeasures(std::function<Measures()> measures);
+    // Why the page file does not hold the current page (then it is not saved), or nullopt.
+    void SetPageFileProblem(std::function<std::optional<QString>()> problem);
+
+    // Save, print, copy, send and the comment button off, with the menu items.
+    void DisableOutputCommands();
+    // The same on, with the search.
+    void EnableOutputCommands();
+
+    // "&Zapisz": the rendered page saved under a chosen name with ".html" appended.
+    void SpeedButton3Click();
+    // "&Drukuj": the print dialog, then the shown page.
+    void SpeedButton4Click();
+    // "&Kopiuj": the page view's selection to the clipboard.
+    void SpeedButton5Click();
+    // "&Wyślij": the current recipe handed to the mail client.
+    void SpeedButton6Click();
+
+private:
+    Ui::mainform& ui_;
+    QWidget& window_;
+    const TKolekcja& kolekcja_;
+    const CurrentRecipe& current_;
+    const ProgramFolder& katalog_;
+    WindowMessages& messages_;
+    std::function<Measures()> measures_;
+    std::function<std::optional<QString>()> pageFileProblem_;
+    QString saveName_;
+};
+
+} // namespace solvarin

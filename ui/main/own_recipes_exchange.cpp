@@ -1,0 +1,156 @@
+// Recipes in and out: "Importuj przepis…" and "Eksportuj…" in the "&Plik" menu.
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "ui/common/cp1250_text.h"
+#include "ui/common/path_text.h"
+#include "ui/main/current_recipe.h"
+#include "ui/main/desktop.h"
+#include "ui/main/own_recipes_part.h"
+#include "ui/main/window_messages.h"
+#include "ui_mainform.h"
+
+#include "core/database/database_writer.h"
+#include "core/database/own_recipes.h"
+#include "core/exchange/exchange_format.h"
+#include "core/exchange/recipe_draft.h"
+#include "core/text/errors.h"
+#include "core/text/text_file.h"
+#include "jsonld/recipe_json.h"
+
+namespace solvarin {
+
+void OwnRecipesPart::CreateExchangeActions() {
+    Importujprzepis1 = new QAction(QStringLiteral("&Importuj przepis\u2026"), &window_);
+    Importujprzepis1->setObjectName(QStringLiteral("Importujprzepis1"));
+    Eksportuj1 = new QAction(QStringLiteral("&Eksportuj\u2026"), &window_);
+    Eksportuj1->setObjectName(QStringLiteral("Eksportuj1"));
+    // Before "Koniec": the menu ends with the separator and the closing command.
+    QAction* before = ui_.Plik1->actions().size() >= 2
+                          ? ui_.Plik1->actions().at(ui_.Plik1->actions().size() - 2)
+                          : nullptr;
+    Wklejprzepis1 = new QAction(QStringLiteral("Wk&lej przepis ze schowka"), &window_);
+    Wklejprzepis1->setObjectName(QStringLiteral("Wklejprzepis1"));
+    ui_.Plik1->insertAction(before, Importujprzepis1);
+    ui_.Plik1->insertAction(before, Wklejprzepis1);
+    ui_.Plik1->insertAction(before, Eksportuj1);
+    Eksportujmoje1 = new QAction(QStringLiteral("Eksportuj &moje przepisy\u2026"), &window_);
+    Eksportujmoje1->setObjectName(QStringLiteral("Eksportujmoje1"));
+    ui_.Plik1->insertAction(before, Eksportujmoje1);
+    connect(Importujprzepis1, &QAction::triggered, this, &OwnRecipesPart::Importujprzepis1Click);
+    connect(Wklejprzepis1, &QAction::triggered, this, &OwnRecipesPart::Wklejprzepis1Click);
+    connect(Eksportuj1, &QAction::triggered, this, &OwnRecipesPart::Eksportuj1Click);
+    connect(Eksportujmoje1, &QAction::triggered, this, &OwnRecipesPart::Eksportujmoje1Click);
+    connect(ui_.Plik1, &QMenu::aboutToShow, this, [this] {
+        Eksportuj1->setEnabled(current_.Get() != nullptr);
+        Eksportujmoje1->setEnabled(!OwnRecipePositions(kolekcja_).empty());
+    });
+}
+
+void OwnRecipesPart::Importujprzepis1Click() {
+    messages_.Guarded([this] {
+        const QString file = messages_.desktop().OpenFileName(
+            &window_,
+            QStringLiteral(
+                "Importuj przepis (bez sieci: najpierw zapisz stron\u0119 w przegl\u0105darce)"),
+            QStringLiteral("Strony i pliki przepis\u00F3w (*.html *.htm *.json *.xml);;"
+                           "Wszystkie pliki (*)"));
+        if (file.isEmpty())
+            return;
+        const std::filesystem::path path = DialogFilePath(file);
+        if (IsDatabaseFileName(path))
+            ImportDatabaseFile(path);
+        else
+            ImportRecipeFrom(ReadRecipePage(path));
+    });
+}
+
+void OwnRecipesPart::ImportDatabaseFile(const std::filesystem::path& file) {
+    const std::size_t first = kolekcja_.przepisy.size();
+    const std::size_t added = ImportOwnRecipesFile(kolekcja_, katalog_, file);
+    if (added == 0) {
+        messages_.ShowError(QStringLiteral("W tym pliku nie ma przepisu."));
+        return;
+    }
+    current_.Clear(); // the recipes may have moved
+    emit collectionChanged(first);
+    messages_.Inform(QStringLiteral("Dodano przepisy do moich przepis\u00F3w: %1.").arg(added));
+}
+
+void OwnRecipesPart::Wklejprzepis1Click() {
+    messages_.Guarded(
+        [this] { ImportRecipeFrom(QGuiApplication::clipboard()->text().toStdString()); });
+}
+
+void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes) {
+    // A page that does not read is said in the error box; nothing is opened.
+    const RecipeDraft draft = DraftFromWeb(ReadFirstRecipe(bytes), kolekcja_);
+    if (!draft.unheld.empty()) {
+        QStringList names;
+        for (const std::string& u : draft.unheld)
+            names << FromUtf8(u);
+        messages_.ShowError(QStringLiteral("Tych znak\u00F3w nie da si\u0119 zapisa\u0107; "
+                                           "stoi w ich miejscu \u201E?\u201D: ") +
+                            names.join(QStringLiteral(", ")));
+    }
+    std::vector<int> marked;
+    for (std::size_t i = 0; i < draft.marked.size(); ++i)
+        if (draft.marked[i])
+            marked.push_back(static_cast<int>(i));
+    EditNewOwnRecipe(draft.przepis, QStringLiteral("Importowany przepis"), marked);
+}
+
+void OwnRecipesPart::Eksportuj1Click() {
+    messages_.Guarded([this] {
+        const std::optional<std::size_t> position = current_.Position();
+        if (!position)
+            return;
+        const QString title = FromCp1250(kolekcja_.przepisy[*position].tytul);
+        const QString file = messages_.desktop().ExportFileName(
+            &window_, title + QStringLiteral(".json"),
+            QStringLiteral(
+                "Przepis schema.org JSON-LD (*.json);;Baza przepis\u00F3w Solvarin (*.xml)"));
+        if (file.isEmpty())
+            return;
+        // The dialog was modal: the position is read again, not kept across it.
+        const TPrzepis* recipe = current_.Get();
+        if (!recipe)
+            return;
+        std::string bytes;
+        if (IsDatabaseFileName(DialogFilePath(file)))
+            bytes = WriteDatabase(ExportContent(kolekcja_, {*current_.Position()}));
+        else
+            bytes = WriteRecipeJson(WebFromRecipe(*recipe, kolekcja_));
+        WriteFileAtomic(DialogFilePath(file), bytes);
+    });
+}
+
+void OwnRecipesPart::Eksportujmoje1Click() {
+    messages_.Guarded([this] {
+        if (OwnRecipePositions(kolekcja_).empty())
+            return;
+        const QString file = messages_.desktop().ExportFileName(
+            &window_, QStringLiteral("Moje przepisy.xml"),
+            QStringLiteral(
+                "Baza przepis\u00F3w Solvarin (*.xml);;Przepisy schema.org JSON-LD (*.json)"));
+        if (file.isEmpty())
+            return;
+        const std::vector<std::size_t> own = OwnRecipePositions(kolekcja_);
+        const std::filesystem::path path = DialogFilePath(file);
+        std::string bytes;
+        if (IsDatabaseFileName(path)) {
+            bytes = WriteDatabase(ExportContent(kolekcja_, own));
+        } else {
+            std::vector<WebRecipe> recipes;
+            for (const std::size_t position : own)
+                recipes.push_back(WebFromRecipe(kolekcja_.przepisy[position], kolekcja_));
+            bytes = WriteRecipesJson(recipes);
+        }
+        WriteFileAtomic(path, bytes);
+    });
+}
+
+} // namespace solvarin

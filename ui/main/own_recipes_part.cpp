@@ -1,0 +1,202 @@
+#include "ui/main/own_recipes_part.h"
+
+#include <QAction>
+#include <QDate>
+#include <QMenu>
+
+#include "ui/common/cp1250_text.h"
+#include "ui/editor/edytorfrm.h"
+#include "ui/main/current_recipe.h"
+#include "ui/main/desktop.h"
+#include "ui/main/window_messages.h"
+#include "ui_mainform.h"
+
+#include "core/database/own_recipes.h"
+#include "core/database/recipe_form.h"
+#include "core/notebook/comments.h"
+#include "core/text/errors.h"
+
+namespace solvarin {
+
+namespace {
+
+TDateTime Today() {
+    const QDate today = QDate::currentDate();
+    TDateTime value = 0;
+    TryEncodeDate(today.year(), today.month(), today.day(), value);
+    return value;
+}
+
+QAction* NamedAction(QWidget& window, const QString& text, const char* name) {
+    auto* action = new QAction(text, &window);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+OwnRecipesPart::OwnRecipesPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
+                               CurrentRecipe& current, const ProgramFolder& katalog,
+                               WindowMessages& messages)
+    : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
+      messages_(messages) {
+    CreateOwnRecipeActions();
+    CreateExchangeActions();
+}
+
+void OwnRecipesPart::SetLeaveShownRecipe(std::function<bool()> leave) {
+    leaveShownRecipe_ = std::move(leave);
+}
+
+void OwnRecipesPart::CreateOwnRecipeActions() {
+    Nowyprzepis1 = NamedAction(window_, QStringLiteral("&Nowy przepis..."), "Nowyprzepis1");
+    Nowyprzepis1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Edytujprzepis1 = NamedAction(window_, QStringLiteral("&Edytuj przepis..."), "Edytujprzepis1");
+    Edytujprzepis1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    Kopiujdomoich1 =
+        NamedAction(window_, QStringLiteral("Kopiuj &do moich przepisów..."), "Kopiujdomoich1");
+    Usunprzepis1 = NamedAction(window_, QStringLiteral("&Usuń przepis..."), "Usunprzepis1");
+    ui_.Przepis1->addSeparator();
+    for (QAction* action : {Nowyprzepis1, Edytujprzepis1, Kopiujdomoich1, Usunprzepis1})
+        ui_.Przepis1->addAction(action);
+    connect(Nowyprzepis1, &QAction::triggered, this, &OwnRecipesPart::Nowyprzepis1Click);
+    connect(Edytujprzepis1, &QAction::triggered, this, &OwnRecipesPart::Edytujprzepis1Click);
+    connect(Kopiujdomoich1, &QAction::triggered, this, &OwnRecipesPart::Kopiujdomoich1Click);
+    connect(Usunprzepis1, &QAction::triggered, this, &OwnRecipesPart::Usunprzepis1Click);
+    // Editing and deleting apply to the cook's own recipes only; the menu says so when opened.
+    connect(ui_.Przepis1, &QMenu::aboutToShow, this, [this] {
+        const bool own = ShownOwnRecipe().has_value();
+        Edytujprzepis1->setEnabled(own);
+        Usunprzepis1->setEnabled(own);
+        Kopiujdomoich1->setEnabled(current_.Get() != nullptr);
+    });
+}
+
+std::optional<std::size_t> OwnRecipesPart::ShownOwnRecipe() const {
+    const std::optional<std::size_t> position = current_.Position();
+    if (!position || !kolekcja_.IsOwnRecipe(*position))
+        return std::nullopt;
+    return position;
+}
+
+bool OwnRecipesPart::LeaveShownRecipe() {
+    // The comment belongs to the title shown now; it is written before anything moves.
+    return leaveShownRecipe_ ? leaveShownRecipe_() : true;
+}
+
+bool OwnRecipesPart::RunEditor(const TPrzepis& draft, std::size_t edited, const QString& caption,
+                               const std::vector<int>& markedRows) {
+    if (!LeaveShownRecipe())
+        return false;
+    std::optional<std::size_t> saved;
+    Desktop& desktop = messages_.desktop();
+    EdytorSetup setup;
+    setup.kolekcja = &kolekcja_;
+    setup.edited = edited;
+    setup.draft = draft;
+    setup.markedRows = markedRows;
+    setup.caption = caption;
+    setup.showError = [this](const QString& text) { messages_.ShowError(text); };
+    setup.runDialog = [&desktop](QDialog& dialog) { return desktop.RunDialog(dialog); };
+    setup.ask = [this](QWidget& over, const QString& question) {
+        return messages_.Ask(question, &over);
+    };
+    setup.save = [this, edited, &saved](const TPrzepis& recipe, const NewWords& words) {
+        if (edited == TWlasne::kNone) {
+            saved = AddOwnRecipe(kolekcja_, katalog_, recipe, words);
+            current_.Clear(); // the recipes may have moved
+            return;
+        }
+        const std::string oldTitle = kolekcja_.przepisy[edited].tytul;
+        ReplaceOwnRecipe(kolekcja_, katalog_, edited, recipe, words);
+        current_.Clear();
+        saved = edited;
+        // The comment follows the recipe to its new title, unless that title has one already.
+        if (oldTitle != recipe.tytul)
+            MoveComment(oldTitle, recipe.tytul);
+    };
+    TEdytorFrm editor(std::move(setup), &window_);
+    desktop.RunDialog(editor);
+    if (!saved)
+        return false;
+    emit collectionChanged(saved);
+    return true;
+}
+
+void OwnRecipesPart::MoveComment(const std::string& oldTitle, const std::string& newTitle) {
+    try {
+        const std::optional<std::string> comment = LoadComment(katalog_, oldTitle);
+        if (comment && !LoadComment(katalog_, newTitle)) {
+            SaveComment(katalog_, newTitle, *comment);
+            SaveComment(katalog_, oldTitle, "");
+        }
+    } catch (const std::exception& e) {
+        // The recipe is saved: the cook learns what did not follow it, and the save goes on.
+        messages_.ShowError(QStringLiteral("Przepis został zapisany, ale komentarz nie przeszedł "
+                                           "pod nowy tytuł. ") +
+                            QString::fromUtf8(e.what()));
+    }
+}
+
+bool OwnRecipesPart::EditNewOwnRecipe(const TPrzepis& draft, const QString& caption,
+                                      const std::vector<int>& markedRows) {
+    return RunEditor(draft, TWlasne::kNone, caption, markedRows);
+}
+
+void OwnRecipesPart::Nowyprzepis1Click() {
+    messages_.Guarded([this] {
+        TPrzepis draft;
+        draft.data = Today();
+        EditNewOwnRecipe(draft, QStringLiteral("Nowy przepis"));
+    });
+}
+
+void OwnRecipesPart::Edytujprzepis1Click() {
+    messages_.Guarded([this] {
+        const std::optional<std::size_t> position = ShownOwnRecipe();
+        if (!position) {
+            messages_.Inform(QStringLiteral("Edytować można tylko własne przepisy. Aby zmienić "
+                                            "ten przepis, skopiuj go do swoich przepisów."));
+            return;
+        }
+        const TPrzepis draft = kolekcja_.przepisy[*position];
+        RunEditor(draft, *position, QStringLiteral("Edycja przepisu"), {});
+    });
+}
+
+void OwnRecipesPart::Kopiujdomoich1Click() {
+    messages_.Guarded([this] {
+        const TPrzepis* shown = current_.Get();
+        if (!shown)
+            return;
+        TPrzepis draft = *shown;
+        draft.tytul = CopyTitle(kolekcja_, draft.tytul);
+        draft.data = Today();
+        EditNewOwnRecipe(draft, QStringLiteral("Kopia przepisu"));
+    });
+}
+
+void OwnRecipesPart::Usunprzepis1Click() {
+    messages_.Guarded([this] {
+        const std::optional<std::size_t> position = ShownOwnRecipe();
+        if (!position) {
+            messages_.Inform(QStringLiteral("Usunąć można tylko własne przepisy."));
+            return;
+        }
+        const std::string tytul = kolekcja_.przepisy[*position].tytul;
+        if (!messages_.Ask(QStringLiteral("Usunąć przepis „%1”?").arg(FromCp1250(tytul))))
+            return;
+        if (!LeaveShownRecipe())
+            return;
+        bool dropComment = false;
+        if (LoadComment(katalog_, tytul))
+            dropComment = messages_.Ask(QStringLiteral("Usunąć też komentarz do tego przepisu?"));
+        RemoveOwnRecipe(kolekcja_, katalog_, *position);
+        current_.Clear();
+        emit collectionChanged(std::nullopt);
+        if (dropComment)
+            SaveComment(katalog_, tytul, "");
+    });
+}
+
+} // namespace solvarin

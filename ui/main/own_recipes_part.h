@@ -1,0 +1,98 @@
+#pragma once
+// The cook's own recipes: new, edit, copy and delete through the recipe editor, and recipes
+// in and out (import from a page, a JSON-LD file, the clipboard or a database file; export).
+
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/collection.h"
+#include "core/model/program_folder.h"
+
+class QAction;
+class QWidget;
+
+namespace Ui {
+class mainform;
+}
+
+namespace solvarin {
+
+class CurrentRecipe;
+class WindowMessages;
+
+// Owns the four commands of "&Przepis" and the four of "&Plik" it adds, and runs the editor.
+// Clears the current recipe before any change of the collection and says afterwards which
+// recipe to show.
+class OwnRecipesPart : public QObject {
+    Q_OBJECT
+public:
+    // The commands added to the form's menus.
+    OwnRecipesPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
+                   const ProgramFolder& katalog, WindowMessages& messages);
+
+    // What leaves the shown recipe before anything moves (its comment written); false keeps
+    // everything as it is.
+    void SetLeaveShownRecipe(std::function<bool()> leave);
+
+    // "Nowy przepis": the editor on an empty recipe; saved into the own recipes.
+    void Nowyprzepis1Click();
+    // "Edytuj przepis": the editor on the shown recipe, when it is one of the cook's.
+    void Edytujprzepis1Click();
+    // "Kopiuj do moich przepisów": the editor on a copy of the shown recipe under a new title.
+    void Kopiujdomoich1Click();
+    // "Usuń przepis": the shown own recipe removed after a question; its comment only if the
+    // cook says so.
+    void Usunprzepis1Click();
+    // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
+    // editor with the lines not understood marked; a database file adds all its recipes.
+    void Importujprzepis1Click();
+    // "Wklej przepis ze schowka": the same with JSON-LD (or a page's source) from the clipboard.
+    void Wklejprzepis1Click();
+    // "Eksportuj…": the shown recipe as JSON-LD (.json) or as our own database file (.xml).
+    void Eksportuj1Click();
+    // "Eksportuj moje przepisy…": every own recipe in one file, a database file or JSON-LD.
+    void Eksportujmoje1Click();
+    // Opens the editor on a draft with some table rows marked; saved as a new own recipe,
+    // then shown. Whether it was saved.
+    bool EditNewOwnRecipe(const TPrzepis& draft, const QString& caption,
+                          const std::vector<int>& markedRows = {});
+
+signals:
+    // The collection changed (the current recipe cleared); the recipe at the position, or
+    // none, is to be shown.
+    void collectionChanged(std::optional<std::size_t> show);
+
+private:
+    void CreateOwnRecipeActions();
+    void CreateExchangeActions();
+    std::optional<std::size_t> ShownOwnRecipe() const;
+    bool LeaveShownRecipe();
+    bool RunEditor(const TPrzepis& draft, std::size_t edited, const QString& caption,
+                   const std::vector<int>& markedRows);
+    void MoveComment(const std::string& oldTitle, const std::string& newTitle);
+    void ImportRecipeFrom(const std::string& bytes);
+    void ImportDatabaseFile(const std::filesystem::path& file);
+
+    Ui::mainform& ui_;
+    QWidget& window_;
+    TKolekcja& kolekcja_;
+    CurrentRecipe& current_;
+    const ProgramFolder& katalog_;
+    WindowMessages& messages_;
+    std::function<bool()> leaveShownRecipe_;
+    QAction* Nowyprzepis1 = nullptr;
+    QAction* Edytujprzepis1 = nullptr;
+    QAction* Kopiujdomoich1 = nullptr;
+    QAction* Usunprzepis1 = nullptr;
+    QAction* Importujprzepis1 = nullptr;
+    QAction* Wklejprzepis1 = nullptr;
+    QAction* Eksportuj1 = nullptr;
+    QAction* Eksportujmoje1 = nullptr;
+};
+
+} // namespace solvarin

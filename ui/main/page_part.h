@@ -1,0 +1,101 @@
+#pragma once
+// The recipe page, its portions box and its comment.
+
+#include <QObject>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/model/collection.h"
+#include "core/model/program_folder.h"
+#include "core/render/recipe_page.h"
+
+namespace Ui {
+class mainform;
+}
+
+namespace solvarin {
+
+class CurrentRecipe;
+class WindowMessages;
+
+// Takes the page view, the portions box with its label and the comment box with its splitter
+// from the form; renders the current recipe into the page file and shows it.
+class PagePart : public QObject {
+    Q_OBJECT
+public:
+    // Nothing shown yet; the page options are the plain ones until SetPageOptions.
+    PagePart(Ui::mainform& ui, TKolekcja& kolekcja, CurrentRecipe& current,
+             const ProgramFolder& katalog, WindowMessages& messages);
+    // The portions box is settled no more: the window is going.
+    ~PagePart() override;
+
+    // How the recipe at a position is rendered (measures, the note of a scaling).
+    void SetPageOptions(std::function<PageOptions(std::size_t position)> options);
+
+    // Renders the recipe at the position into the page file and shows it, making it current;
+    // nullopt makes no recipe current (an unreadable template is still reported). A page file
+    // that cannot be written is said once, the page shown from memory.
+    void RenderRecipe(std::optional<std::size_t> position);
+    // A recipe chosen in the list: rendered, the portions box set to its portions, its comment
+    // loaded.
+    void Choose(std::size_t position);
+    // The chosen recipe clicked again: its page brought back after a notebook entry, with the
+    // portions box as it was; nothing for another recipe.
+    void ShowAgain(std::size_t position);
+    // The current recipe rendered again where the cook is reading; nothing without one.
+    void RenderAgainInPlace();
+    // The same, only while the recipe page is the one shown (not a notebook entry).
+    void RenderAgainIfShown();
+    // The box shows the nearest whole number of portions reached by a scaling, which is no
+    // choice of portions.
+    void ShowScaledPortions(long long boxNumber);
+    // The portions box's text changed: the number becomes the chosen portions, the page is
+    // rendered again.
+    void SpinEdit1Change();
+    // The portions box and its label off while another page (a notebook entry) is shown.
+    void DisablePortions();
+
+    // Shows a local file in the page view, through the navigation hook.
+    void ShowPage(const std::filesystem::path& path);
+    // No page, no comment: the recipe shown is gone.
+    void ShowNothing();
+    // Whether the page view shows the recipe page (not a notebook entry).
+    bool IsRecipePageShown() const;
+    // Why the page file does not hold the current recipe's page, or nullopt when it does.
+    std::optional<QString> PageFileProblem() const;
+
+    // Writes the comment box for the current recipe (an emptied box deletes its file); false,
+    // the reason shown, when a written comment could not be kept.
+    bool SaveCurrentComment();
+    // "&Twój komentarz": shows or hides the comment box.
+    void SpeedButton7Click();
+    // The comment box's width, 0 hiding it.
+    void SetCommentWidth(int width);
+
+signals:
+    // The cook chose portions in the box (not a scaling's nearest number).
+    void portionsChosen();
+
+private:
+    QString SettledPortionsText(const QString& text) const;
+    void ShowRenderedPage(const std::string& pageText, bool keepPlace);
+    void LoadCurrentComment();
+    int CommentWidth() const;
+    void UpdateCommentFocus();
+
+    Ui::mainform& ui_;
+    TKolekcja& kolekcja_;
+    CurrentRecipe& current_;
+    const ProgramFolder& katalog_;
+    WindowMessages& messages_;
+    std::function<PageOptions(std::size_t)> options_;
+    // Set when the page file could not be written for the current recipe: the file then holds
+    // another recipe's page, so nothing may copy or save it.
+    std::optional<QString> pageFileError_;
+    bool settingPortionsBox_ = false;
+};
+
+} // namespace solvarin

@@ -1,0 +1,300 @@
+#include "ui/main/plan_part.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <algorithm>
+#include <optional>
+
+#include "ui/common/cp1250_text.h"
+#include "ui/common/path_text.h"
+#include "ui/main/current_recipe.h"
+#include "ui/main/window_messages.h"
+#include "ui/plan/cook_dialog.h"
+#include "ui/plan/plan_tab.h"
+#include "ui_mainform.h"
+
+#include "core/notebook/notebook.h"
+#include "core/plan/cook_ranking.h"
+#include "core/plan/plan_page.h"
+#include "core/plan/plan_rules.h"
+#include "core/search/search.h"
+#include "core/text/errors.h"
+#include "core/text/polish_order.h"
+
+namespace solvarin {
+
+namespace {
+
+const QString kStarOff = QStringLiteral("\u2606 &Ulubiony");
+const QString kStarOn = QStringLiteral("\u2605 &Ulubiony");
+
+QAction* MenuAction(QObject* parent, const QString& text, const char* name) {
+    auto* a = new QAction(text, parent);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+QToolButton* StripButton(QWidget* parent, const QString& text, const char* name,
+                         const QString& tip) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+} // namespace
+
+PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
+                   const CurrentRecipe& current, const ProgramFolder& katalog,
+                   WindowMessages& messages, QWidget* stripBefore)
+    : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
+      messages_(messages) {
+    TabSheet3 = new PlanTab(ui_.PageControl1);
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    ui_.PageControl1->addTab(TabSheet3, QStringLiteral("P&lan"));
+    TabSheet3->SetRows({});
+
+    DodajDoPlanu1 = MenuAction(&window_, QStringLiteral("Dodaj do &planu"), "DodajDoPlanu1");
+    DodajDoPlanu1->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    Ulubiony1 = MenuAction(&window_, QStringLiteral("U&lubiony"), "Ulubiony1");
+    Ulubiony1->setCheckable(true);
+    ListaZPlanu1 =
+        MenuAction(&window_, QStringLiteral("L&ista zakup\u00F3w z planu"), "ListaZPlanu1");
+    CoUgotuje1 = MenuAction(&window_, QStringLiteral("&Co ugotuj\u0119?"), "CoUgotuje1");
+    ui_.Przepis1->addSeparator();
+    for (QAction* a : {DodajDoPlanu1, Ulubiony1, ListaZPlanu1, CoUgotuje1})
+        ui_.Przepis1->addAction(a);
+
+    SpeedButton8 = StripButton(ui_.Panel2, QStringLiteral("Do pl&anu"), "SpeedButton8",
+                               QStringLiteral("Dodaje przepis do planu posi\u0142k\u00F3w "
+                                              "przy wybranej liczbie porcji"));
+    SpeedButton9 = StripButton(ui_.Panel2, kStarOff, "SpeedButton9",
+                               QStringLiteral("Ulubiony przepis: zebrane pod [Ulubione]"));
+    SpeedButton9->setCheckable(true);
+    // After the portions and the kitchen switch, before the gap before the comment button.
+    const int gap = ui_.Panel2Layout->indexOf(ui_.Panel2Gap);
+    ui_.Panel2Layout->insertWidget(gap, SpeedButton9);
+    ui_.Panel2Layout->insertWidget(gap, SpeedButton8);
+    // Tab goes through the strip in the order it is laid out.
+    QWidget::setTabOrder(stripBefore ? stripBefore : ui_.SpinEdit1, SpeedButton8);
+    QWidget::setTabOrder(SpeedButton8, SpeedButton9);
+    QWidget::setTabOrder(SpeedButton9, ui_.SpeedButton7);
+
+    connect(DodajDoPlanu1, &QAction::triggered, this, &PlanPart::DodajDoPlanu1Click);
+    connect(SpeedButton8, &QToolButton::clicked, this, &PlanPart::DodajDoPlanu1Click);
+    connect(Ulubiony1, &QAction::triggered, this, &PlanPart::Ulubiony1Click);
+    connect(SpeedButton9, &QToolButton::clicked, this, &PlanPart::Ulubiony1Click);
+    connect(ListaZPlanu1, &QAction::triggered, this, &PlanPart::ListaZPlanu1Click);
+    connect(CoUgotuje1, &QAction::triggered, this, &PlanPart::CoUgotuje1Click);
+    connect(TabSheet3, &PlanTab::portionsEdited, this, &PlanPart::PlanPortionsChange);
+    connect(TabSheet3, &PlanTab::removeClicked, this, &PlanPart::PlanUsunClick);
+    connect(TabSheet3, &PlanTab::clearClicked, this, &PlanPart::PlanWyczyscClick);
+    connect(TabSheet3, &PlanTab::shoppingListClicked, this, &PlanPart::ListaZPlanu1Click);
+    UpdatePlanCommands();
+}
+
+void PlanPart::SetKitchenAmounts(std::function<bool()> kitchenAmounts) {
+    kitchenAmounts_ = std::move(kitchenAmounts);
+}
+
+void PlanPart::LoadPlanFile() {
+    try {
+        plan_ = LoadPlan(katalog_.PlanFile());
+    } catch (const PlanFileError& e) {
+        plan_.clear();
+        QString text = QString::fromUtf8(e.what());
+        try {
+            const auto aside = SetAsideDamagedFile(katalog_.PlanFile());
+            text += QStringLiteral(" Zachowano go jako %1; plan zaczyna si\u0119 od nowa.")
+                        .arg(PathText(aside));
+        } catch (const Error&) {
+            planWritable_ = false;
+            text += QStringLiteral(" Plan nie b\u0119dzie zapisywany, \u017Ceby go nie "
+                                   "nadpisa\u0107.");
+        }
+        messages_.ShowError(text);
+    } catch (const FileError&) {
+        planWritable_ = false;
+        throw;
+    }
+}
+
+void PlanPart::LoadCooksFiles() {
+    // Each file on its own: one that cannot be read is reported and the others still count.
+    messages_.Guarded([this] { LoadPlanFile(); });
+    messages_.Guarded([this] { favourites_ = LoadNameList(katalog_.FavouritesFile()); });
+    messages_.Guarded([this] { pantry_ = LoadNameList(katalog_.PantryFile()); });
+    staples_ = DefaultStaples();
+    messages_.Guarded([this] {
+        std::error_code ec;
+        if (std::filesystem::exists(katalog_.StaplesFile(), ec))
+            staples_ = LoadNameList(katalog_.StaplesFile());
+    });
+    ShowPlan();
+    UpdatePlanCommands();
+}
+
+void PlanPart::ShowPlan() {
+    const std::vector<bool> gone = GoneEntries(plan_, kolekcja_);
+    std::vector<PlanTab::Row> rows;
+    for (std::size_t i = 0; i < plan_.size(); ++i)
+        rows.push_back({FromCp1250(plan_[i].tytul), plan_[i].porcje, gone[i]});
+    TabSheet3->SetRows(rows);
+}
+
+void PlanPart::StorePlan() {
+    ShowPlan();
+    if (!planWritable_)
+        throw Error("Planu nie zapisano: jego plik by\u0142 uszkodzony i zosta\u0142 bez zmian.");
+    SavePlan(katalog_.PlanFile(), plan_);
+}
+
+void PlanPart::UpdatePlanCommands() {
+    const TPrzepis* recipe = current_.Get();
+    const bool favourite = recipe && HasName(favourites_, recipe->tytul);
+    for (QAction* a : {DodajDoPlanu1, Ulubiony1})
+        a->setEnabled(recipe != nullptr);
+    SpeedButton8->setEnabled(recipe != nullptr);
+    SpeedButton9->setEnabled(recipe != nullptr);
+    Ulubiony1->setChecked(favourite);
+    SpeedButton9->setChecked(favourite);
+    SpeedButton9->setText(favourite ? kStarOn : kStarOff);
+}
+
+void PlanPart::DodajDoPlanu1Click() {
+    messages_.Guarded([this] {
+        const TPrzepis* recipe = current_.Get();
+        if (!recipe)
+            return;
+        if (!IsStorableTitle(recipe->tytul))
+            throw Error("Tego przepisu nie mo\u017Cna doda\u0107 do planu: jego tytu\u0142 "
+                        "zawiera koniec wiersza.");
+        plan_.push_back({recipe->tytul, PlanPortionsFor(*recipe)});
+        StorePlan();
+        TabSheet3->SetCurrentRow(int(plan_.size()) - 1);
+    });
+}
+
+void PlanPart::PlanPortionsChange(int row, int portions) {
+    messages_.Guarded([&] {
+        if (row < 0 || row >= int(plan_.size()))
+            return;
+        plan_[row].porcje = std::clamp(portions, kPlanPortionsMin, kPlanPortionsMax);
+        StorePlan();
+    });
+}
+
+void PlanPart::PlanUsunClick() {
+    messages_.Guarded([this] {
+        const int row = TabSheet3->CurrentRow();
+        if (row < 0 || row >= int(plan_.size()))
+            return;
+        plan_.erase(plan_.begin() + row);
+        StorePlan();
+    });
+}
+
+void PlanPart::PlanWyczyscClick() {
+    messages_.Guarded([this] {
+        if (plan_.empty())
+            return;
+        if (!messages_.Ask(QStringLiteral("Usun\u0105\u0107 wszystkie przepisy z planu?")))
+            return;
+        plan_.clear();
+        StorePlan();
+    });
+}
+
+void PlanPart::ListaZPlanu1Click() {
+    messages_.Guarded([this] {
+        const ResolvedPlan resolved = ResolvePlan(plan_, kolekcja_);
+        if (resolved.recipes.empty()) {
+            messages_.Inform(plan_.empty()
+                                 ? QStringLiteral("Plan jest pusty: dodaj do niego przepisy "
+                                                  "(\u201EDo planu\u201D).")
+                                 : QStringLiteral("\u017Badnego przepisu z planu nie ma "
+                                                  "ju\u017C w zbiorze."));
+            return;
+        }
+        const bool kitchen = kitchenAmounts_ && kitchenAmounts_();
+        const std::string name =
+            StoreMergedList(katalog_, resolved, kolekcja_, LocalToday(), kitchen);
+        emit shoppingListWritten(NotebookEntryPath(katalog_, name));
+    });
+}
+
+void PlanPart::Ulubiony1Click() {
+    messages_.Guarded([this] {
+        const TPrzepis* recipe = current_.Get();
+        if (!recipe)
+            return;
+        const std::vector<std::string> before = favourites_;
+        ToggleName(favourites_, recipe->tytul);
+        try {
+            SaveNameList(katalog_.FavouritesFile(), favourites_);
+        } catch (...) {
+            favourites_ = before; // what is shown stays what is stored
+            UpdatePlanCommands();
+            throw;
+        }
+        UpdatePlanCommands();
+        emit favouritesChanged();
+    });
+}
+
+std::vector<std::size_t> PlanPart::FavouriteRecipes() const {
+    return RecipesNamed(kolekcja_, favourites_);
+}
+
+void PlanPart::CoUgotuje1Click() {
+    messages_.Guarded([this] {
+        if (!cook_)
+            cook_ = new CookDialog(&window_);
+        std::vector<std::string> names = BuildSearchLists(kolekcja_, {}).ingredients;
+        SortInPolishOrder(names);
+        QStringList shown;
+        for (const std::string& n : names)
+            shown.push_back(FromCp1250(n));
+        QSet<QString> ticked;
+        for (const std::string& n : pantry_)
+            ticked.insert(FromCp1250(n));
+        cook_->SetIngredients(shown, ticked);
+        cook_->SetStaples(FromCp1250(NamesText(staples_)));
+        if (cook_->exec() != QDialog::Accepted)
+            return;
+        pantry_.clear();
+        for (const QString& n : cook_->Ticked())
+            pantry_.push_back(ToCp1250(n));
+        staples_ = NamesFromText(ToCp1250(cook_->Staples()));
+        // The ticks and the staples are kept for the next time; a failure to keep them is
+        // said after the recipes are listed, since the ranking does not depend on it.
+        std::optional<std::string> keepError;
+        try {
+            SaveNameList(katalog_.PantryFile(), pantry_);
+            SaveNameList(katalog_.StaplesFile(), staples_);
+        } catch (const Error& e) {
+            keepError = e.what();
+        }
+        const std::vector<CookRank> ranks = RankAndMarkHits(kolekcja_, pantry_, staples_);
+        if (ranks.empty()) {
+            messages_.Inform(QStringLiteral("\u017Baden przepis nie u\u017Cywa zaznaczonych "
+                                            "sk\u0142adnik\u00F3w."));
+        } else {
+            std::vector<std::size_t> positions;
+            QStringList notes;
+            for (const CookRank& rank : ranks) {
+                positions.push_back(rank.recipe);
+                notes.push_back(FromCp1250(MissingText(rank)));
+            }
+            emit recipesRanked(positions, notes);
+        }
+        if (keepError)
+            throw Error(*keepError);
+    });
+}
+
+} // namespace solvarin

@@ -1,0 +1,106 @@
+#pragma once
+// The plan tab with its merged shopping list, the favourites and "Co ugotuję?".
+
+#include <QObject>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/model/collection.h"
+#include "core/model/program_folder.h"
+#include "core/plan/plan_file.h"
+
+class QAction;
+class QToolButton;
+class QWidget;
+
+namespace Ui {
+class mainform;
+}
+
+namespace solvarin {
+
+class CurrentRecipe;
+class PlanTab;
+class CookDialog;
+class WindowMessages;
+
+// Owns the plan tab, the "Co ugotuję?" dialog, the four commands of "&Przepis" and the strip's
+// two buttons; keeps the cook's four lists as last read or written.
+class PlanPart : public QObject {
+    Q_OBJECT
+public:
+    // The tab added to the form's page control, the buttons after `stripBefore` in the strip.
+    PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, const CurrentRecipe& current,
+             const ProgramFolder& katalog, WindowMessages& messages, QWidget* stripBefore);
+
+    // Whether kitchen amounts are on, for the merged list.
+    void SetKitchenAmounts(std::function<bool()> kitchenAmounts);
+
+    // Reads the plan, the favourites, the pantry and the staples; each file that cannot be
+    // read is reported on its own (a damaged plan is set aside and starts anew).
+    void LoadCooksFiles();
+    // The plan and favourite commands follow the current recipe.
+    void UpdatePlanCommands();
+    // The plan, in the order the cook made it.
+    const std::vector<PlanEntry>& Plan() const { return plan_; }
+    // The cook's favourite titles.
+    const std::vector<std::string>& Favourites() const { return favourites_; }
+    // The positions of the favourite recipes, in collection order.
+    std::vector<std::size_t> FavouriteRecipes() const;
+
+    // "Dodaj do &planu" and the strip's "Do pl&anu".
+    void DodajDoPlanu1Click();
+    // "U&lubiony" and the strip's star.
+    void Ulubiony1Click();
+    // "&Co ugotuję?".
+    void CoUgotuje1Click();
+    // "L&ista zakupów z planu".
+    void ListaZPlanu1Click();
+    // A plan entry's portions edited in place: kept and written.
+    void PlanPortionsChange(int row, int portions);
+    // The plan tab's Usuń (or Delete): the current entry removed.
+    void PlanUsunClick();
+    // The plan tab's Wyczyść: after the question, every entry removed.
+    void PlanWyczyscClick();
+
+signals:
+    // The favourites changed.
+    void favouritesChanged();
+    // "Co ugotuję?" ranked these recipes, with what each lacks.
+    void recipesRanked(const std::vector<std::size_t>& positions, const QStringList& notes);
+    // The merged list was written into the notebook as this file.
+    void shoppingListWritten(const std::filesystem::path& entry);
+
+private:
+    void ShowPlan();
+    void StorePlan();
+    void LoadPlanFile();
+
+    Ui::mainform& ui_;
+    QWidget& window_;
+    TKolekcja& kolekcja_;
+    const CurrentRecipe& current_;
+    const ProgramFolder& katalog_;
+    WindowMessages& messages_;
+    std::function<bool()> kitchenAmounts_;
+    std::vector<PlanEntry> plan_;
+    std::vector<std::string> favourites_;
+    std::vector<std::string> pantry_;
+    std::vector<std::string> staples_;
+    // False when the plan file could neither be read nor set aside: writing it would lose
+    // what it holds, so the plan is kept in memory only.
+    bool planWritable_ = true;
+    PlanTab* TabSheet3 = nullptr;
+    CookDialog* cook_ = nullptr;
+    QAction* DodajDoPlanu1 = nullptr;
+    QAction* Ulubiony1 = nullptr;
+    QAction* CoUgotuje1 = nullptr;
+    QAction* ListaZPlanu1 = nullptr;
+    QToolButton* SpeedButton8 = nullptr; // "Do pl&anu"
+    QToolButton* SpeedButton9 = nullptr; // the star
+};
+
+} // namespace solvarin
