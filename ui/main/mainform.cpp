@@ -156,6 +156,7 @@ void Tmainform::WireWidgets() {
         Guarded([&] { shown = ShownFile(katalog_, file); });
         return shown;
     });
+    ui_->WebBrowser1->SetShownFolders(ShownFolders(katalog_));
     connect(ui_->ListView2, &QAbstractItemView::clicked, this, &Tmainform::ListView2Clicked);
     connect(ui_->ListView2, &QAbstractItemView::activated, this, &Tmainform::ListView2Clicked);
     connect(Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
