@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/database/database_reader.h"
+#include "core/exchange/outside_text.h"
 #include "core/notebook/file_names.h"
 #include "core/text/errors.h"
 #include "core/text/text.h"
@@ -232,6 +233,7 @@ std::size_t ImportOwnRecipesFile(TKolekcja& k, const ProgramFolder& folder,
         [&parts](char* into, std::size_t size) { return parts.Read(into, size); });
     if (imported.przepisy.empty())
         return 0;
+    DisarmImported(imported);
     return ImportOwnRecipes(k, folder, imported);
 }
 
