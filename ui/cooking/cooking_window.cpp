@@ -15,6 +15,7 @@
 #include "core/cooking/cooking_steps.h"
 #include "core/cooking/ingredient_mentions.h"
 #include "core/render/page_rules.h"
+#include "core/text/markup_text.h"
 #include "core/text/text.h"
 #include "ui/common/cp1250_text.h"
 #include "ui/cooking/screen_inhibitor.h"
@@ -185,7 +186,8 @@ QString Tcookingfrm::IngredientsHtml(const TPrzepis& recipe, const TKolekcja& di
             html += QStringLiteral("<b>") + amount.toHtmlEscaped() + QStringLiteral("</b> ");
         html += Escaped(cells.name);
         if (!line.uwagi.empty())
-            html += QStringLiteral(" <i>") + Escaped(line.uwagi) + QStringLiteral("</i>");
+            html += QStringLiteral(" <i>") + Escaped(MarkupToPlain(line.uwagi)) +
+                    QStringLiteral("</i>");
         html += QStringLiteral("</p>");
     }
     return html;
