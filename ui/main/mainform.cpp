@@ -27,6 +27,7 @@
 #include "core/model/folder_setup.h"
 #include "core/model/shown_files.h"
 #include "core/notebook/notebook.h"
+#include "core/render/browser_copy.h"
 #include "core/text/errors.h"
 
 using namespace solvarin;
@@ -157,6 +158,11 @@ void Tmainform::WireWidgets() {
         return shown;
     });
     ui_->WebBrowser1->SetShownFolders(ShownFolders(katalog_));
+    ui_->WebBrowser1->SetBrowserCopy([this](const std::filesystem::path& page) {
+        std::optional<std::filesystem::path> copy;
+        Guarded([&] { copy = WriteBrowserCopy(katalog_, page); });
+        return copy;
+    });
     connect(ui_->ListView2, &QAbstractItemView::clicked, this, &Tmainform::ListView2Clicked);
     connect(ui_->ListView2, &QAbstractItemView::activated, this, &Tmainform::ListView2Clicked);
     connect(Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);

@@ -124,8 +124,11 @@ void PageView::NavigateToText(const std::filesystem::path& path, const QString& 
 
 void PageView::FollowLink(const QUrl& link) {
     if (link.scheme() == kBrowserScheme) {
-        if (external_)
-            external_(FileAddress(currentFile_));
+        // Never the page itself: a browser would run what it holds and load what it names.
+        if (!external_ || !browserCopy_)
+            return;
+        if (const std::optional<std::filesystem::path> copy = browserCopy_(currentFile_))
+            external_(FileAddress(*copy));
         return;
     }
     if (IsExternalScheme(link.scheme())) {
@@ -176,7 +179,7 @@ void PageView::ShowFile(const std::filesystem::path& path, const QString& fragme
         if (refusal->reason == ViewRefusal::Reason::Bytes && !ec)
             refusal->bytes = std::max<std::uint64_t>(refusal->bytes, size);
         shownBytes_.clear();
-        setHtml(RefusedPage(*refusal, true));
+        setHtml(RefusedPage(*refusal, bool(browserCopy_)));
         return;
     }
     // A page rendered again with the same content (the portions box settling on the recipe's

@@ -28,6 +28,10 @@ public:
     // nothing when it may not be shown (the check has told the cook why).
     using FileCheck =
         std::function<std::optional<std::filesystem::path>(const std::filesystem::path& file)>;
+    // Given the shown page's file, the copy of it to hand to the desktop's browser, or nothing
+    // when none could be made (the maker has told the cook why).
+    using BrowserCopyMaker =
+        std::function<std::optional<std::filesystem::path>(const std::filesystem::path& page)>;
 
     // An empty view.
     explicit PageView(QWidget* parent = nullptr);
@@ -39,6 +43,9 @@ public:
     // Installs the check of every local file opened; a refused file leaves the view as it is.
     // Without one, any file is opened.
     void SetFileCheck(FileCheck check) { fileCheck_ = std::move(check); }
+    // Installs the maker of the copy that "Otwórz stronę w przeglądarce" hands over; without
+    // one, the notice offers no browser.
+    void SetBrowserCopy(BrowserCopyMaker maker) { browserCopy_ = std::move(maker); }
     // Sets the folders whose regular files a page may load as pictures and style sheets;
     // without any, only the shown page's own folder.
     void SetShownFolders(std::vector<std::filesystem::path> folders) {
@@ -86,6 +93,7 @@ private:
     BeforeNavigate beforeNavigate_;
     ExternalHandler external_;
     FileCheck fileCheck_;
+    BrowserCopyMaker browserCopy_;
     std::filesystem::path currentFile_;
     PageResources resources_;
     QByteArray shownBytes_; // the file's content as last laid out; empty for other pages
