@@ -1,4 +1,5 @@
-// The page view: local pages as Windows-1250 HTML, resources only from beside the page.
+// The page view: local pages as Windows-1250 HTML, resources only from the shown folders (without
+// any, from beside the page), on screen and on paper.
 
 #include <QImage>
 #include <QPainter>
