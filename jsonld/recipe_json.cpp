@@ -11,6 +11,7 @@
 
 #include "core/exchange/page_charset.h"
 #include "core/exchange/web_text.h"
+#include "core/text/markup_text.h"
 #include "core/text/text_file.h"
 
 namespace solvarin {
@@ -78,10 +79,12 @@ void StepsFromString(const QString& text, const std::string& section, std::vecto
 
     const QRegularExpression& breaks = text.contains(kTags) ? kTags : LineBreaks();
     for (const QString& part : text.split(breaks, Qt::SkipEmptyParts)) {
-        // The tags the split leaves would be half tags; the text is made plain here.
-        std::string plain = PlainText(Utf8(part));
+        // The tags the split leaves would be half tags; the text is made plain here, and its
+        // "<" and "&" written as entities again, so that making the draft plain (as every
+        // other text of the page is made) gives this text, not markup of it.
+        const std::string plain = PlainText(Utf8(part));
         if (!plain.empty())
-            out.push_back(WebStep{section, std::move(plain)});
+            out.push_back(WebStep{section, EscapeMarkup(plain)});
     }
 }
 

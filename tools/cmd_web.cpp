@@ -7,6 +7,7 @@
 #include "core/exchange/recipe_draft.h"
 #include "core/model/program_folder.h"
 #include "core/render/portions.h"
+#include "core/text/markup_text.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
 #include "folder_load.h"
@@ -25,7 +26,8 @@ void Line(std::string& out, std::initializer_list<std::string> fields) {
     out += '\n';
 }
 
-// What import would make of the page, UTF-8 lines with tab-separated fields.
+// What import would make of the page, UTF-8 lines with tab-separated fields; the steps and
+// remarks as the cook reads them, not as the page text holds them.
 std::string DraftLines(RecipeDraft& d) {
     TPrzepis& p = d.przepis;
     std::string out;
@@ -36,10 +38,10 @@ std::string DraftLines(RecipeDraft& d) {
     for (std::size_t i = 0; i < p.skladniki.size(); ++i) {
         TSkladnik& s = p.skladniki[i];
         Line(out, {"ingredient", s.ilosc.ToText(), Cp1250ToUtf8(s.jednostka), Cp1250ToUtf8(s.nazwa),
-                   Cp1250ToUtf8(s.uwagi), d.marked[i] ? "?" : ""});
+                   Cp1250ToUtf8(MarkupToPlain(s.uwagi)), d.marked[i] ? "?" : ""});
     }
     for (const std::string& step : d.steps)
-        Line(out, {"step", Cp1250ToUtf8(step)});
+        Line(out, {"step", Cp1250ToUtf8(MarkupToPlain(step))});
     return out;
 }
 

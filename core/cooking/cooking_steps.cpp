@@ -2,6 +2,7 @@
 
 #include "core/cooking/word_scan.h"
 #include "core/render/page_rules.h"
+#include "core/text/markup_text.h"
 
 namespace solvarin {
 
@@ -100,7 +101,8 @@ std::vector<std::string> SplitSteps(std::string_view description) {
 }
 
 std::vector<std::string> RecipeSteps(const TPrzepis& recipe) {
-    return SplitSteps(DescriptionOf(recipe));
+    // The pieces are page text; a step is read as the page shows it.
+    return SplitSteps(MarkupToPlain(DescriptionOf(recipe)));
 }
 
 } // namespace solvarin

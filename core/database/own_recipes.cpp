@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/database/database_reader.h"
+#include "core/exchange/outside_text.h"
 #include "core/model/recipe_title.h"
 #include "core/text/errors.h"
 #include "core/text/text.h"
@@ -232,6 +233,7 @@ std::size_t ImportOwnRecipesFile(TKolekcja& k, const ProgramFolder& folder,
         return 0;
     for (TPrzepis& r : imported.przepisy)
         r.tytul = RecipeTitle(r.tytul);
+    DisarmImported(imported);
     return ImportOwnRecipes(k, folder, imported);
 }
 

@@ -60,10 +60,10 @@ std::size_t ImportOwnRecipes(TKolekcja& kolekcja, const ProgramFolder& folder,
                              const TKolekcja& imported);
 
 // ImportOwnRecipes of the recipes and dictionary entries a database file holds (another
-// cook's export), read in parts, each title as RecipeTitle makes it; 0, and nothing written,
-// when it holds no recipe. Throws
-// FileError when the file cannot be opened or read (a FIFO or a device is refused), and
-// DocumentTooLargeError for a piece of text no collection holds, before writing anything.
+// cook's export), read in parts, each title as RecipeTitle makes it and their markup disarmed
+// (DisarmImported); 0, and nothing written, when it holds no recipe. Throws FileError when the
+// file cannot be opened or read (a FIFO or a device is refused), and DocumentTooLargeError for a
+// piece of text no collection holds, before writing anything.
 std::size_t ImportOwnRecipesFile(TKolekcja& kolekcja, const ProgramFolder& folder,
                                  const std::filesystem::path& file);
 

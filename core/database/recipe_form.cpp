@@ -5,6 +5,7 @@
 #include "core/database/database_reader.h"
 #include "core/database/database_writer.h"
 #include "core/model/recipe_title.h"
+#include "core/text/markup_text.h"
 #include "core/text/text.h"
 
 namespace solvarin {
@@ -134,11 +135,12 @@ RecipeForm FormFromRecipe(const TPrzepis& r) {
     form.ocena = Cp1250ToUtf8(r.ocena);
     for (const TSkladnik& s : r.skladniki)
         form.skladniki.push_back({Cp1250ToUtf8(QuantityText(s.ilosc)), Cp1250ToUtf8(s.jednostka),
-                                  Cp1250ToUtf8(s.nazwa), Cp1250ToUtf8(s.uwagi)});
+                                  Cp1250ToUtf8(s.nazwa), Cp1250ToUtf8(MarkupToPlain(s.uwagi))});
+    // The pieces and remarks are page text; the cook reads and writes them as plain text.
     for (std::size_t i = 0; i < r.opis.size(); ++i) {
         if (i > 0)
             form.opis += "\n";
-        form.opis += Cp1250ToUtf8(r.opis[i]);
+        form.opis += Cp1250ToUtf8(MarkupToPlain(r.opis[i]));
     }
     return form;
 }
@@ -197,7 +199,7 @@ FormResult CheckRecipeForm(const RecipeForm& form, const TKolekcja& kolekcja, st
         s.jednostka =
             check.Text(FormField::Jednostka, row, LineLabel(row, "jednostka"), f.jednostka);
         s.nazwa = check.Text(FormField::Nazwa, row, LineLabel(row, "nazwa"), f.nazwa);
-        s.uwagi = check.Text(FormField::Uwagi, row, LineLabel(row, "uwagi"), f.uwagi);
+        s.uwagi = EscapeMarkup(check.Text(FormField::Uwagi, row, LineLabel(row, "uwagi"), f.uwagi));
         if (ilosc.empty() && s.jednostka.empty() && s.nazwa.empty() && s.uwagi.empty())
             continue;
         if (const std::string p = QuantityProblem(Cp1250ToUtf8(ilosc)); !p.empty())
@@ -224,7 +226,7 @@ FormResult CheckRecipeForm(const RecipeForm& form, const TKolekcja& kolekcja, st
         const std::string piece =
             check.Text(FormField::Opis, -1, "Opis", form.opis.substr(start, end - start));
         if (!piece.empty())
-            r.opis.push_back(piece);
+            r.opis.push_back(EscapeMarkup(piece));
         start = end + 1;
     }
 

@@ -75,7 +75,8 @@ struct FormResult {
     std::vector<MissingWord> missing;  // words that need their four forms first
 };
 
-// The editor's fields of a recipe (Windows-1250 to UTF-8, quantities as the writer writes them).
+// The editor's fields of a recipe (Windows-1250 to UTF-8, quantities as the writer writes them,
+// the description and the remarks as plain text: MarkupToPlain).
 RecipeForm FormFromRecipe(const TPrzepis& przepis);
 
 // How the quantity text reads: empty when it parses, else a Polish sentence with the fault count.
@@ -86,8 +87,9 @@ std::string QuantityProblem(const std::string& utf8);
 // refuses (after RecipeTitle), a title another recipe has, a character Windows-1250 lacks, a
 // quantity, portions, time or calories that do not read, no category, a value the file cannot
 // hold, a word spelled like a dictionary word but in other letter case. Words in `given` count
-// as known. Rows left wholly empty are dropped. `base` supplies the fields the editor does not
-// show (date, photo, mark).
+// as known. The description and the remarks are escaped once into page text (EscapeMarkup),
+// line by line a piece. Rows left wholly empty are dropped. `base` supplies the fields the
+// editor does not show (date, photo, mark).
 FormResult CheckRecipeForm(const RecipeForm& form, const TKolekcja& kolekcja, std::size_t edited,
                            const NewWords& given = {}, const TPrzepis& base = {});
 

@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "core/exchange/ingredient_line.h"
+#include "core/exchange/outside_text.h"
 #include "core/exchange/web_text.h"
 #include "core/model/date_time.h"
 #include "core/render/page_rules.h"
 #include "core/text/cp1250_fold.h"
+#include "core/text/markup_text.h"
 #include "core/text/text.h"
 #include "core/words/word_forms.h"
 
@@ -144,6 +146,11 @@ RecipeDraft DraftFromWeb(const WebRecipe& web, const TKolekcja& dicts) {
     }
     if (const std::string url = fold(PlainText(web.url)); !url.empty())
         p.opis.push_back(std::string(kSourcePrefix) + url);
+    // The page's texts were plain; ours are page text. "&lt;script&gt;" in a step was
+    // decoded into "<script>" above, and must stay text.
+    EscapePlainRecipe(p);
+    for (std::string& step : d.steps)
+        step = EscapeMarkup(step);
     return d;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A recipe as web pages publish it (a schema.org Recipe): every text UTF-8, plain (no tags,
-// no entities), as the page gives it.
+// A recipe as web pages publish it (a schema.org Recipe): every text UTF-8 as the page gives
+// it, HTML allowed (the draft removes tags and replaces entities once).
 
 #include <ostream>
 #include <string>

@@ -61,6 +61,11 @@ public:
     // --- Written by the program ---
     // Portable katalog/data/temp.html; installed cache/temp.html.
     std::filesystem::path PageFile() const;
+    // The copy of a page handed to the desktop's browser, beside the page file:
+    // portable katalog/data/przegladarka.html; installed cache/przegladarka.html.
+    std::filesystem::path BrowserCopyFile() const {
+        return PageFile().parent_path() / "przegladarka.html";
+    }
     // Portable katalog/notes; installed data/notes.
     std::filesystem::path NotesDir() const;
     // Portable katalog/komentarze; installed data/komentarze.

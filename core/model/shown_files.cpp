@@ -52,4 +52,22 @@ std::filesystem::path ShownFile(const ProgramFolder& folder, const std::filesyst
                 "przepisu");
 }
 
+std::optional<std::filesystem::path>
+FileInFolders(const std::vector<std::filesystem::path>& folders,
+              const std::filesystem::path& file) {
+    // A relative name would be resolved against the working folder, which no page means.
+    if (!file.is_absolute())
+        return std::nullopt;
+    std::error_code ec;
+    const std::filesystem::path resolved = std::filesystem::canonical(file, ec);
+    if (ec)
+        return std::nullopt;
+    for (const std::filesystem::path& folder : folders) {
+        const std::filesystem::path where = std::filesystem::canonical(folder, ec);
+        if (!ec && IsWithin(where, resolved) && resolved != where)
+            return resolved;
+    }
+    return std::nullopt;
+}
+
 } // namespace solvarin

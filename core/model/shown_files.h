@@ -3,6 +3,7 @@
 // (a page's link to /proc/self/environ or /etc/hostname shows nothing).
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/model/program_folder.h"
@@ -18,5 +19,11 @@ std::vector<std::filesystem::path> ShownFolders(const ProgramFolder& folder);
 // a link's "../.." or a linked folder cannot lead out. Throws Error naming the address when
 // `address` is relative, names a folder, or its folder is none of ShownFolders nor below one.
 std::filesystem::path ShownFile(const ProgramFolder& folder, const std::filesystem::path& address);
+
+// `file` (absolute) resolved on disk (symbolic links and "..", the file's own name included)
+// when it exists and lies inside one of `folders` (themselves resolved) or below one; nothing
+// otherwise. What a page may load as a picture or style sheet.
+std::optional<std::filesystem::path>
+FileInFolders(const std::vector<std::filesystem::path>& folders, const std::filesystem::path& file);
 
 } // namespace solvarin

@@ -1,6 +1,7 @@
 #include "core/render/mail_text.h"
 
 #include "core/render/page_rules.h"
+#include "core/text/markup_text.h"
 #include "core/text/text.h"
 
 namespace solvarin {
@@ -24,7 +25,7 @@ void AppendIngredientLine(std::string& body, const TSkladnik& line, const TIlosc
     body += cells.name;
     if (!line.uwagi.empty()) {
         body += kGap;
-        body += line.uwagi;
+        body += MarkupToPlain(line.uwagi);
         body += kGap;
     }
     body += kCrLf;
@@ -58,7 +59,8 @@ MailText ComposeMail(const TPrzepis& recipe, const TKolekcja& dicts, Measures me
     AppendIngredientBlock(body, recipe, factor, dicts, description, measures);
     body += "\r\n\r\n";
     body += "Przygotowanie:\r\n";
-    body += DescriptionText(description);
+    // Page text as the page shows it; a mail is plain text.
+    body += MarkupToPlain(DescriptionText(description));
     body += kCrLf;
     return mail;
 }

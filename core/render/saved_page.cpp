@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/render/browser_copy.h"
 #include "core/text/errors.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
@@ -145,11 +146,11 @@ std::filesystem::path SavedPagePath(const std::filesystem::path& chosen) {
 
 void SavePage(const ProgramFolder& folder, const std::filesystem::path& chosen) {
     const std::string page = ReadTextFile(folder.PageFile());
-    // The page view takes its style sheet from beside the page; the delivered one is the
-    // program's data.
+    // The page view takes its style sheet and pictures from beside the page; the delivered ones
+    // are the program's data.
     const std::vector<std::filesystem::path> styleFolders = {folder.PageFile().parent_path(),
                                                              folder.Data("")};
-    WriteTextFile(SavedPagePath(chosen), InlineStyleSheets(SavedPageText(page), styleFolders));
+    WriteTextFile(SavedPagePath(chosen), BrowserCopy(SavedPageText(page), styleFolders));
 }
 
 } // namespace solvarin

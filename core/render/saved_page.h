@@ -25,8 +25,8 @@ std::string InlineStyleSheets(std::string_view page,
 // case of letters).
 std::filesystem::path SavedPagePath(const std::filesystem::path& chosen);
 
-// Reads the page file, strips it, brings in its style sheet and writes SavedPagePath(chosen).
-// Throws FileError.
+// Reads the page file, strips it, makes it a BrowserCopy (style sheet and pictures brought in,
+// the policy in its head) and writes SavedPagePath(chosen). Throws FileError.
 void SavePage(const ProgramFolder& folder, const std::filesystem::path& chosen);
 
 } // namespace solvarin

@@ -77,5 +77,13 @@ TEST(Steps, RecipeStepsReadTheDescriptionPieces) {
     EXPECT_EQ(Cp1250ToUtf8(steps[1]), "Gotuj 2 minuty.");
 }
 
+TEST(Steps, RecipeStepsReadThePageTextAsTheCookDoes) {
+    TPrzepis p;
+    p.opis = {Utf8ToCp1250("Sól &amp; pieprz, &lt;b&gt; to nie tag."), "Raz<br/>dwa."};
+    const std::vector<std::string> steps = RecipeSteps(p);
+    EXPECT_EQ(steps, (std::vector<std::string>{Utf8ToCp1250("Sól & pieprz, <b> to nie tag."), "Raz",
+                                               "dwa."}));
+}
+
 } // namespace
 } // namespace solvarin

@@ -45,5 +45,39 @@ TEST(ShownFile, TheFolderIsResolvedTheNameIsKept) {
         EXPECT_THROW(ShownFile(folder, refused), Error) << refused;
 }
 
+TEST(FileInFolders, OnlyFilesResolvedInsideTheGivenFoldersAreLoaded) {
+    test::TempFolder dir;
+    const std::filesystem::path notes = dir.root() / "notes";
+    const std::filesystem::path data = dir.root() / "data";
+    std::filesystem::create_directory(notes / "zdjecia");
+    for (const auto& file : {notes / "ks.gif", notes / "zdjecia" / "a.png", data / "style.css",
+                             dir.root() / "poza.png"})
+        test::TempFolder::Write(file, "x");
+    // A picture the cook linked in from elsewhere is where the link leads: outside.
+    std::filesystem::create_symlink(dir.root() / "poza.png", notes / "link.png");
+    std::filesystem::create_symlink(notes / "ks.gif", data / "do-notesu.gif");
+    const std::vector<std::filesystem::path> folders = {notes, data};
+    const struct {
+        const char* behaviour;
+        std::filesystem::path file;
+        std::optional<std::filesystem::path> loaded;
+    } cases[] = {
+        {"a file of a folder", notes / "ks.gif", notes / "ks.gif"},
+        {"a file below a folder", notes / "zdjecia" / "a.png", notes / "zdjecia" / "a.png"},
+        {"a file of the second folder", data / "style.css", data / "style.css"},
+        {"a link between two folders leads to its target", data / "do-notesu.gif",
+         notes / "ks.gif"},
+        {"a link out of the folders", notes / "link.png", std::nullopt},
+        {"dot-dot out of the folders", notes / ".." / "poza.png", std::nullopt},
+        {"a file of no folder", dir.root() / "poza.png", std::nullopt},
+        {"a folder itself", notes / "zdjecia" / "..", std::nullopt},
+        {"a missing file", notes / "brak.png", std::nullopt},
+        {"a relative path", std::filesystem::path("notes/ks.gif"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileInFolders(folders, c.file), c.loaded) << c.behaviour;
+    EXPECT_EQ(FileInFolders({}, notes / "ks.gif"), std::nullopt);
+}
+
 } // namespace
 } // namespace solvarin

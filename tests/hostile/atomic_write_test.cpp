@@ -17,6 +17,7 @@
 #include "core/model/collection.h"
 #include "core/notebook/comments.h"
 #include "core/notebook/notebook.h"
+#include "core/render/browser_copy.h"
 #include "core/render/page_rules.h"
 #include "core/render/recipe_page.h"
 #include "core/render/saved_page.h"
@@ -142,7 +143,7 @@ TEST(NoDataLost, SavedPage) {
     const auto chosen = t.root() / "zapis";
     SavePage(t.folder(), chosen);
     const std::string old = TempFolder::Read(t.root() / "zapis.html");
-    ASSERT_EQ(old, "stara strona\r\n");
+    ASSERT_EQ(old, BrowserPolicyMeta() + "stara strona\r\n");
     TempFolder::Write(t.root() / "data" / "temp.html", Long('p'));
     const auto names = Names(t.root());
     {

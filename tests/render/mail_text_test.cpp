@@ -32,6 +32,16 @@ TEST(ComposeMail, WithIngredientLines) {
                          "\r\n");
 }
 
+TEST(ComposeMail, ThePageTextOfAnOwnRecipeIsPlainTextInTheMail) {
+    TPrzepis r;
+    r.tytul = "Sos";
+    r.skladniki = {Line("1", "", "woda", "zimna &amp; czysta")};
+    r.opis = {"Sol &amp; pieprz, &lt;b&gt; to nie tag."};
+    const MailText mail = ComposeMail(r, Dictionaries());
+    EXPECT_NE(mail.body.find("zimna & czysta"), std::string::npos) << mail.body;
+    EXPECT_NE(mail.body.find("Sol & pieprz, <b> to nie tag."), std::string::npos) << mail.body;
+}
+
 TEST(ComposeMail, WithoutIngredientLinesTheEmbeddedItemsBecomeLines) {
     TPrzepis r;
     r.tytul = "Placki";

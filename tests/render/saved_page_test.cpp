@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/render/browser_copy.h"
 #include "core/text/errors.h"
 #include "tests/support/temp_folder.h"
 
@@ -85,7 +86,8 @@ TEST(SavePage, WritesTheStrippedPageFileReplacingAnOldOne) {
     TempFolder::Write(dir.root() / "data" / "temp.html", "a[dodaj do notesu]b\n");
     TempFolder::Write(dir.root() / "out.html", "old");
     SavePage(dir.folder(), dir.root() / "out");
-    EXPECT_EQ(TempFolder::Read(dir.root() / "out.html"), "ab\r\n");
+    // The page had no head: the policy comes first.
+    EXPECT_EQ(TempFolder::Read(dir.root() / "out.html"), BrowserPolicyMeta() + "ab\r\n");
 }
 
 TEST(SavePage, MissingPageFileIsAFileError) {

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 
 #include "core/text/text.h"
@@ -80,6 +81,36 @@ TEST_F(ExchangeWindowTest, JsonLdFromTheClipboardOpensTheEditor) {
     window->Wklejprzepis1Click();
     EXPECT_EQ(title, QStringLiteral("Placki ziemniaczane"));
     EXPECT_FALSE(Exists("moje/przepisy.xml"));
+}
+
+TEST_F(ExchangeWindowTest, AWebRecipesMarkupIsTextInTheEditorAndOnThePage) {
+    Start();
+    // JSON holds plain text: its entities are how the page wrote "<" as text.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(
+        R"({"@context": "https://schema.org", "@type": "Recipe", "name": "Zupa z obrazkiem",
+            "recipeCategory": "Zupy",
+            "description": "&lt;img src=/etc/hostname&gt; Sól &amp; pieprz",
+            "recipeInstructions": ["Dodaj &lt;script&gt;alert(1)&lt;/script&gt;."]})"));
+    QString shown;
+    desktop->onDialog = [&](QDialog& d) {
+        auto* editor = qobject_cast<TEdytorFrm*>(&d);
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return 0;
+        shown = editor->findChild<QPlainTextEdit*>(QStringLiteral("Opis"))->toPlainText();
+        editor->PrzyciskiSave();
+        return editor->result();
+    };
+    window->Wklejprzepis1Click();
+    EXPECT_EQ(shown.toStdString(), "<img src=/etc/hostname> Sól & pieprz\n"
+                                   "Dodaj <script>alert(1)</script>.");
+    ASSERT_TRUE(RecipeCaptions().contains(QStringLiteral("Zupa z obrazkiem")));
+    SelectRecipe(QStringLiteral("Zupa z obrazkiem"));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("Dodaj <script>alert(1)</script>.")))
+        << PageText().toStdString();
+    const std::string page = ReadFile("data/temp.html");
+    for (const char* markup : {"<script", "<img src=/etc"})
+        EXPECT_EQ(page.find(markup), std::string::npos) << markup;
 }
 
 TEST_F(ExchangeWindowTest, TheShownRecipeExportsAsJsonLdAndAsADatabaseFile) {

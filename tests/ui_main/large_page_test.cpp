@@ -4,7 +4,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "core/render/browser_copy.h"
 #include "core/render/view_limit.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/main/page_view.h"
 
@@ -55,12 +57,19 @@ protected:
         return hrefs.value(0);
     }
 
-    // The notice is shown and its link hands `file` to the browser.
+    // The notice is shown and its link hands the browser a copy of `file` that carries the
+    // policy (no script, nothing loaded from outside), `file` itself left as it was.
     void ExpectNoticeOpening(const std::filesystem::path& file) {
         EXPECT_TRUE(PageText().startsWith(kNotice)) << PageText().left(200).toStdString();
+        const std::string before = TempFolder::Read(file);
         ClickLink(OnlyLink());
         ASSERT_EQ(desktop->urls.size(), 1u);
-        EXPECT_EQ(desktop->urls[0].toLocalFile().toStdString(), file.string());
+        const std::filesystem::path copy = window->katalog().BrowserCopyFile();
+        EXPECT_EQ(desktop->urls[0].toLocalFile().toStdString(), copy.string());
+        const std::string handed = TempFolder::Read(copy);
+        EXPECT_NE(handed.find(BrowserPolicyMeta()), std::string::npos);
+        EXPECT_GT(handed.size(), before.size());
+        EXPECT_EQ(TempFolder::Read(file), before);
         EXPECT_TRUE(desktop->Errors().empty());
     }
 };

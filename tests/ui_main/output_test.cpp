@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QUrlQuery>
 
+#include "core/render/browser_copy.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/main/page_view.h"
 
@@ -41,6 +42,8 @@ TEST_F(OutputTest, SaveWritesOneSelfContainedPageWithoutTheNotebookLinks) {
     EXPECT_NE(saved.find("<style type=\"text/css\">\r\nh1 { color: #803000; }\r\n</style>"),
               std::string::npos);
     EXPECT_NE(saved.find("<h1>Bigos</h1>"), std::string::npos);
+    // Handed to a browser: it runs no script of the page and loads nothing from elsewhere.
+    EXPECT_NE(saved.find("<head>" + BrowserPolicyMeta()), std::string::npos);
     EXPECT_NE(saved.find("https://example.org/kuchnia"), std::string::npos);
 
     // The dialog offers the previous name; choosing an existing page replaces it, with no

@@ -1,5 +1,8 @@
-// The page view: local pages as Windows-1250 HTML, resources only from beside the page.
+// The page view: local pages as Windows-1250 HTML, resources only from the shown folders (without
+// any, from beside the page), on screen and on paper.
 
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -79,8 +82,10 @@ TEST_F(PageViewTest, ResourcesComeOnlyFromThePagesFolder) {
                                   QUrl::fromLocalFile(PathText("outside.css")))
                     .toByteArray()
                     .isEmpty());
-    EXPECT_FALSE(view.loadResource(QTextDocument::ImageResource, QUrl("https://example.org/a.png"))
-                     .isValid());
+    // Nothing remote is fetched: the picture of a missing one, which no Qt fallback replaces.
+    EXPECT_EQ(qvariant_cast<QImage>(view.loadResource(QTextDocument::ImageResource,
+                                                      QUrl("https://example.org/a.png"))),
+              PageResources::MissingPicture());
 }
 
 TEST_F(PageViewTest, TheDocumentReadsNoFileTheViewRefuses) {
@@ -97,6 +102,61 @@ TEST_F(PageViewTest, TheDocumentReadsNoFileTheViewRefuses) {
         "");
     EXPECT_EQ(resource(QTextDocument::ImageResource, QUrl::fromLocalFile("/etc/hostname")), "");
     EXPECT_EQ(resource(QTextDocument::ImageResource, QUrl("/etc/hostname")), "");
+}
+
+// A picture of one colour, 40 by 30, written as a PNG file.
+void WritePicture(const std::filesystem::path& file, QColor colour) {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG")) << file;
+}
+
+// Whether any pixel of the document, drawn as a printer or the screen would, has `colour`.
+bool ShowsColour(QTextDocument& document, QColor colour) {
+    document.setTextWidth(600);
+    const QSize size = document.size().toSize();
+    QImage drawn(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        document.drawContents(&painter);
+    }
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+TEST_F(PageViewTest, PicturesComeOnlyFromTheShownFoldersOnScreenAndOnPaper) {
+    std::filesystem::create_directories(root / "data");
+    std::filesystem::create_directories(root / "poza");
+    WritePicture(root / "data/w-danych.png", Qt::green);
+    WritePicture(root / "poza/obraz.png", Qt::red);
+    view.SetShownFolders({root / "notes", root / "data"});
+    const std::string outside = (root / "poza/obraz.png").string();
+    // Each way a page can name the picture outside: Qt's document would open it itself.
+    Write("notes/Obrazy", "<html><body><p>Obrazy</p><img src=\"../data/w-danych.png\">"
+                          "<img src=\"" +
+                              outside + "\"><img src=\"file://" + outside +
+                              "\"><img src=\"../poza/obraz.png\"></body></html>");
+    view.Navigate(root / "notes/Obrazy");
+    EXPECT_TRUE(ShowsColour(*view.document(), Qt::green));
+    EXPECT_FALSE(ShowsColour(*view.document(), Qt::red));
+    const std::unique_ptr<QTextDocument> paper = view.PrintableCopy({}, {});
+    EXPECT_TRUE(ShowsColour(*paper, Qt::green));
+    EXPECT_FALSE(ShowsColour(*paper, Qt::red));
+}
+
+TEST_F(PageViewTest, WithoutShownFoldersOnlyThePagesOwnFolderLends) {
+    std::filesystem::create_directories(root / "data");
+    WritePicture(root / "notes/obok.png", Qt::green);
+    WritePicture(root / "data/w-danych.png", Qt::red);
+    Write("notes/Obrazy", "<html><body><img src=\"obok.png\">"
+                          "<img src=\"../data/w-danych.png\"></body></html>");
+    view.Navigate(root / "notes/Obrazy");
+    EXPECT_TRUE(ShowsColour(*view.document(), Qt::green));
+    EXPECT_FALSE(ShowsColour(*view.document(), Qt::red));
 }
 
 TEST_F(PageViewTest, FolderWhoseNameIsNoTextKeepsItsPagesLinksAndResources) {

@@ -1,6 +1,7 @@
 #pragma once
 // A desktop that records what the window shows and answers as the test says.
 
+#include <QAbstractTextDocumentLayout>
 #include <QStringList>
 #include <QTextDocument>
 #include <deque>
@@ -50,6 +51,8 @@ public:
 
     bool Print(QWidget*, QTextDocument& document, const QString& title) override {
         ++prints;
+        // Laid out as a printer lays it out, so its pictures are loaded as on paper.
+        document.documentLayout()->documentSize();
         printedText = document.toPlainText();
         printedTitle = title;
         return true;

@@ -14,6 +14,7 @@
 #include "core/cooking/deadline_clock.h"
 #include "core/cooking/ingredient_mentions.h"
 #include "core/render/page_rules.h"
+#include "core/text/markup_text.h"
 #include "core/text/text.h"
 #include "ui/common/cp1250_text.h"
 #include "ui/cooking/screen_inhibitor.h"
@@ -179,7 +180,8 @@ QString CookingWindow::IngredientsHtml(const TPrzepis& recipe, const TKolekcja& 
             html += QStringLiteral("<b>") + amount.toHtmlEscaped() + QStringLiteral("</b> ");
         html += Escaped(cells.name);
         if (!line.uwagi.empty())
-            html += QStringLiteral(" <i>") + Escaped(line.uwagi) + QStringLiteral("</i>");
+            html += QStringLiteral(" <i>") + Escaped(MarkupToPlain(line.uwagi)) +
+                    QStringLiteral("</i>");
         html += QStringLiteral("</p>");
     }
     return html;

@@ -33,6 +33,8 @@
 #include "core/model/folder_setup.h"
 #include "core/model/shown_files.h"
 #include "core/notebook/notebook.h"
+#include "core/render/browser_copy.h"
+#include "core/text/errors.h"
 
 using namespace solvarin;
 
@@ -144,6 +146,12 @@ void Tmainform::ConnectParts() {
         std::optional<std::filesystem::path> shown;
         messages_->Guarded([&] { shown = ShownFile(katalog_, file); });
         return shown;
+    });
+    ui_->WebBrowser1->SetShownFolders(ShownFolders(katalog_));
+    ui_->WebBrowser1->SetBrowserCopy([this](const std::filesystem::path& page) {
+        std::optional<std::filesystem::path> copy;
+        messages_->Guarded([&] { copy = WriteBrowserCopy(katalog_, page); });
+        return copy;
     });
 }
 

@@ -16,6 +16,7 @@
 #include "core/text/text_file.h"
 #include "ui/common/cp1250_text.h"
 #include "ui/common/path_text.h"
+#include "ui/main/page_resources.h"
 
 namespace solvarin {
 
@@ -33,26 +34,6 @@ QString UnreadablePage(const std::filesystem::path& path) {
     return QStringLiteral("<html><body><h3>Nie mo\u017Cna wy\u015Bwietli\u0107 strony</h3>"
                           "<p>%1</p></body></html>")
         .arg(PathText(path).toHtmlEscaped());
-}
-
-// The bytes a local address names: a link's href is UTF-8 text or percent escapes of any bytes.
-std::filesystem::path AddressedPath(const QUrl& url) {
-    const QByteArray escaped = url.path(QUrl::FullyEncoded).toLatin1();
-    return std::filesystem::path(QByteArray::fromPercentEncoding(escaped).toStdString());
-}
-
-// The file a link names, resolved beside `page`; empty when it names no local file.
-std::filesystem::path LinkedFile(const std::filesystem::path& page, const QUrl& link) {
-    if (!link.scheme().isEmpty() && (!link.isLocalFile() || !link.host().isEmpty()))
-        return {};
-    const std::filesystem::path named = AddressedPath(link);
-    if (named.empty())
-        return page;
-    if (named.is_absolute())
-        return named;
-    if (page.empty())
-        return {};
-    return page.parent_path() / named;
 }
 
 // The notice's link that hands the refused page to the desktop's browser.
@@ -143,8 +124,11 @@ void PageView::NavigateToText(const std::filesystem::path& path, const QString& 
 
 void PageView::FollowLink(const QUrl& link) {
     if (link.scheme() == kBrowserScheme) {
-        if (external_)
-            external_(FileAddress(currentFile_));
+        // Never the page itself: a browser would run what it holds and load what it names.
+        if (!external_ || !browserCopy_)
+            return;
+        if (const std::optional<std::filesystem::path> copy = browserCopy_(currentFile_))
+            external_(FileAddress(*copy));
         return;
     }
     if (IsExternalScheme(link.scheme())) {
@@ -170,10 +154,6 @@ void PageView::FollowLink(const QUrl& link) {
 
 void PageView::SetCurrentFile(const std::filesystem::path& path) {
     currentFile_ = std::filesystem::absolute(path);
-    std::error_code ec;
-    currentDir_ = std::filesystem::canonical(currentFile_.parent_path(), ec);
-    if (ec)
-        currentDir_.clear();
 }
 
 void PageView::ShowFile(const std::filesystem::path& path, const QString& fragment,
@@ -199,7 +179,7 @@ void PageView::ShowFile(const std::filesystem::path& path, const QString& fragme
         if (refusal->reason == ViewRefusal::Reason::Bytes && !ec)
             refusal->bytes = std::max<std::uint64_t>(refusal->bytes, size);
         shownBytes_.clear();
-        setHtml(RefusedPage(*refusal, true));
+        setHtml(RefusedPage(*refusal, bool(browserCopy_)));
         return;
     }
     // A page rendered again with the same content (the portions box settling on the recipe's
@@ -229,7 +209,9 @@ void PageView::ShowHtml(QString html, bool keepScroll) {
 
 std::unique_ptr<QTextDocument> PageView::PrintableCopy(const QStringList& linkMarkers,
                                                        const QString& picture) const {
-    std::unique_ptr<QTextDocument> copy(document()->clone());
+    // Qt's document loads a picture from the file itself when it has no parent that loads it:
+    // the view is the copy's loader, as it is its own page's.
+    std::unique_ptr<QTextDocument> copy(document()->clone(const_cast<PageView*>(this)));
     const auto dropped = [&](const QTextCharFormat& format) {
         if (format.isImageFormat() && format.toImageFormat().name() == picture)
             return true;
@@ -266,37 +248,9 @@ QMimeData* PageView::createMimeDataFromSelection() const {
     return data;
 }
 
-bool PageView::IsBesidePage(const std::filesystem::path& canonicalPath) const {
-    if (currentDir_.empty() || canonicalPath.empty())
-        return false;
-    const auto [dirEnd, pathAt] = std::mismatch(currentDir_.begin(), currentDir_.end(),
-                                                canonicalPath.begin(), canonicalPath.end());
-    return dirEnd == currentDir_.end() && pathAt != canonicalPath.end();
-}
-
 QVariant PageView::loadResource(int type, const QUrl& name) {
-    // Qt's document reads any local file itself when this answers with nothing, so a refused
-    // local resource is answered with no bytes. Other schemes Qt never fetches (data: it
-    // decodes).
-    if (!name.scheme().isEmpty() && !name.isLocalFile())
-        return {};
-    const QVariant refused = QByteArray();
-    const std::filesystem::path named = LinkedFile(currentFile_, name);
-    if (named.empty())
-        return refused;
-    std::error_code ec;
-    const std::filesystem::path path = std::filesystem::canonical(named, ec);
-    if (ec || !IsBesidePage(path))
-        return refused;
-    QByteArray bytes;
-    try {
-        bytes = QByteArray::fromStdString(ReadFileBytes(path));
-    } catch (const Error&) {
-        return refused;
-    }
-    if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource)
-        return DecodePage(bytes);
-    return bytes;
+    // Never the base class: it, and Qt's document after it, open whatever file a page names.
+    return resources_.Load(type, name, currentFile_);
 }
 
 } // namespace solvarin

@@ -7,13 +7,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "ui/main/page_resources.h"
 
 namespace solvarin {
 
 // Shows local files as HTML whatever their extension, decoded from Windows-1250, with pictures
-// and style sheets loaded only from the page's own folder. Nothing remote is ever loaded:
-// web and mail addresses go to the external handler. Files are named by their paths' bytes,
-// which a QString cannot always hold.
+// and style sheets loaded only from the shown folders, by PageResources alone. Nothing remote is
+// ever loaded: web and mail addresses go to the external handler. Files are named by their paths'
+// bytes, which a QString cannot always hold.
 class PageView : public QTextBrowser {
     Q_OBJECT
 public:
@@ -25,6 +28,10 @@ public:
     // nothing when it may not be shown (the check has told the cook why).
     using FileCheck =
         std::function<std::optional<std::filesystem::path>(const std::filesystem::path& file)>;
+    // Given the shown page's file, the copy of it to hand to the desktop's browser, or nothing
+    // when none could be made (the maker has told the cook why).
+    using BrowserCopyMaker =
+        std::function<std::optional<std::filesystem::path>(const std::filesystem::path& page)>;
 
     // An empty view.
     explicit PageView(QWidget* parent = nullptr);
@@ -36,6 +43,14 @@ public:
     // Installs the check of every local file opened; a refused file leaves the view as it is.
     // Without one, any file is opened.
     void SetFileCheck(FileCheck check) { fileCheck_ = std::move(check); }
+    // Installs the maker of the copy that "Otwórz stronę w przeglądarce" hands over; without
+    // one, the notice offers no browser.
+    void SetBrowserCopy(BrowserCopyMaker maker) { browserCopy_ = std::move(maker); }
+    // Sets the folders whose regular files a page may load as pictures and style sheets;
+    // without any, only the shown page's own folder.
+    void SetShownFolders(std::vector<std::filesystem::path> folders) {
+        resources_.SetFolders(std::move(folders));
+    }
 
     // Navigates to a local file path, through the hook. With `keepPlace`, the file shown
     // already with another content (the same recipe at other portions) keeps its scroll
@@ -48,7 +63,8 @@ public:
                         bool keepPlace = false);
 
     // A copy of the shown page without the links whose target holds one of `linkMarkers`
-    // (label included) and without the pictures named `picture`.
+    // (label included) and without the pictures named `picture`; it loads its pictures through
+    // this view, whose child it is, so it must not outlive the view.
     std::unique_ptr<QTextDocument> PrintableCopy(const QStringList& linkMarkers,
                                                  const QString& picture) const;
 
@@ -59,7 +75,7 @@ public:
         return std::filesystem::absolute(file) == currentFile_;
     }
 
-    // Local resources beside the shown page; nothing else.
+    // PageResources::Load for the shown page; nothing else ever loads.
     QVariant loadResource(int type, const QUrl& name) override;
 
 protected:
@@ -73,14 +89,14 @@ private:
     void ShowFile(const std::filesystem::path& path, const QString& fragment,
                   bool keepPlace = false);
     void SetCurrentFile(const std::filesystem::path& path);
-    bool IsBesidePage(const std::filesystem::path& canonicalPath) const;
 
     BeforeNavigate beforeNavigate_;
     ExternalHandler external_;
     FileCheck fileCheck_;
+    BrowserCopyMaker browserCopy_;
     std::filesystem::path currentFile_;
-    std::filesystem::path currentDir_; // the shown page's folder, symbolic links resolved
-    QByteArray shownBytes_;            // the file's content as last laid out; empty for other pages
+    PageResources resources_;
+    QByteArray shownBytes_; // the file's content as last laid out; empty for other pages
 };
 
 } // namespace solvarin
