@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/database/database_reader.h"
+#include "core/text/system_reason.h"
 
 namespace solvarin {
 
@@ -58,7 +59,7 @@ int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
         fail(e.what());
     } catch (const std::bad_alloc&) {
         // The recipes read so far stay; the one being built is dropped with the reader.
-        fail("Za ma\u0142o pami\u0119ci.");
+        fail(kOutOfMemory);
     }
     if (observer.end)
         observer.end(counter);

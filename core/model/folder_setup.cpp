@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/text/errors.h"
+#include "core/text/system_reason.h"
 #include "core/text/text_file.h"
 
 namespace solvarin {
@@ -18,7 +19,8 @@ void MakeFolder(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec)
-        throw FileError(dir, "Nie można utworzyć folderu " + dir.string() + ". " + ec.message());
+        throw FileError(dir,
+                        "Nie można utworzyć folderu " + dir.string() + ". " + SystemReason(ec));
 }
 
 bool Exists(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 
 #include "core/notebook/file_names.h"
 #include "core/text/errors.h"
+#include "core/text/system_reason.h"
 #include "core/text/text_file.h"
 
 namespace solvarin {
@@ -29,7 +30,7 @@ void SaveComment(const ProgramFolder& folder, std::string_view tytul, std::strin
     // An emptied comment that never had a file is no error; anything else is the caller's.
     if (ec && ec != std::errc::no_such_file_or_directory)
         throw FileError(path, "Nie mo\u017Cna usun\u0105\u0107 pliku " + path.string() + ". " +
-                                  ec.message());
+                                  SystemReason(ec));
 }
 
 std::optional<std::string> LoadComment(const ProgramFolder& folder, std::string_view tytul) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "core/text/system_reason.h"
 #include "core/text/text_file.h"
 
 namespace solvarin {
@@ -82,7 +83,7 @@ std::filesystem::path SetAsideDamagedFile(const std::filesystem::path& path) {
     std::filesystem::rename(path, aside, ec);
     if (ec)
         throw FileError(path, "Nie mo\u017Cna zmieni\u0107 nazwy pliku " + path.string() + ". " +
-                                  ec.message());
+                                  SystemReason(ec));
     return aside;
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/text/errors.h"
 #include "core/text/regular_file.h"
+#include "core/text/system_reason.h"
 
 namespace solvarin {
 namespace {
@@ -22,7 +23,7 @@ constexpr std::string_view kTempSuffix = ".tmp";
 constexpr std::size_t kTempDigits = 16;
 
 std::string Reason(int err = errno) {
-    return std::strerror(err);
+    return SystemReason(err);
 }
 
 [[noreturn]] void Fail(const std::filesystem::path& path, const char* what,

@@ -28,6 +28,7 @@
 #include "core/model/shown_files.h"
 #include "core/notebook/notebook.h"
 #include "core/text/errors.h"
+#include "core/text/system_reason.h"
 
 using namespace solvarin;
 
@@ -177,7 +178,7 @@ void Tmainform::Guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(QString::fromUtf8(solvarin::FailureText(e)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/exchange/exchange_format.h"
 #include "core/exchange/recipe_draft.h"
 #include "core/text/errors.h"
+#include "core/text/system_reason.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
 #include "jsonld/recipe_json.h"
@@ -64,7 +65,7 @@ void Tmainform::Importujprzepis1Click() {
         else
             ImportRecipeFrom(ReadRecipePage(path));
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(QString::fromUtf8(solvarin::FailureText(e)));
     }
 }
 
@@ -90,7 +91,7 @@ void Tmainform::ImportRecipeFrom(const std::string& bytes) {
     try {
         draft = DraftFromWeb(ReadFirstRecipe(bytes), kolekcja_);
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(QString::fromUtf8(solvarin::FailureText(e)));
         return;
     }
     if (!draft.unheld.empty()) {
@@ -128,7 +129,7 @@ void Tmainform::Eksportuj1Click() {
         }
         WriteFileAtomic(DialogFilePath(file), bytes);
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(QString::fromUtf8(solvarin::FailureText(e)));
     }
 }
 
@@ -155,6 +156,6 @@ void Tmainform::Eksportujmoje1Click() {
         }
         WriteFileAtomic(path, bytes);
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(QString::fromUtf8(solvarin::FailureText(e)));
     }
 }

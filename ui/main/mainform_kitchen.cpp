@@ -16,6 +16,7 @@
 #include "core/kitchen/have_scaling.h"
 #include "core/render/ingredient_cells.h"
 #include "core/render/page_rules.h"
+#include "core/text/system_reason.h"
 #include "core/text/text.h"
 
 using namespace solvarin;
@@ -101,7 +102,7 @@ bool Tmainform::ScaleByIngredient(std::size_t line, const QString& typed) {
         ScaleByHave(*aktualny_, line, have);
         scaledBy_ = ScaledBy{aktualny_, ScaledByNote(chosen, have, kolekcja_)};
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(QString::fromUtf8(solvarin::FailureText(e)));
         return false;
     }
     const TIlosc& portions = aktualny_->docelowa.IsZero() ? aktualny_->porcje : aktualny_->docelowa;

@@ -10,6 +10,7 @@
 #include "core/notebook/comments.h"
 #include "core/search/category_list.h"
 #include "core/text/errors.h"
+#include "core/text/system_reason.h"
 #include "ui/common/cp1250_text.h"
 #include "ui/editor/edytorfrm.h"
 #include "ui/main/category_list_model.h"
@@ -113,7 +114,7 @@ bool Tmainform::RunEditor(const TPrzepis& draft, std::size_t edited, const QStri
             } catch (const std::exception& e) {
                 ShowError(QStringLiteral("Przepis został zapisany, ale komentarz nie przeszedł "
                                          "pod nowy tytuł. ") +
-                          QString::fromUtf8(e.what()));
+                          QString::fromUtf8(solvarin::FailureText(e)));
             }
         }
     };

@@ -14,6 +14,7 @@
 #include "core/notebook/comments.h"
 #include "core/render/portions.h"
 #include "core/render/recipe_page.h"
+#include "core/text/system_reason.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
 
@@ -107,7 +108,7 @@ void Tmainform::RenderRecipe(TPrzepis* recipe) {
         // say what went wrong, and keep the stale file away from the notebook and the save.
         // The same failure again (the portions box settling, the next keystroke) is not
         // reported a second time while it lasts.
-        const QString message = QString::fromUtf8(e.what());
+        const QString message = QString::fromUtf8(solvarin::FailureText(e));
         const bool repeated = pageFileError_ == message;
         aktualny_ = recipe;
         ui_->SpinEdit1->setEnabled(e.page().portionsEnabled);
@@ -173,7 +174,7 @@ bool Tmainform::SaveCurrentComment() {
             return true;
         ShowError(
             QStringLiteral("Komentarz do przepisu \u201E%1\u201D nie zosta\u0142 zapisany. %2")
-                .arg(FromCp1250(aktualny_->tytul), QString::fromUtf8(e.what())));
+                .arg(FromCp1250(aktualny_->tytul), QString::fromUtf8(solvarin::FailureText(e))));
         return false;
     }
 }
