@@ -6,6 +6,7 @@
 
 #include "core/database/database_reader.h"
 #include "core/notebook/file_names.h"
+#include "core/text/damaged_copy.h"
 #include "core/text/errors.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
@@ -57,40 +58,11 @@ TPrzepis Fresh(TPrzepis przepis) {
     return przepis;
 }
 
-// Whether `path` is a regular file holding exactly `bytes`.
-bool HoldsBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    try {
-        return ReadFileBytes(path) == bytes;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
-// The damaged own file's bytes, as they are, under the first free name for them; an earlier copy
-// is never replaced. Throws FileError when they cannot be kept: then nothing is saved over them.
-void KeepDamagedFile(const ProgramFolder& folder) {
-    std::error_code error;
-    if (!std::filesystem::exists(folder.OwnRecipesFile(), error))
-        return;
-    const std::string bytes = ReadFileBytes(folder.OwnRecipesFile());
-    for (int n = 1;; ++n) {
-        const std::filesystem::path aside = folder.OwnRecipesDamaged(n);
-        if (HoldsBytes(aside, bytes) || CreateFileOnce(aside, bytes))
-            return;
-    }
-}
-
 void Save(TKolekcja& k, const ProgramFolder& folder, const DatabaseContent& content) {
     const std::string bytes = WriteDatabase(content);
     std::error_code error;
     std::filesystem::create_directories(folder.OwnRecipesFile().parent_path(), error);
-    if (k.wlasne.uszkodzony) {
-        KeepDamagedFile(folder);
-        k.wlasne.uszkodzony = false;
-    }
+    KeepDamagedOwnFile(k, folder);
     WriteFileAtomicKeepingBackup(folder.OwnRecipesFile(), folder.OwnRecipesBackup(), bytes);
 }
 
@@ -102,6 +74,14 @@ void AddWords(TKolekcja& k, const NewWords& added) {
 }
 
 } // namespace
+
+std::filesystem::path KeepDamagedOwnFile(TKolekcja& k, const ProgramFolder& folder) {
+    if (!k.wlasne.uszkodzony)
+        return {};
+    std::filesystem::path kept = KeepDamagedCopy(folder.OwnRecipesFile());
+    k.wlasne.uszkodzony = false;
+    return kept;
+}
 
 DatabaseContent OwnContent(const TKolekcja& k) {
     DatabaseContent content;

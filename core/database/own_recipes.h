@@ -21,6 +21,12 @@ struct NewWords {
     std::vector<TSlwSkladnik> skladniki;
 };
 
+// When the own file was read damaged (TWlasne::uszkodzony), keeps its bytes aside under the
+// first free ProgramFolder::OwnRecipesDamaged name (KeepDamagedCopy) and clears the mark; the
+// copy's path, empty when nothing was marked. Every save calls it before writing. Throws
+// FileError, and then the mark stays.
+std::filesystem::path KeepDamagedOwnFile(TKolekcja& kolekcja, const ProgramFolder& folder);
+
 // What the own file holds for this collection: the own dictionary entries and own recipes.
 DatabaseContent OwnContent(const TKolekcja& kolekcja);
 

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/notebook/file_names.h"
+#include "core/text/bounded_file.h"
 #include "core/text/errors.h"
 #include "core/text/system_reason.h"
 #include "core/text/text_file.h"
@@ -41,7 +42,7 @@ std::optional<std::string> LoadComment(const ProgramFolder& folder, std::string_
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return std::nullopt;
-    return ReadTextFile(path);
+    return NormalizeLines(ReadBoundedFile(path, kMaxCommentBytes));
 }
 
 } // namespace solvarin

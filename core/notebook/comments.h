@@ -14,7 +14,8 @@ namespace solvarin {
 void SaveComment(const ProgramFolder& folder, std::string_view tytul, std::string_view text);
 
 // The comment's text (CR LF lines) when the file exists; nullopt when it does not or the title
-// names no file. Throws FileError when it exists but cannot be read.
+// names no file. Throws FileError when it exists but cannot be read (FileTooLargeError over
+// kMaxCommentBytes).
 std::optional<std::string> LoadComment(const ProgramFolder& folder, std::string_view tytul);
 
 } // namespace solvarin

@@ -254,6 +254,15 @@ bool CreateFileOnce(const std::filesystem::path& path, std::string_view bytes) {
     return file.CreateOnce();
 }
 
+bool CopyFileOnce(const std::filesystem::path& from, const std::filesystem::path& to) {
+    FileParts source(from);
+    TempFile file(to);
+    char buf[65536];
+    while (const std::size_t n = source.Read(buf, sizeof buf))
+        file.Write(std::string_view(buf, n));
+    return file.CreateOnce();
+}
+
 void WriteTextFile(const std::filesystem::path& path, std::string_view text) {
     WriteFileAtomic(path, NormalizeLines(text));
 }
