@@ -58,12 +58,27 @@ TPrzepis Fresh(TPrzepis przepis) {
     return przepis;
 }
 
-void Save(TKolekcja& k, const ProgramFolder& folder, const DatabaseContent& content) {
+// Where the damaged own file was kept before this save wrote over it; empty when it was whole.
+std::filesystem::path Save(TKolekcja& k, const ProgramFolder& folder,
+                           const DatabaseContent& content) {
     const std::string bytes = WriteDatabase(content);
     std::error_code error;
     std::filesystem::create_directories(folder.OwnRecipesFile().parent_path(), error);
-    KeepDamagedOwnFile(k, folder);
+    std::filesystem::path kept = KeepDamagedOwnFile(k, folder);
     WriteFileAtomicKeepingBackup(folder.OwnRecipesFile(), folder.OwnRecipesBackup(), bytes);
+    return kept;
+}
+
+// What an import would drop without a word: a recipe the reader had to skip, or characters
+// the collection cannot hold (they would become "?").
+void RefuseLosses(const DatabaseReader& reader) {
+    if (reader.SkippedRecipeElement())
+        throw Error("W pliku jest element w miejscu przepisu, kt\u00F3rego nie da si\u0119 "
+                    "odczyta\u0107 jako przepisu; nic nie zosta\u0142o dodane.");
+    if (!reader.Lacking().empty())
+        throw Error("W pliku s\u0105 znaki, kt\u00F3rych zbi\u00F3r przepis\u00F3w nie "
+                    "zapisze: " +
+                    LackingCharactersText(reader.Lacking()) + "; nic nie zosta\u0142o dodane.");
 }
 
 void AddWords(TKolekcja& k, const NewWords& added) {
@@ -171,7 +186,8 @@ DatabaseContent ExportContent(const TKolekcja& k, const std::vector<std::size_t>
     return content;
 }
 
-std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported) {
+std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported,
+                             std::filesystem::path* kept) {
     MarkOwnPart(k);
     // Hashed: a file of many thousands of recipes is checked in one pass, not title by title.
     std::unordered_set<std::string_view> taken;
@@ -195,7 +211,9 @@ std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TK
     DatabaseContent content = OwnContentWith(k, added);
     for (const TPrzepis& r : imported.przepisy)
         content.przepisy.push_back(Fresh(r));
-    Save(k, folder, content);
+    std::filesystem::path aside = Save(k, folder, content);
+    if (kept)
+        *kept = std::move(aside);
     AddWords(k, added);
     for (const TPrzepis& r : imported.przepisy)
         k.przepisy.push_back(Fresh(r));
@@ -203,16 +221,18 @@ std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TK
 }
 
 std::size_t ImportOwnRecipesFile(TKolekcja& k, const ProgramFolder& folder,
-                                 const std::filesystem::path& file) {
+                                 const std::filesystem::path& file, std::filesystem::path* kept) {
     TKolekcja imported;
     // Read in parts as the collection's own files are: the file's size alone never decides
     // how much memory the import takes.
     FileParts parts(file);
-    DatabaseReader(imported).ReadParts(
-        [&parts](char* into, std::size_t size) { return parts.Read(into, size); });
+    DatabaseReader reader(imported);
+    reader.ReadByDeclaredEncoding(true);
+    reader.ReadParts([&parts](char* into, std::size_t size) { return parts.Read(into, size); });
+    RefuseLosses(reader);
     if (imported.przepisy.empty())
         return 0;
-    return ImportOwnRecipes(k, folder, imported);
+    return ImportOwnRecipes(k, folder, imported, kept);
 }
 
 std::vector<std::size_t> OwnRecipePositions(const TKolekcja& k) {
