@@ -22,6 +22,7 @@ std::filesystem::path CommentPath(const ProgramFolder& folder, const std::filesy
 
 void SaveComment(const ProgramFolder& folder, std::string_view tytul, std::string_view text) {
     const std::filesystem::path path = CommentPath(folder, RequireTitleFileName(tytul));
+    RefuseReplacingOverLimit(path, kMaxCommentBytes);
     if (!text.empty()) {
         WriteTextFile(path, text);
         return;

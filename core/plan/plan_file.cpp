@@ -74,6 +74,7 @@ std::vector<PlanEntry> LoadPlan(const std::filesystem::path& path) {
 }
 
 void SavePlan(const std::filesystem::path& path, const std::vector<PlanEntry>& plan) {
+    RefuseReplacingOverLimit(path, kMaxListBytes);
     WriteFileAtomic(path, PlanText(plan));
 }
 
@@ -93,6 +94,7 @@ void SaveNameList(const std::filesystem::path& path, const std::vector<std::stri
     for (const std::string& n : names)
         if (IsStorableTitle(n))
             text += n + "\r\n";
+    RefuseReplacingOverLimit(path, kMaxListBytes);
     WriteFileAtomic(path, text);
 }
 

@@ -50,7 +50,8 @@ std::vector<PlanEntry> ParsePlan(std::string_view text, const std::filesystem::p
 // not a plan.
 std::vector<PlanEntry> LoadPlan(const std::filesystem::path& path);
 
-// Replaces the file atomically with the plan. Throws FileError.
+// Replaces the file atomically with the plan. Throws FileError, FileTooLargeError (and writes
+// nothing) when the file there is over kMaxListBytes: it was never read.
 void SavePlan(const std::filesystem::path& path, const std::vector<PlanEntry>& plan);
 
 // The names in a one-name-a-line file (favourites, ingredients at hand, staples), empty lines
@@ -59,7 +60,7 @@ void SavePlan(const std::filesystem::path& path, const std::vector<PlanEntry>& p
 std::vector<std::string> LoadNameList(const std::filesystem::path& path);
 
 // Replaces the file atomically with the names, one a line, CR LF; names that are not
-// storable are left out. Throws FileError.
+// storable are left out. Throws FileError, FileTooLargeError as SavePlan does.
 void SaveNameList(const std::filesystem::path& path, const std::vector<std::string>& names);
 
 } // namespace solvarin

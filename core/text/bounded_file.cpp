@@ -24,4 +24,11 @@ std::string ReadBoundedFile(const std::filesystem::path& path, std::size_t limit
     return bytes;
 }
 
+void RefuseReplacingOverLimit(const std::filesystem::path& path, std::size_t limit) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > limit)
+        throw FileTooLargeError(path, limit);
+}
+
 } // namespace solvarin

@@ -26,6 +26,7 @@ TEST(BoundedFile, ReadsUpToTheLimitAndRefusesOneByteMore) {
 
 TEST(BoundedFile, LimitsAreSaidAsTheCookReadsThem) {
     EXPECT_EQ(LimitText(kMaxListBytes), "4 MB");
+    EXPECT_EQ(LimitText(kMaxCommentBytes), "16 MB");
     EXPECT_EQ(LimitText(512 << 10), "512 kB");
     EXPECT_EQ(LimitText(100), "100 B");
 }
@@ -36,6 +37,7 @@ struct Kind {
     std::size_t limit;
     std::filesystem::path (*where)(const ProgramFolder&);
     std::function<void(const ProgramFolder&)> read;
+    std::function<void(const ProgramFolder&)> write;
 };
 
 // A sparse file one byte over its kind's limit (a sane first line, then zeros) is refused
@@ -43,16 +45,23 @@ struct Kind {
 TEST(BoundedFile, AFileJustOverItsKindsLimitIsRefusedAndLeftAsItIs) {
     const Kind kKinds[] = {
         {"plan", kMaxListBytes, [](const ProgramFolder& f) { return f.PlanFile(); },
-         [](const ProgramFolder& f) { LoadPlan(f.PlanFile()); }},
+         [](const ProgramFolder& f) { LoadPlan(f.PlanFile()); },
+         [](const ProgramFolder& f) {
+             SavePlan(f.PlanFile(), {{"Zupa", 2}});
+         }},
         {"favourites", kMaxListBytes, [](const ProgramFolder& f) { return f.FavouritesFile(); },
-         [](const ProgramFolder& f) { LoadNameList(f.FavouritesFile()); }},
+         [](const ProgramFolder& f) { LoadNameList(f.FavouritesFile()); },
+         [](const ProgramFolder& f) { SaveNameList(f.FavouritesFile(), {"Zupa"}); }},
         {"pantry", kMaxListBytes, [](const ProgramFolder& f) { return f.PantryFile(); },
-         [](const ProgramFolder& f) { LoadNameList(f.PantryFile()); }},
+         [](const ProgramFolder& f) { LoadNameList(f.PantryFile()); },
+         [](const ProgramFolder& f) { SaveNameList(f.PantryFile(), {}); }},
         {"staples", kMaxListBytes, [](const ProgramFolder& f) { return f.StaplesFile(); },
-         [](const ProgramFolder& f) { LoadNameList(f.StaplesFile()); }},
+         [](const ProgramFolder& f) { LoadNameList(f.StaplesFile()); },
+         [](const ProgramFolder& f) { SaveNameList(f.StaplesFile(), {"s\xF3l"}); }},
         {"comment", kMaxCommentBytes,
          [](const ProgramFolder& f) { return f.CommentsDir() / "Bigos.txt"; },
-         [](const ProgramFolder& f) { LoadComment(f, "Bigos"); }},
+         [](const ProgramFolder& f) { LoadComment(f, "Bigos"); },
+         [](const ProgramFolder& f) { SaveComment(f, "Bigos", ""); }},
     };
     for (const Kind& kind : kKinds) {
         TempFolder t;
@@ -66,20 +75,23 @@ TEST(BoundedFile, AFileJustOverItsKindsLimitIsRefusedAndLeftAsItIs) {
             kind.read(folder);
             ADD_FAILURE() << kind.name << ": read";
         } catch (const FileTooLargeError& e) {
-            EXPECT_EQ(std::string(e.what()), "Plik " + file.string() +
-                                                 " jest za du\u017Cy (ponad 4 MB); nie "
-                                                 "odczytano go i zostaje bez zmian.")
+            EXPECT_EQ(std::string(e.what()),
+                      "Plik " + file.string() + " jest za du\u017Cy (ponad " +
+                          LimitText(kind.limit) + "); nie odczytano go i zostaje bez zmian.")
                 << kind.name;
             EXPECT_EQ(e.path(), file);
         } catch (const std::exception& e) {
             ADD_FAILURE() << kind.name << ": " << e.what();
         }
+        // Never read, so never replaced (nor deleted) unseen either.
+        EXPECT_THROW(kind.write(folder), FileTooLargeError) << kind.name;
         EXPECT_EQ(std::filesystem::file_size(file), kind.limit + 1) << kind.name;
         EXPECT_EQ(std::filesystem::last_write_time(file), written) << kind.name;
         EXPECT_EQ(TempFolder::Read(file).substr(0, head.size()), head) << kind.name;
         // At the limit the file is still read.
         std::filesystem::resize_file(file, head.size());
         EXPECT_NO_THROW(kind.read(folder)) << kind.name;
+        EXPECT_NO_THROW(kind.write(folder)) << kind.name;
     }
 }
 

@@ -156,6 +156,22 @@ TEST_F(PlanTabTest, APlanFileOverItsLimitIsSaidAndLeftAsItIs) {
     EXPECT_FALSE(Exists("plan.txt.uszkodzony"));
 }
 
+// The same for the favourites: the star says why it cannot be kept, and the file stays.
+TEST_F(PlanTabTest, AFavouritesFileOverItsLimitIsSaidAndNeverWrittenOver) {
+    WriteKitchen();
+    WriteFile("ulubione.txt", "Zupa\r\n");
+    std::filesystem::resize_file(Path("ulubione.txt"), kMaxListBytes + 1);
+    Start();
+    ASSERT_EQ(desktop->Errors().size(), 1);
+    EXPECT_TRUE(desktop->Errors()[0].contains(QStringLiteral("ulubione.txt jest za du\u017Cy")));
+    Choose("Zupy", "Zupa");
+    Action("Ulubiony1")->trigger();
+    ASSERT_EQ(desktop->Errors().size(), 2);
+    EXPECT_TRUE(desktop->Errors()[1].contains(QStringLiteral("zostaje bez zmian")));
+    EXPECT_FALSE(Action("Ulubiony1")->isChecked());
+    EXPECT_EQ(std::filesystem::file_size(Path("ulubione.txt")), kMaxListBytes + 1);
+}
+
 TEST_F(PlanTabTest, UnwritablePlanSaidAndTheEntryKeptOnScreen) {
     WriteKitchen();
     std::filesystem::create_directory(Path("plan.txt")); // no file can be written there
