@@ -7,6 +7,9 @@
 #include <iterator>
 #include <memory>
 
+#include <unistd.h>
+
+#include "core/text/regular_file.h"
 #include "core/text/text.h"
 
 namespace solvarin {
@@ -250,9 +253,12 @@ int32_t DatabaseReader::ReadParts(const Source& source,
 int32_t DatabaseReader::ReadFile(const std::filesystem::path& file,
                                  const std::function<void(int32_t)>& progress) {
     std::error_code ec;
-    std::unique_ptr<std::FILE, FileCloser> f;
-    if (std::filesystem::is_regular_file(file, ec))
-        f.reset(std::fopen(file.c_str(), "rb"));
+    // Opened only as a regular file: a FIFO put in a cook's file's place never blocks the read.
+    std::string why;
+    const int fd = OpenRegularFile(file, why);
+    std::unique_ptr<std::FILE, FileCloser> f(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
+    if (fd >= 0 && !f)
+        ::close(fd);
     if (!f)
         return Read({}, progress);
     // Growing the list by doubling would move every record, and touch fresh pages, again and
