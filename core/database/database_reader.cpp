@@ -394,8 +394,8 @@ void DatabaseReader::AssignValue(std::string& to, std::string_view value) {
         to.assign(value);
 }
 
-// A recipe may hide only in the recipe list or in a misnamed list beside it; an unknown
-// element anywhere deeper belongs to a recipe that is read or reported as damaged already.
+// A recipe may hide only in the recipe list or in a misnamed list beside it; an unknown element
+// deeper is a part of a recipe, never a whole one.
 void DatabaseReader::NoteSkipped(PathPlace parent, std::string_view name, bool readAsRecipe) {
     if ((parent == PathPlace::Przepisy && !readAsRecipe) ||
         (parent == PathPlace::Root && !IsRootChild(name)))
