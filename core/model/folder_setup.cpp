@@ -33,7 +33,9 @@ bool HoldsBytes(const std::filesystem::path& path, const std::string& bytes) {
     if (!Exists(path))
         return false;
     try {
-        return ReadFileBytes(path) == bytes;
+        // One byte more than the delivered copy tells a difference: a huge file is never read
+        // whole.
+        return ReadFileBytes(path, bytes.size() + 1) == bytes;
     } catch (const FileError&) {
         return false;
     }
