@@ -36,6 +36,13 @@ void MarkOwnFileDamaged(const ProgramFolder& folder, TKolekcja& kolekcja,
                         " jest uszkodzony; odczytano z niego tylko to, co si\u0119 "
                         "da\u0142o." +
                         keep);
+    if (!state.foreignEncoding.empty())
+        observer.failed("Plik Twoich przepis\u00F3w " + file + " jest zapisany w kodowaniu \u201E" +
+                        state.foreignEncoding +
+                        "\u201D, kt\u00F3rego program nie zna; odczytano go jak Windows-1250, "
+                        "wi\u0119c litery spoza alfabetu \u0142aci\u0144skiego mog\u0105 by\u0107 "
+                        "b\u0142\u0119dne." +
+                        keep);
     if (!state.lacking.empty())
         observer.failed("W pliku Twoich przepis\u00F3w " + file +
                         " s\u0105 znaki, kt\u00F3rych zbi\u00F3r przepis\u00F3w nie "
@@ -78,7 +85,8 @@ int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
     try {
         counter = reader.ReadFile(file, observer.progress);
         if (cooks)
-            *cooks = {reader.EndedWhole(), reader.SkippedRecipeElement(), reader.Lacking()};
+            *cooks = {reader.EndedWhole(), reader.SkippedRecipeElement(), reader.Lacking(),
+                      reader.ForeignEncoding()};
     } catch (const DocumentTooLargeError& e) {
         counter = e.counter();
         fail(e.what());

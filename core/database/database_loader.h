@@ -11,6 +11,7 @@
 #include "core/database/read_diagnostics.h"
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 
@@ -45,11 +46,14 @@ std::vector<DatabaseFile> DatabaseFiles(const ProgramFolder& folder);
 
 // How a cook's file read: what makes it damaged for the next save.
 struct CooksFileState {
-    bool whole = false;         // DatabaseReader::EndedWhole
-    bool skippedRecipe = false; // DatabaseReader::SkippedRecipeElement
-    LackingCharacters lacking;  // DatabaseReader::Lacking
+    bool whole = false;          // DatabaseReader::EndedWhole
+    bool skippedRecipe = false;  // DatabaseReader::SkippedRecipeElement
+    LackingCharacters lacking;   // DatabaseReader::Lacking
+    std::string foreignEncoding; // DatabaseReader::ForeignEncoding
     // Whether a save over the file would lose something the file holds.
-    bool Damaged() const { return !whole || skippedRecipe || !lacking.empty(); }
+    bool Damaged() const {
+        return !whole || skippedRecipe || !lacking.empty() || !foreignEncoding.empty();
+    }
 };
 
 // Reads one database file, appending to `kolekcja`; returns the counter (recipes completed
@@ -64,8 +68,9 @@ int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
 // Reads every file of DatabaseFiles(folder) in order, file by file through the observer, and
 // marks where the own part of the collection begins; one counter per file read (four, or five
 // with the own file). An own file a save would lose something of (it does not end whole, an
-// element that would have been a recipe was skipped, or it holds characters the code page
-// lacks) is marked damaged (TWlasne::uszkodzony) and said to `observer.failed`.
+// element that would have been a recipe was skipped, it holds characters the code page lacks,
+// or it declares an encoding the reader does not know) is marked damaged (TWlasne::uszkodzony) and
+// said to `observer.failed`.
 std::vector<int32_t> LoadProgramFolder(const ProgramFolder& folder, TKolekcja& kolekcja,
                                        const LoadObserver& observer = {});
 

@@ -155,6 +155,10 @@ bool IsUtf8Encoding(std::string_view declared) {
     return declared.empty() || AsciiEqualNoCase(declared, "UTF-8");
 }
 
+bool IsCp1250Encoding(std::string_view declared) {
+    return AsciiEqualNoCase(declared, "windows-1250") || AsciiEqualNoCase(declared, "cp1250");
+}
+
 DatabaseReader::DatabaseReader(TKolekcja& kolekcja, ReadDiagnostics* diagnostics)
     : kolekcja_(kolekcja), diagnostics_(diagnostics) {}
 
@@ -175,7 +179,9 @@ void DatabaseReader::Reset() {
 
 void DatabaseReader::Begin(std::string_view head, const std::function<void(int32_t)>& progress) {
     Reset();
-    utf8_ = IsUtf8Encoding(XmlDeclaredEncoding(head));
+    const std::string_view declared = XmlDeclaredEncoding(head);
+    utf8_ = IsUtf8Encoding(declared);
+    foreignEncoding_ = utf8_ || IsCp1250Encoding(declared) ? std::string() : std::string(declared);
     attributesUtf8_ = utf8_ && byDeclaredEncoding_;
     lacking_ = LackingCharacters();
     skippedRecipe_ = false;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,9 @@ bool TryParseKalorie(std::string_view text, int32_t& out);
 
 // Whether the declared encoding means the text is UTF-8 (UTF-8 in any letter case, or none).
 bool IsUtf8Encoding(std::string_view declared);
+
+// Whether the declared encoding is the format's own: "windows-1250" or "cp1250", any letter case.
+bool IsCp1250Encoding(std::string_view declared);
 
 // The longest piece of one document (a run of text, a tag with its attributes, a comment) that
 // a reader holds: far beyond any field a cook writes, far below the memory of the machine.
@@ -90,6 +94,11 @@ public:
     // ReadByDeclaredEncoding).
     const LackingCharacters& Lacking() const { return lacking_; }
 
+    // The encoding the last document declared when it is neither UTF-8 (nor none) nor
+    // Windows-1250 ("windows-1250", "cp1250", any letter case): its bytes were taken as
+    // Windows-1250 all the same. Empty otherwise.
+    const std::string& ForeignEncoding() const { return foreignEncoding_; }
+
     // Whether the last document held an element the reader skipped where recipes are: a child
     // of the recipe list other than a recipe with its end tag (a misspelt "<przepiz>", an empty
     // "<przepis/>"), or a child of the root other than the dictionaries and the recipe list.
@@ -144,6 +153,7 @@ private:
     bool attributesUtf8_ = false; // attribute values are converted (UTF-8 read whole)
     bool skippedRecipe_ = false;
     LackingCharacters lacking_;
+    std::string foreignEncoding_;
     bool recipeOpen_ = false;
     bool ingredientOpen_ = false;
     TPrzepis recipe_;

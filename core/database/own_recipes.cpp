@@ -69,12 +69,16 @@ std::filesystem::path Save(TKolekcja& k, const ProgramFolder& folder,
     return kept;
 }
 
-// What an import would drop without a word: a recipe the reader had to skip, or characters
-// the collection cannot hold (they would become "?").
+// What an import would drop or change without a word: a recipe the reader had to skip,
+// characters the collection cannot hold (they would become "?"), or letters of an encoding
+// the reader does not know.
 void RefuseLosses(const DatabaseReader& reader) {
     if (reader.SkippedRecipeElement())
         throw Error("W pliku jest element w miejscu przepisu, kt\u00F3rego nie da si\u0119 "
                     "odczyta\u0107 jako przepisu; nic nie zosta\u0142o dodane.");
+    if (!reader.ForeignEncoding().empty())
+        throw Error("Plik jest zapisany w kodowaniu \u201E" + reader.ForeignEncoding() +
+                    "\u201D, kt\u00F3rego program nie zna; nic nie zosta\u0142o dodane.");
     if (!reader.Lacking().empty())
         throw Error("W pliku s\u0105 znaki, kt\u00F3rych zbi\u00F3r przepis\u00F3w nie "
                     "zapisze: " +

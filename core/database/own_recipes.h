@@ -71,7 +71,8 @@ std::size_t ImportOwnRecipes(TKolekcja& kolekcja, const ProgramFolder& folder,
 // cook's export), read in parts by its declared encoding; 0, and nothing written, when it holds
 // no recipe. Throws FileError when the file cannot be opened or read (a FIFO or a device is
 // refused), DocumentTooLargeError for a piece of text no collection holds, and Error when an
-// element in a recipe's place was skipped or a character has no Windows-1250 byte, before
+// element in a recipe's place was skipped, a character has no Windows-1250 byte or the file
+// declares an encoding other than UTF-8 and Windows-1250, before
 // writing anything; `kept` as for ImportOwnRecipes.
 std::size_t ImportOwnRecipesFile(TKolekcja& kolekcja, const ProgramFolder& folder,
                                  const std::filesystem::path& file,

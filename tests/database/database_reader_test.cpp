@@ -269,6 +269,29 @@ TEST(DatabaseReader, AnElementSkippedInARecipesPlaceIsTold) {
     }
 }
 
+// Only UTF-8 and the format's own code page are read as what they are; any other declared
+// encoding is told, since its bytes are taken as Windows-1250 all the same.
+TEST(DatabaseReader, AnEncodingTheReaderDoesNotKnowIsTold) {
+    const struct {
+        const char* declaration;
+        const char* foreign;
+    } cases[] = {
+        {"", ""},
+        {"<?xml version=\"1.0\"?>", ""},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?>", ""},
+        {"<?xml version=\"1.0\" encoding=\"Windows-1250\"?>", ""},
+        {"<?xml version=\"1.0\" encoding=\"CP1250\"?>", ""},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>", "ISO-8859-2"},
+        {"<?xml version=\"1.0\" encoding=\"latin2\"?>", "latin2"},
+    };
+    for (const auto& c : cases) {
+        TKolekcja k;
+        DatabaseReader reader(k);
+        reader.Read(c.declaration + Recipes("<przepis tytul=\"A\"></przepis>"));
+        EXPECT_EQ(reader.ForeignEncoding(), c.foreign) << c.declaration;
+    }
+}
+
 // Read whole by the declared UTF-8: titles, names and words converted as the content is, and
 // every character the code page lacks noted; the delivered rule (content only) stays the default.
 TEST(DatabaseReader, ADocumentReadWholeByItsDeclaredEncodingNotesWhatItCannotKeep) {

@@ -182,6 +182,10 @@ TEST_F(OwnRecipesTest, WhatASaveWouldLoseMakesTheOwnFileDamaged) {
          "\u201E\U0001F372\u201D (razem 5); program pokazuje je jako \u201E?\u201D. Przed "
          "pierwsz\u0105 zmian\u0105 program zachowa go w ca\u0142o\u015Bci jako "
          "przepisy.xml.uszkodzony."},
+        {"foreign_encoding",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><MelvaroExpress><przepisy>"
+         "<przepis tytul=\"\xB1\" porcje=\"2\"></przepis></przepisy></MelvaroExpress>",
+         "w kodowaniu \u201EISO-8859-2\u201D, kt\u00F3rego program nie zna"},
     };
     for (const auto& c : kCases) {
         std::filesystem::remove_all(folder_.OwnRecipesFile().parent_path());
@@ -242,6 +246,11 @@ TEST_F(OwnRecipesTest, AnImportThatWouldLoseSomethingAddsNothing) {
          "tytul=\"\u0411\u043E\u0440\u0449\"></przepis></przepisy></MelvaroExpress>",
          "\u201E\u0411\u201D, \u201E\u043E\u201D, \u201E\u0440\u201D, \u201E\u0449\u201D; nic nie "
          "zosta\u0142o dodane."},
+        {"foreign_encoding",
+         "<?xml version=\"1.0\" encoding=\"iso-8859-2\"?><MelvaroExpress><przepisy><przepis "
+         "tytul=\"\xB1\"></przepis></przepisy></MelvaroExpress>",
+         "kodowaniu \u201Eiso-8859-2\u201D, kt\u00F3rego program nie zna; nic nie zosta\u0142o "
+         "dodane."},
     };
     for (const auto& c : kCases) {
         const std::filesystem::path file = dir_.root() / "obcy.xml";
