@@ -38,15 +38,28 @@ int Export(const Args& args) {
     return 0;
 }
 
-// import DIR FILE: the recipes of FILE added to DIR's own file, the only file written.
+// import DIR FILE: the recipes of FILE added to DIR's own file, the only file written (and,
+// when the own file was damaged, its whole old content kept beside it first).
 int Import(const Args& args) {
     if (args.size() != 2)
         return Usage();
     const ProgramFolder folder(args[0]);
     TKolekcja kolekcja;
     LoadProgramFolder(folder, kolekcja);
-    const std::size_t added = ImportOwnRecipesFile(kolekcja, folder, args[1]);
-    const std::string out = "added\t" + std::to_string(added) + '\n';
+    std::filesystem::path kept;
+    const std::size_t added = ImportOwnRecipesFile(kolekcja, folder, args[1], &kept);
+    std::string out = "added\t" + std::to_string(added) + '\n';
+    // The recipes of a damaged own file that could not be read are not lost: the cook is told
+    // where the whole old file is now.
+    if (!kept.empty()) {
+        out += "kept\t" + kept.string() + '\n';
+        std::fprintf(
+            stderr,
+            "solvarin-db: plik %s by\u0142 uszkodzony; ca\u0142a jego dawna tre\u015B\u0107, "
+            "z przepisami, kt\u00F3rych nie da\u0142o si\u0119 odczyta\u0107, jest teraz w "
+            "%s\n",
+            folder.OwnRecipesFile().c_str(), kept.c_str());
+    }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }

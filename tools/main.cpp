@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "core/text/system_reason.h"
 
 namespace solvarin::tool {
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
             try {
                 return e.run(args);
             } catch (const std::exception& ex) {
-                std::fprintf(stderr, "solvarin-db: %s\n", ex.what());
+                std::fprintf(stderr, "solvarin-db: %s\n", solvarin::FailureText(ex).c_str());
                 return 1;
             }
         }

@@ -11,6 +11,7 @@
 #include "core/database/read_diagnostics.h"
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 
@@ -43,18 +44,33 @@ inline constexpr std::array<const char*, 4> kDatabaseFiles = {"db1.xml", "db2.xm
 // files, then the cook's own file when it exists.
 std::vector<DatabaseFile> DatabaseFiles(const ProgramFolder& folder);
 
+// How a cook's file read: what makes it damaged for the next save.
+struct CooksFileState {
+    bool whole = false;          // DatabaseReader::EndedWhole
+    bool skippedRecipe = false;  // DatabaseReader::SkippedRecipeElement
+    LackingCharacters lacking;   // DatabaseReader::Lacking
+    std::string foreignEncoding; // DatabaseReader::ForeignEncoding
+    // Whether a save over the file would lose something the file holds.
+    bool Damaged() const {
+        return !whole || skippedRecipe || !lacking.empty() || !foreignEncoding.empty();
+    }
+};
+
 // Reads one database file, appending to `kolekcja`; returns the counter (recipes completed
 // plus unit entries met). A missing or unreadable file reads as empty; a file that cannot be
 // read within memory goes to `observer.failed`; nothing is thrown.
-// `whole` (may be null) is told whether the document ended whole (DatabaseReader::EndedWhole).
+// `cooks` (may be null) marks a cook's file: it is read by its declared encoding
+// (DatabaseReader::ReadByDeclaredEncoding) and `cooks` is told how it read.
 int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
                      const LoadObserver& observer = {}, ReadDiagnostics* diagnostics = nullptr,
-                     bool* whole = nullptr);
+                     CooksFileState* cooks = nullptr);
 
 // Reads every file of DatabaseFiles(folder) in order, file by file through the observer, and
 // marks where the own part of the collection begins; one counter per file read (four, or five
-// with the own file). An own file that does not end whole is marked damaged
-// (TWlasne::uszkodzony) and goes to `observer.failed`.
+// with the own file). An own file a save would lose something of (it does not end whole, an
+// element that would have been a recipe was skipped, it holds characters the code page lacks,
+// or it declares an encoding the reader does not know) is marked damaged (TWlasne::uszkodzony) and
+// said to `observer.failed`.
 std::vector<int32_t> LoadProgramFolder(const ProgramFolder& folder, TKolekcja& kolekcja,
                                        const LoadObserver& observer = {});
 

@@ -7,6 +7,9 @@
 #include <iterator>
 #include <memory>
 
+#include <unistd.h>
+
+#include "core/text/regular_file.h"
 #include "core/text/text.h"
 
 namespace solvarin {
@@ -87,15 +90,19 @@ constexpr std::array<std::string_view, 3> kIngredientAttributes = {"nazwa", "ilo
 constexpr std::array<std::string_view, 5> kEntryAttributes = {"nazwa", "m.lp", "m.lm", "d.lm",
                                                               "d.lp"};
 
-template <class Entry> Entry ReadEntry(const XmlAttributes& a) {
+template <class Entry, class Assign> Entry ReadEntry(const XmlAttributes& a, Assign assign) {
     const auto v = Collect(a, kEntryAttributes);
     Entry e;
-    e.nazwa.assign(v[0]);
-    e.m_lp.assign(v[1]);
-    e.m_lm.assign(v[2]);
-    e.d_lm.assign(v[3]);
-    e.d_lp.assign(v[4]);
+    assign(e.nazwa, v[0]);
+    assign(e.m_lp, v[1]);
+    assign(e.m_lm, v[2]);
+    assign(e.d_lm, v[3]);
+    assign(e.d_lp, v[4]);
     return e;
+}
+
+bool IsRootChild(std::string_view name) {
+    return name == "slowniki" || name == "przepisy";
 }
 
 template <class Entry> std::string EmptyForms(const Entry& e) {
@@ -148,6 +155,10 @@ bool IsUtf8Encoding(std::string_view declared) {
     return declared.empty() || AsciiEqualNoCase(declared, "UTF-8");
 }
 
+bool IsCp1250Encoding(std::string_view declared) {
+    return AsciiEqualNoCase(declared, "windows-1250") || AsciiEqualNoCase(declared, "cp1250");
+}
+
 DatabaseReader::DatabaseReader(TKolekcja& kolekcja, ReadDiagnostics* diagnostics)
     : kolekcja_(kolekcja), diagnostics_(diagnostics) {}
 
@@ -168,7 +179,12 @@ void DatabaseReader::Reset() {
 
 void DatabaseReader::Begin(std::string_view head, const std::function<void(int32_t)>& progress) {
     Reset();
-    utf8_ = IsUtf8Encoding(XmlDeclaredEncoding(head));
+    const std::string_view declared = XmlDeclaredEncoding(head);
+    utf8_ = IsUtf8Encoding(declared);
+    foreignEncoding_ = utf8_ || IsCp1250Encoding(declared) ? std::string() : std::string(declared);
+    attributesUtf8_ = utf8_ && byDeclaredEncoding_;
+    lacking_ = LackingCharacters();
+    skippedRecipe_ = false;
     progress_ = progress ? &progress : nullptr;
     lastProgress_ = std::chrono::steady_clock::now();
 }
@@ -243,9 +259,12 @@ int32_t DatabaseReader::ReadParts(const Source& source,
 int32_t DatabaseReader::ReadFile(const std::filesystem::path& file,
                                  const std::function<void(int32_t)>& progress) {
     std::error_code ec;
-    std::unique_ptr<std::FILE, FileCloser> f;
-    if (std::filesystem::is_regular_file(file, ec))
-        f.reset(std::fopen(file.c_str(), "rb"));
+    // Opened only as a regular file: a FIFO put in a cook's file's place never blocks the read.
+    std::string why;
+    const int fd = OpenRegularFile(file, why);
+    std::unique_ptr<std::FILE, FileCloser> f(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
+    if (fd >= 0 && !f)
+        ::close(fd);
     if (!f)
         return Read({}, progress);
     // Growing the list by doubling would move every record, and touch fresh pages, again and
@@ -274,6 +293,7 @@ void DatabaseReader::RefuseLongPiece(size_t offset) {
 void DatabaseReader::XmlScanner1StartTag(std::string_view name, const XmlAttributes& attributes) {
     rootClosed_ = false;
     ++depth_;
+    const PathPlace parent = place_.place();
     place_.Append(name);
     bool read = false;
     switch (place_.place()) {
@@ -293,6 +313,7 @@ void DatabaseReader::XmlScanner1StartTag(std::string_view name, const XmlAttribu
     default:
         break;
     }
+    NoteSkipped(parent, name, read && place_.place() == PathPlace::Przepis);
     if (diagnostics_) {
         if (!read)
             CheckStartTag(name);
@@ -320,12 +341,14 @@ void DatabaseReader::XmlScanner1EmptyTag(std::string_view name, const XmlAttribu
     case PathPlace::Przepis:
         if (name == "kategoria" && recipeOpen_) {
             read = true;
-            kategorie_.push_back(TKategoria{std::string(attributes.Value("nazwa"))});
+            TKategoria& kategoria = kategorie_.emplace_back();
+            AssignValue(kategoria.nazwa, attributes.Value("nazwa"));
         }
         break;
     default:
         break;
     }
+    NoteSkipped(place_.place(), name, false);
     if (diagnostics_ && !read)
         CheckEmptyTag(name);
 }
@@ -354,27 +377,46 @@ void DatabaseReader::XmlScanner1Content(std::string_view text) {
     const PathPlace place = place_.place();
     if (place == PathPlace::Opis && recipeOpen_) {
         if (utf8_)
-            opis_.push_back(Utf8ToCp1250(text));
+            opis_.push_back(ContentText(text));
         else
             opis_.emplace_back(text);
     } else if (place == PathPlace::Skladnik && ingredientOpen_) {
         std::string& uwagi = skladniki_.back().uwagi;
         if (utf8_)
-            uwagi.append(Utf8ToCp1250(text));
+            uwagi.append(ContentText(text));
         else
             uwagi.append(text);
     }
+}
+
+std::string DatabaseReader::ContentText(std::string_view text) {
+    return byDeclaredEncoding_ ? Utf8ToCp1250(text, lacking_) : Utf8ToCp1250(text);
+}
+
+void DatabaseReader::AssignValue(std::string& to, std::string_view value) {
+    if (attributesUtf8_)
+        to = Utf8ToCp1250(value, lacking_);
+    else
+        to.assign(value);
+}
+
+// A recipe may hide only in the recipe list or in a misnamed list beside it; an unknown element
+// deeper is a part of a recipe, never a whole one.
+void DatabaseReader::NoteSkipped(PathPlace parent, std::string_view name, bool readAsRecipe) {
+    if ((parent == PathPlace::Przepisy && !readAsRecipe) ||
+        (parent == PathPlace::Root && !IsRootChild(name)))
+        skippedRecipe_ = true;
 }
 
 void DatabaseReader::OpenRecipe(const XmlAttributes& a) {
     recipeOpen_ = true;
     const auto v = Collect(a, kRecipeAttributes);
     TPrzepis& r = recipe_;
-    r.tytul.assign(v[kTytul]);
-    r.autor.assign(v[kAutor]);
-    r.tervina.assign(v[kTervina]);
-    r.ocena.assign(v[kOcena]);
-    r.zdjecie.assign(v[kZdjecie]);
+    AssignValue(r.tytul, v[kTytul]);
+    AssignValue(r.autor, v[kAutor]);
+    AssignValue(r.tervina, v[kTervina]);
+    AssignValue(r.ocena, v[kOcena]);
+    AssignValue(r.zdjecie, v[kZdjecie]);
     if (!v[kKalorie].empty() && !TryParseKalorie(v[kKalorie], r.kalorie)) {
         r.kalorie = 0;
         Report(ReadIssue::BadKalorie, v[kKalorie]);
@@ -397,8 +439,8 @@ void DatabaseReader::OpenIngredient(const XmlAttributes& a) {
     ingredientOpen_ = true;
     const auto v = Collect(a, kIngredientAttributes);
     TSkladnik& s = skladniki_.emplace_back();
-    s.nazwa.assign(v[kNazwa]);
-    s.jednostka.assign(v[kJednostka]);
+    AssignValue(s.nazwa, v[kNazwa]);
+    AssignValue(s.jednostka, v[kJednostka]);
     if (s.ilosc.Parse(v[kIlosc]) != 0)
         Report(ReadIssue::BadIlosc, v[kIlosc], s.nazwa);
 }
@@ -424,7 +466,8 @@ void DatabaseReader::CloseIngredient() {
 
 template <class Entry>
 bool DatabaseReader::AddEntry(Dictionary<Entry>& dictionary, const XmlAttributes& a) {
-    Entry entry = ReadEntry<Entry>(a);
+    Entry entry = ReadEntry<Entry>(
+        a, [this](std::string& to, std::string_view value) { AssignValue(to, value); });
     const Entry* kept = dictionary.Add(std::move(entry));
     if (diagnostics_)
         CheckEntry(kept ? *kept : entry, kept != nullptr, std::is_same_v<Entry, TSlwJednostka>);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "core/database/xml_scanner.h"
 #include "core/model/collection.h"
 #include "core/text/errors.h"
+#include "core/text/text.h"
 
 namespace solvarin {
 
@@ -28,6 +30,9 @@ bool TryParseKalorie(std::string_view text, int32_t& out);
 
 // Whether the declared encoding means the text is UTF-8 (UTF-8 in any letter case, or none).
 bool IsUtf8Encoding(std::string_view declared);
+
+// Whether the declared encoding is the format's own: "windows-1250" or "cp1250", any letter case.
+bool IsCp1250Encoding(std::string_view declared);
 
 // The longest piece of one document (a run of text, a tag with its attributes, a comment) that
 // a reader holds: far beyond any field a cook writes, far below the memory of the machine.
@@ -79,6 +84,27 @@ public:
     // recipe was left open. False for a damaged or cut-off file, and for an empty one.
     bool EndedWhole() const { return endedWhole_; }
 
+    // From the next document on: a document declaring UTF-8 (or nothing) is read whole by that
+    // encoding, its attribute values converted as its content text is, and every character the
+    // code page lacks is noted in Lacking(). For the cook's own files and imports; the delivered
+    // files keep the rule above.
+    void ReadByDeclaredEncoding(bool whole) { byDeclaredEncoding_ = whole; }
+
+    // The characters of the last document the code page could not keep (noted only under
+    // ReadByDeclaredEncoding).
+    const LackingCharacters& Lacking() const { return lacking_; }
+
+    // The encoding the last document declared when it is neither UTF-8 (nor none) nor
+    // Windows-1250 ("windows-1250", "cp1250", any letter case): its bytes were taken as
+    // Windows-1250 all the same. Empty otherwise.
+    const std::string& ForeignEncoding() const { return foreignEncoding_; }
+
+    // Whether the last document held an element the reader skipped where recipes are: a child
+    // of the recipe list other than a recipe with its end tag (a misspelt "<przepiz>", an empty
+    // "<przepis/>"), or a child of the root other than the dictionaries and the recipe list.
+    // What it held is not in the collection.
+    bool SkippedRecipeElement() const { return skippedRecipe_; }
+
     void XmlScanner1StartTag(std::string_view name, const XmlAttributes& attributes);
     void XmlScanner1EmptyTag(std::string_view name, const XmlAttributes& attributes);
     void XmlScanner1EndTag(std::string_view name);
@@ -101,6 +127,10 @@ private:
     void Begin(std::string_view head, const std::function<void(int32_t)>& progress);
     int32_t Finish();
     [[noreturn]] void RefuseLongPiece(size_t offset);
+    // The attribute value as the collection keeps it (converted when read whole as UTF-8).
+    void AssignValue(std::string& to, std::string_view value);
+    std::string ContentText(std::string_view text);
+    void NoteSkipped(PathPlace parent, std::string_view name, bool readAsRecipe);
     void OpenRecipe(const XmlAttributes& a);
     void OpenIngredient(const XmlAttributes& a);
     void CloseRecipe();
@@ -119,6 +149,11 @@ private:
     PathTracker place_;
     TXMLPath path_;
     bool utf8_ = false;
+    bool byDeclaredEncoding_ = false;
+    bool attributesUtf8_ = false; // attribute values are converted (UTF-8 read whole)
+    bool skippedRecipe_ = false;
+    LackingCharacters lacking_;
+    std::string foreignEncoding_;
     bool recipeOpen_ = false;
     bool ingredientOpen_ = false;
     TPrzepis recipe_;

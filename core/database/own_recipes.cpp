@@ -7,6 +7,7 @@
 #include "core/database/database_reader.h"
 #include "core/exchange/outside_text.h"
 #include "core/model/recipe_title.h"
+#include "core/text/damaged_copy.h"
 #include "core/text/errors.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
@@ -58,41 +59,31 @@ TPrzepis Fresh(TPrzepis przepis) {
     return przepis;
 }
 
-// Whether `path` is a regular file holding exactly `bytes`.
-bool HoldsBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    try {
-        return ReadFileBytes(path) == bytes;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
-// The damaged own file's bytes, as they are, under the first free name for them; an earlier copy
-// is never replaced. Throws FileError when they cannot be kept: then nothing is saved over them.
-void KeepDamagedFile(const ProgramFolder& folder) {
-    std::error_code error;
-    if (!std::filesystem::exists(folder.OwnRecipesFile(), error))
-        return;
-    const std::string bytes = ReadFileBytes(folder.OwnRecipesFile());
-    for (int n = 1;; ++n) {
-        const std::filesystem::path aside = folder.OwnRecipesDamaged(n);
-        if (HoldsBytes(aside, bytes) || CreateFileOnce(aside, bytes))
-            return;
-    }
-}
-
-void Save(TKolekcja& k, const ProgramFolder& folder, const DatabaseContent& content) {
+// Where the damaged own file was kept before this save wrote over it; empty when it was whole.
+std::filesystem::path Save(TKolekcja& k, const ProgramFolder& folder,
+                           const DatabaseContent& content) {
     const std::string bytes = WriteDatabase(content);
     std::error_code error;
     std::filesystem::create_directories(folder.OwnRecipesFile().parent_path(), error);
-    if (k.wlasne.uszkodzony) {
-        KeepDamagedFile(folder);
-        k.wlasne.uszkodzony = false;
-    }
+    std::filesystem::path kept = KeepDamagedOwnFile(k, folder);
     WriteFileAtomicKeepingBackup(folder.OwnRecipesFile(), folder.OwnRecipesBackup(), bytes);
+    return kept;
+}
+
+// What an import would drop or change without a word: a recipe the reader had to skip,
+// characters the collection cannot hold (they would become "?"), or letters of an encoding
+// the reader does not know.
+void RefuseLosses(const DatabaseReader& reader) {
+    if (reader.SkippedRecipeElement())
+        throw Error("W pliku jest element w miejscu przepisu, kt\u00F3rego nie da si\u0119 "
+                    "odczyta\u0107 jako przepisu; nic nie zosta\u0142o dodane.");
+    if (!reader.ForeignEncoding().empty())
+        throw Error("Plik jest zapisany w kodowaniu \u201E" + reader.ForeignEncoding() +
+                    "\u201D, kt\u00F3rego program nie zna; nic nie zosta\u0142o dodane.");
+    if (!reader.Lacking().empty())
+        throw Error("W pliku s\u0105 znaki, kt\u00F3rych zbi\u00F3r przepis\u00F3w nie "
+                    "zapisze: " +
+                    LackingCharactersText(reader.Lacking()) + "; nic nie zosta\u0142o dodane.");
 }
 
 void AddWords(TKolekcja& k, const NewWords& added) {
@@ -103,6 +94,14 @@ void AddWords(TKolekcja& k, const NewWords& added) {
 }
 
 } // namespace
+
+std::filesystem::path KeepDamagedOwnFile(TKolekcja& k, const ProgramFolder& folder) {
+    if (!k.wlasne.uszkodzony)
+        return {};
+    std::filesystem::path kept = KeepDamagedCopy(folder.OwnRecipesFile());
+    k.wlasne.uszkodzony = false;
+    return kept;
+}
 
 DatabaseContent OwnContent(const TKolekcja& k) {
     DatabaseContent content;
@@ -192,7 +191,8 @@ DatabaseContent ExportContent(const TKolekcja& k, const std::vector<std::size_t>
     return content;
 }
 
-std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported) {
+std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported,
+                             std::filesystem::path* kept) {
     MarkOwnPart(k);
     // Hashed: a file of many thousands of recipes is checked in one pass, not title by title.
     std::unordered_set<std::string_view> taken;
@@ -214,7 +214,9 @@ std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TK
     DatabaseContent content = OwnContentWith(k, added);
     for (const TPrzepis& r : imported.przepisy)
         content.przepisy.push_back(Fresh(r));
-    Save(k, folder, content);
+    std::filesystem::path aside = Save(k, folder, content);
+    if (kept)
+        *kept = std::move(aside);
     AddWords(k, added);
     for (const TPrzepis& r : imported.przepisy)
         k.przepisy.push_back(Fresh(r));
@@ -222,19 +224,21 @@ std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TK
 }
 
 std::size_t ImportOwnRecipesFile(TKolekcja& k, const ProgramFolder& folder,
-                                 const std::filesystem::path& file) {
+                                 const std::filesystem::path& file, std::filesystem::path* kept) {
     TKolekcja imported;
     // Read in parts as the collection's own files are: the file's size alone never decides
     // how much memory the import takes.
     FileParts parts(file);
-    DatabaseReader(imported).ReadParts(
-        [&parts](char* into, std::size_t size) { return parts.Read(into, size); });
+    DatabaseReader reader(imported);
+    reader.ReadByDeclaredEncoding(true);
+    reader.ReadParts([&parts](char* into, std::size_t size) { return parts.Read(into, size); });
+    RefuseLosses(reader);
     if (imported.przepisy.empty())
         return 0;
     for (TPrzepis& r : imported.przepisy)
         r.tytul = RecipeTitle(r.tytul);
     DisarmImported(imported);
-    return ImportOwnRecipes(k, folder, imported);
+    return ImportOwnRecipes(k, folder, imported, kept);
 }
 
 std::vector<std::size_t> OwnRecipePositions(const TKolekcja& k) {

@@ -21,6 +21,12 @@ struct NewWords {
     std::vector<TSlwSkladnik> skladniki;
 };
 
+// When the own file was read damaged (TWlasne::uszkodzony), keeps its bytes aside under the
+// first free ProgramFolder::OwnRecipesDamaged name (KeepDamagedCopy) and clears the mark; the
+// copy's path, empty when nothing was marked. Every save calls it before writing. Throws
+// FileError, and then the mark stays.
+std::filesystem::path KeepDamagedOwnFile(TKolekcja& kolekcja, const ProgramFolder& folder);
+
 // What the own file holds for this collection: the own dictionary entries and own recipes.
 DatabaseContent OwnContent(const TKolekcja& kolekcja);
 
@@ -56,16 +62,22 @@ DatabaseContent ExportContent(const TKolekcja& kolekcja, const std::vector<std::
 // the collection lacks, in one save; the number added. Throws Error naming the first title that
 // the collection (or an earlier recipe of `imported`) already has, or that the editor would
 // refuse (empty, or as TitleProblem says), before writing anything; else throws as AddOwnRecipe.
+// `kept` (may be null) is told where the damaged own file was kept before the save
+// (KeepDamagedOwnFile), empty when it was whole.
 std::size_t ImportOwnRecipes(TKolekcja& kolekcja, const ProgramFolder& folder,
-                             const TKolekcja& imported);
+                             const TKolekcja& imported, std::filesystem::path* kept = nullptr);
 
 // ImportOwnRecipes of the recipes and dictionary entries a database file holds (another
-// cook's export), read in parts, each title as RecipeTitle makes it and their markup disarmed
-// (DisarmImported); 0, and nothing written, when it holds no recipe. Throws FileError when the
-// file cannot be opened or read (a FIFO or a device is refused), and DocumentTooLargeError for a
-// piece of text no collection holds, before writing anything.
+// cook's export), read in parts by its declared encoding, each title as RecipeTitle makes it and
+// their markup disarmed (DisarmImported); 0, and nothing written, when it holds no recipe.
+// Throws FileError when the file cannot be opened or read (a FIFO or a device is refused),
+// DocumentTooLargeError for a piece of text no collection holds, and Error when an element in a
+// recipe's place was skipped, a character has no Windows-1250 byte or the file declares an
+// encoding other than UTF-8 and Windows-1250, before writing anything; `kept` as for
+// ImportOwnRecipes.
 std::size_t ImportOwnRecipesFile(TKolekcja& kolekcja, const ProgramFolder& folder,
-                                 const std::filesystem::path& file);
+                                 const std::filesystem::path& file,
+                                 std::filesystem::path* kept = nullptr);
 
 // The positions of the own recipes, in order: what "every own recipe" exports.
 std::vector<std::size_t> OwnRecipePositions(const TKolekcja& kolekcja);

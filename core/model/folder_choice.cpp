@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/text/errors.h"
+#include "core/text/system_reason.h"
 
 namespace solvarin {
 
@@ -51,7 +52,7 @@ std::filesystem::path RunningExecutable() {
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec || !executable.is_absolute())
         throw Error("Nie można ustalić folderu programu (/proc/self/exe): " +
-                    (ec ? ec.message() : "ścieżka nie jest bezwzględna"));
+                    (ec ? SystemReason(ec) : "ścieżka nie jest bezwzględna"));
     return executable;
 }
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/text/errors.h"
+#include "core/text/system_reason.h"
 #include "core/text/text_file.h"
 
 namespace solvarin {
@@ -18,7 +19,8 @@ void MakeFolder(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec)
-        throw FileError(dir, "Nie można utworzyć folderu " + dir.string() + ". " + ec.message());
+        throw FileError(dir,
+                        "Nie można utworzyć folderu " + dir.string() + ". " + SystemReason(ec));
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -31,7 +33,9 @@ bool HoldsBytes(const std::filesystem::path& path, const std::string& bytes) {
     if (!Exists(path))
         return false;
     try {
-        return ReadFileBytes(path) == bytes;
+        // One byte more than the delivered copy tells a difference: a huge file is never read
+        // whole.
+        return ReadFileBytes(path, bytes.size() + 1) == bytes;
     } catch (const FileError&) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "core/model/program_folder.h"
 
+#include "core/text/damaged_copy.h"
+
 namespace solvarin {
 
 ProgramFolder::ProgramFolder(std::filesystem::path katalog)
@@ -39,10 +41,7 @@ std::filesystem::path ProgramFolder::OwnRecipesBackup() const {
 }
 
 std::filesystem::path ProgramFolder::OwnRecipesDamaged(int n) const {
-    std::string name = "przepisy.xml.uszkodzony";
-    if (n > 1)
-        name += "." + std::to_string(n);
-    return UserFile("moje") / name;
+    return DamagedCopyName(OwnRecipesFile(), n);
 }
 
 std::filesystem::path ProgramFolder::PlanFile() const {

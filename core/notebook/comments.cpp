@@ -3,7 +3,9 @@
 #include <system_error>
 
 #include "core/model/title_file_name.h"
+#include "core/text/bounded_file.h"
 #include "core/text/errors.h"
+#include "core/text/system_reason.h"
 #include "core/text/text_file.h"
 
 namespace solvarin {
@@ -20,6 +22,7 @@ std::filesystem::path CommentPath(const ProgramFolder& folder, const std::filesy
 
 void SaveComment(const ProgramFolder& folder, std::string_view tytul, std::string_view text) {
     const std::filesystem::path path = CommentPath(folder, RequireTitleFileName(tytul));
+    RefuseReplacingOverLimit(path, kMaxCommentBytes);
     if (!text.empty()) {
         WriteTextFile(path, text);
         return;
@@ -29,7 +32,7 @@ void SaveComment(const ProgramFolder& folder, std::string_view tytul, std::strin
     // An emptied comment that never had a file is no error; anything else is the caller's.
     if (ec && ec != std::errc::no_such_file_or_directory)
         throw FileError(path, "Nie mo\u017Cna usun\u0105\u0107 pliku " + path.string() + ". " +
-                                  ec.message());
+                                  SystemReason(ec));
 }
 
 std::optional<std::string> LoadComment(const ProgramFolder& folder, std::string_view tytul) {
@@ -40,7 +43,7 @@ std::optional<std::string> LoadComment(const ProgramFolder& folder, std::string_
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return std::nullopt;
-    return ReadTextFile(path);
+    return NormalizeLines(ReadBoundedFile(path, kMaxCommentBytes));
 }
 
 } // namespace solvarin

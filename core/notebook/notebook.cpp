@@ -6,6 +6,7 @@
 
 #include "core/notebook/file_names.h"
 #include "core/text/errors.h"
+#include "core/text/system_reason.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
 
@@ -71,11 +72,11 @@ void DeleteNotebookEntry(const ProgramFolder& folder, std::string_view name) {
     // A sub-folder is an entry of the list but never deleted from the disk.
     const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
     if (ec)
-        ThrowDeleteError(path, ec.message());
+        ThrowDeleteError(path, SystemReason(ec));
     if (std::filesystem::is_directory(st))
-        ThrowDeleteError(path, std::strerror(EISDIR));
+        ThrowDeleteError(path, SystemReason(EISDIR));
     if (!std::filesystem::remove(path, ec))
-        ThrowDeleteError(path, ec ? ec.message() : std::strerror(ENOENT));
+        ThrowDeleteError(path, ec ? SystemReason(ec) : SystemReason(ENOENT));
 }
 
 } // namespace solvarin

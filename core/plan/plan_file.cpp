@@ -3,6 +3,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "core/text/bounded_file.h"
+#include "core/text/system_reason.h"
 #include "core/text/text_file.h"
 
 namespace solvarin {
@@ -68,29 +70,19 @@ std::vector<PlanEntry> ParsePlan(std::string_view text, const std::filesystem::p
 std::vector<PlanEntry> LoadPlan(const std::filesystem::path& path) {
     if (!Exists(path))
         return {};
-    return ParsePlan(ReadFileBytes(path), path);
+    return ParsePlan(ReadBoundedFile(path, kMaxListBytes), path);
 }
 
 void SavePlan(const std::filesystem::path& path, const std::vector<PlanEntry>& plan) {
+    RefuseReplacingOverLimit(path, kMaxListBytes);
     WriteFileAtomic(path, PlanText(plan));
-}
-
-std::filesystem::path SetAsideDamagedFile(const std::filesystem::path& path) {
-    std::filesystem::path aside = path;
-    aside += ".uszkodzony";
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec)
-        throw FileError(path, "Nie mo\u017Cna zmieni\u0107 nazwy pliku " + path.string() + ". " +
-                                  ec.message());
-    return aside;
 }
 
 std::vector<std::string> LoadNameList(const std::filesystem::path& path) {
     std::vector<std::string> names;
     if (!Exists(path))
         return names;
-    ForEachLine(ReadFileBytes(path), [&](std::string_view line, int) {
+    ForEachLine(ReadBoundedFile(path, kMaxListBytes), [&](std::string_view line, int) {
         if (!line.empty())
             names.emplace_back(line);
     });
@@ -102,6 +94,7 @@ void SaveNameList(const std::filesystem::path& path, const std::vector<std::stri
     for (const std::string& n : names)
         if (IsStorableTitle(n))
             text += n + "\r\n";
+    RefuseReplacingOverLimit(path, kMaxListBytes);
     WriteFileAtomic(path, text);
 }
 

@@ -47,23 +47,21 @@ std::string PlanText(const std::vector<PlanEntry>& plan);
 std::vector<PlanEntry> ParsePlan(std::string_view text, const std::filesystem::path& path);
 
 // The plan in the file; empty when the file does not exist. Throws FileError when it exists
-// but cannot be read, PlanFileError when its text is not a plan.
+// but cannot be read (FileTooLargeError over kMaxListBytes), PlanFileError when its text is
+// not a plan.
 std::vector<PlanEntry> LoadPlan(const std::filesystem::path& path);
 
-// Replaces the file atomically with the plan. Throws FileError.
+// Replaces the file atomically with the plan. Throws FileError, FileTooLargeError (and writes
+// nothing) when the file there is over kMaxListBytes: it was never read.
 void SavePlan(const std::filesystem::path& path, const std::vector<PlanEntry>& plan);
 
-// Renames a plan file that could not be read as a plan to <name>.uszkodzony (replacing an
-// earlier one), so that saving a new plan loses nothing; returns the new path. Throws
-// FileError.
-std::filesystem::path SetAsideDamagedFile(const std::filesystem::path& path);
-
 // The names in a one-name-a-line file (favourites, ingredients at hand, staples), empty lines
-// skipped; empty when the file does not exist. Throws FileError when it cannot be read.
+// skipped; empty when the file does not exist. Throws FileError when it cannot be read
+// (FileTooLargeError over kMaxListBytes).
 std::vector<std::string> LoadNameList(const std::filesystem::path& path);
 
 // Replaces the file atomically with the names, one a line, CR LF; names that are not
-// storable are left out. Throws FileError.
+// storable are left out. Throws FileError, FileTooLargeError as SavePlan does.
 void SaveNameList(const std::filesystem::path& path, const std::vector<std::string>& names);
 
 } // namespace solvarin

@@ -7,15 +7,15 @@
 
 namespace solvarin {
 
-// Any failure the core reports; what() is a complete Polish sentence or the system's reason.
+// Any failure the core reports; what() is a complete Polish sentence.
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // A file could not be opened, read, written, copied or deleted; carries the path and the
-// system's reason (strerror text), e.g. "Nie można otworzyć pliku /x/y.txt. No such file or
-// directory".
+// system's reason in Polish (SystemReason), e.g. "Nie można otworzyć pliku /x/y.txt. Nie ma
+// takiego pliku ani folderu".
 class FileError : public Error {
 public:
     FileError(const std::filesystem::path& path, const std::string& message)

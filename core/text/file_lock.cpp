@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/text/regular_file.h"
+#include "core/text/system_reason.h"
 
 namespace solvarin {
 
@@ -22,7 +23,7 @@ FileLock::FileLock(const std::filesystem::path& path) {
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
                  0600);
     if (fd_ < 0) {
-        reason_ = std::strerror(errno);
+        reason_ = SystemReason(errno);
         return;
     }
     struct stat st {};
@@ -36,7 +37,7 @@ FileLock::FileLock(const std::filesystem::path& path) {
         if (errno == EWOULDBLOCK) {
             state_ = State::Busy;
         } else {
-            reason_ = std::strerror(errno);
+            reason_ = SystemReason(errno);
         }
         return;
     }

@@ -1,5 +1,6 @@
 #include "core/text/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -104,7 +105,11 @@ std::string Cp1250ToUtf8(std::string_view cp1250) {
     return out;
 }
 
-std::string Utf8ToCp1250(std::string_view utf8, char replacement) {
+namespace {
+
+// The conversion, telling `lacking` each character it replaces (the character's bytes).
+template <class Lacking>
+std::string ToCp1250(std::string_view utf8, char replacement, Lacking lacking) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -112,14 +117,50 @@ std::string Utf8ToCp1250(std::string_view utf8, char replacement) {
         const std::size_t len = DecodeUtf8(utf8, i, cp);
         if (len == 0) {
             out += replacement;
+            lacking(std::string_view("\xEF\xBF\xBD"));
             ++i;
             continue;
         }
         const int b = Cp1250ByteOf(cp);
-        out += b < 0 ? replacement : static_cast<char>(b);
+        if (b < 0) {
+            out += replacement;
+            lacking(utf8.substr(i, len));
+        } else {
+            out += static_cast<char>(b);
+        }
         i += len;
     }
     return out;
+}
+
+} // namespace
+
+std::string Utf8ToCp1250(std::string_view utf8, char replacement) {
+    return ToCp1250(utf8, replacement, [](std::string_view) {});
+}
+
+void LackingCharacters::Note(std::string_view character) {
+    ++replaced;
+    if (std::find(named.begin(), named.end(), character) != named.end())
+        return;
+    if (named.size() < kMaxNamed)
+        named.emplace_back(character);
+    else
+        more = true;
+}
+
+std::string Utf8ToCp1250(std::string_view utf8, LackingCharacters& lacking) {
+    return ToCp1250(utf8, kCp1250Replacement,
+                    [&lacking](std::string_view character) { lacking.Note(character); });
+}
+
+std::string LackingCharactersText(const LackingCharacters& lacking) {
+    std::string text;
+    for (const std::string& c : lacking.named)
+        text += (text.empty() ? "\u201E" : ", \u201E") + c + "\u201D";
+    if (lacking.more)
+        text += ", \u2026";
+    return text;
 }
 
 std::string FirstNotInCp1250(std::string_view utf8) {

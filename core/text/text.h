@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace solvarin {
 
@@ -15,6 +16,26 @@ inline constexpr char kCp1250Replacement = '?';
 
 // UTF-8 to Windows-1250; characters the code page lacks and invalid UTF-8 become `replacement`.
 std::string Utf8ToCp1250(std::string_view utf8, char replacement = kCp1250Replacement);
+
+// The characters a conversion to Windows-1250 could not keep. Invariant: `named` holds
+// distinct characters (UTF-8; U+FFFD for bytes that are no UTF-8), at most kMaxNamed of them,
+// in order of first meeting; `more` tells that others were met beyond them; `replaced` counts
+// every replaced character, named or not.
+struct LackingCharacters {
+    static constexpr std::size_t kMaxNamed = 8;
+    std::vector<std::string> named;
+    bool more = false;
+    std::size_t replaced = 0;
+    // Counts one replaced character and names it when it is new and there is room.
+    void Note(std::string_view character);
+    bool empty() const { return replaced == 0; }
+};
+
+// Utf8ToCp1250 with "?" for what the code page lacks, noting each such character.
+std::string Utf8ToCp1250(std::string_view utf8, LackingCharacters& lacking);
+
+// The named characters for the cook: „Б”, „🍲” (and "…" when more were met than named).
+std::string LackingCharactersText(const LackingCharacters& lacking);
 
 // The Windows-1250 byte of a code point, or -1 when the code page lacks it.
 int Cp1250ByteOf(char32_t cp);

@@ -13,6 +13,7 @@
 
 #include "core/text/errors.h"
 #include "core/text/regular_file.h"
+#include "core/text/system_reason.h"
 
 namespace solvarin {
 namespace {
@@ -22,7 +23,7 @@ constexpr std::string_view kTempSuffix = ".tmp";
 constexpr std::size_t kTempDigits = 16;
 
 std::string Reason(int err = errno) {
-    return std::strerror(err);
+    return SystemReason(err);
 }
 
 [[noreturn]] void Fail(const std::filesystem::path& path, const char* what,
@@ -250,6 +251,15 @@ void WriteFileAtomicKeepingBackup(const std::filesystem::path& path,
 bool CreateFileOnce(const std::filesystem::path& path, std::string_view bytes) {
     TempFile file(path);
     file.Write(bytes);
+    return file.CreateOnce();
+}
+
+bool CopyFileOnce(const std::filesystem::path& from, const std::filesystem::path& to) {
+    FileParts source(from);
+    TempFile file(to);
+    char buf[65536];
+    while (const std::size_t n = source.Read(buf, sizeof buf))
+        file.Write(std::string_view(buf, n));
     return file.CreateOnce();
 }
 

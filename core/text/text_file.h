@@ -51,6 +51,10 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // nothing is written anywhere; a failure leaves nothing behind. Throws FileError.
 bool CreateFileOnce(const std::filesystem::path& path, std::string_view bytes);
 
+// CreateFileOnce of the bytes of the regular file `from`, read and written part by part, so a
+// file of any size is copied within a small buffer. Throws FileError as both sides do.
+bool CopyFileOnce(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Whether a file name is one of the temporary names the writers give (".solvarin-" and 16 hex
 // digits and ".tmp", or an older writer's "<name>.<16 hex digits>.tmp"): never a cook's entry.
 bool IsTempFileName(std::string_view name);

@@ -235,6 +235,109 @@ TEST(DatabaseReader, OnlyADocumentThatClosesEveryElementEndedWhole) {
     }
 }
 
+// An element the reader skips where a recipe would be: what it held is not in the collection,
+// so a save of the file would drop it without a word.
+TEST(DatabaseReader, AnElementSkippedInARecipesPlaceIsTold) {
+    const struct {
+        const char* name;
+        std::string document;
+        bool skipped;
+    } cases[] = {
+        {"recipes_only", Recipes("<przepis tytul=\"A\"></przepis><przepis tytul=\"B\"></przepis>"),
+         false},
+        {"dictionaries_and_recipes",
+         "<MelvaroExpress><slowniki><jednostki/></slowniki><przepisy/></MelvaroExpress>", false},
+        {"unknown_element_inside_a_recipe",
+         Recipes("<przepis tytul=\"A\"><zdjecia>x</zdjecia></przepis>"), false},
+        {"misspelt_recipe",
+         Recipes("<przepis tytul=\"A\"></przepis><przepiz tytul=\"B\"></przepiz>"), true},
+        {"recipe_as_empty_tag", Recipes("<przepis tytul=\"A\"/>"), true},
+        {"other_empty_tag_among_recipes", Recipes("<uwaga/>"), true},
+        {"misspelt_recipe_list",
+         "<MelvaroExpress><przepizy><przepis tytul=\"A\"></przepis></przepizy></MelvaroExpress>",
+         true},
+        {"unknown_list_at_the_root", "<MelvaroExpress><inne/></MelvaroExpress>", true},
+    };
+    for (const auto& c : cases) {
+        TKolekcja k;
+        DatabaseReader reader(k);
+        reader.Read(c.document);
+        EXPECT_EQ(reader.SkippedRecipeElement(), c.skipped) << c.name;
+        // The next document starts clean.
+        reader.Read(Recipes("<przepis tytul=\"C\"></przepis>"));
+        EXPECT_FALSE(reader.SkippedRecipeElement()) << c.name;
+    }
+}
+
+// Only UTF-8 and the format's own code page are read as what they are; any other declared
+// encoding is told, since its bytes are taken as Windows-1250 all the same.
+TEST(DatabaseReader, AnEncodingTheReaderDoesNotKnowIsTold) {
+    const struct {
+        const char* declaration;
+        const char* foreign;
+    } cases[] = {
+        {"", ""},
+        {"<?xml version=\"1.0\"?>", ""},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?>", ""},
+        {"<?xml version=\"1.0\" encoding=\"Windows-1250\"?>", ""},
+        {"<?xml version=\"1.0\" encoding=\"CP1250\"?>", ""},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>", "ISO-8859-2"},
+        {"<?xml version=\"1.0\" encoding=\"latin2\"?>", "latin2"},
+    };
+    for (const auto& c : cases) {
+        TKolekcja k;
+        DatabaseReader reader(k);
+        reader.Read(c.declaration + Recipes("<przepis tytul=\"A\"></przepis>"));
+        EXPECT_EQ(reader.ForeignEncoding(), c.foreign) << c.declaration;
+    }
+}
+
+// Read whole by the declared UTF-8: titles, names and words converted as the content is, and
+// every character the code page lacks noted; the delivered rule (content only) stays the default.
+TEST(DatabaseReader, ADocumentReadWholeByItsDeclaredEncodingNotesWhatItCannotKeep) {
+    const std::string document =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><MelvaroExpress><slowniki><skladniki>"
+        "<skladnik nazwa=\"\u017Curawina\" m.lp=\"\u017Curawina\"/></skladniki></slowniki>"
+        "<przepisy><przepis tytul=\"\u0411\u043E\u0440\u0449 \U0001F372\" autor=\"Ania\">"
+        "<kategoria nazwa=\"Zupy \u0142atwe\"/><skladnik nazwa=\"\u017Curawina\" "
+        "jednostka=\"szt.\">\u0431\u043E\u0440</skladnik><opis>Gotuj \u0119 \u2603.</opis>"
+        "</przepis></przepisy></MelvaroExpress>";
+    TKolekcja k;
+    DatabaseReader reader(k);
+    reader.ReadByDeclaredEncoding(true);
+    reader.Read(document);
+    ASSERT_EQ(k.przepisy.size(), 1u);
+    const TPrzepis& r = k.przepisy[0];
+    EXPECT_EQ(r.tytul, "???? ?");
+    EXPECT_EQ(r.kategorie.at(0).nazwa, "Zupy \xB3"
+                                       "atwe");
+    EXPECT_EQ(r.skladniki.at(0).nazwa, "\xBFurawina");
+    EXPECT_EQ(r.skladniki.at(0).uwagi, "???");
+    EXPECT_EQ(r.opis, std::vector<std::string>{"Gotuj \xEA ?."});
+    EXPECT_EQ(k.slwSkladniki.entries().at(0).nazwa, "\xBFurawina");
+    const LackingCharacters& lacking = reader.Lacking();
+    EXPECT_EQ(lacking.replaced, 9u);
+    EXPECT_EQ(lacking.named, (std::vector<std::string>{"\u0411", "\u043E", "\u0440", "\u0449",
+                                                       "\U0001F372", "\u0431", "\u2603"}));
+    EXPECT_EQ(LackingCharactersText(lacking), "\u201E\u0411\u201D, \u201E\u043E\u201D, "
+                                              "\u201E\u0440\u201D, \u201E\u0449\u201D, "
+                                              "\u201E\U0001F372\u201D, \u201E\u0431\u201D, "
+                                              "\u201E\u2603\u201D");
+
+    TKolekcja delivered;
+    DatabaseReader byTheFormat(delivered);
+    byTheFormat.Read(document);
+    EXPECT_EQ(delivered.przepisy.at(0).tytul, "\u0411\u043E\u0440\u0449 \U0001F372");
+    EXPECT_TRUE(byTheFormat.Lacking().empty());
+
+    // A Windows-1250 document is taken byte for byte either way, with nothing noted.
+    reader.Read("<?xml version=\"1.0\" encoding=\"windows-1250\"?>" +
+                Recipes("<przepis tytul=\"\xAFur\"><opis>\xB3y\xBFka</opis></przepis>"));
+    EXPECT_EQ(k.przepisy.at(1).tytul, "\xAFur");
+    EXPECT_EQ(k.przepisy.at(1).opis, std::vector<std::string>{"\xB3y\xBFka"});
+    EXPECT_TRUE(reader.Lacking().empty());
+}
+
 std::vector<std::string> Titles(const TKolekcja& k) {
     std::vector<std::string> out;
     for (const TPrzepis& r : k.przepisy)

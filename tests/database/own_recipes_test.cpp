@@ -158,6 +158,115 @@ TEST_F(OwnRecipesTest, ADamagedOwnFileIsKeptWholeBeforeTheFirstSaveOverIt) {
     EXPECT_FALSE(std::filesystem::exists(folder_.OwnRecipesDamaged(3)));
 }
 
+// Every way an own file can hold what a save would drop gets the notice, and its bytes are kept
+// whole before the first save writes over them.
+TEST_F(OwnRecipesTest, WhatASaveWouldLoseMakesTheOwnFileDamaged) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* said; // a piece of the notice
+    } kCases[] = {
+        {"misspelt_recipe",
+         "<MelvaroExpress><przepisy><przepis tytul=\"Jaglanka\" porcje=\"2\"></przepis>"
+         "<przepiz tytul=\"Owsianka\" porcje=\"2\"></przepiz></przepisy></MelvaroExpress>",
+         "jest uszkodzony"},
+        {"recipe_as_empty_tag",
+         "<MelvaroExpress><przepisy><przepis tytul=\"Jaglanka\" porcje=\"2\"></przepis>"
+         "<przepis tytul=\"Owsianka\"/></przepisy></MelvaroExpress>",
+         "jest uszkodzony"},
+        {"utf8_beyond_the_code_page",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><MelvaroExpress><przepisy>"
+         "<przepis tytul=\"Jaglanka\" porcje=\"2\"></przepis><przepis "
+         "tytul=\"\u0411\u043E\u0440\u0449 \U0001F372\"></przepis></przepisy></MelvaroExpress>",
+         "\u201E\u0411\u201D, \u201E\u043E\u201D, \u201E\u0440\u201D, \u201E\u0449\u201D, "
+         "\u201E\U0001F372\u201D (razem 5); program pokazuje je jako \u201E?\u201D. Przed "
+         "pierwsz\u0105 zmian\u0105 program zachowa go w ca\u0142o\u015Bci jako "
+         "przepisy.xml.uszkodzony."},
+        {"foreign_encoding",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><MelvaroExpress><przepisy>"
+         "<przepis tytul=\"\xB1\" porcje=\"2\"></przepis></przepisy></MelvaroExpress>",
+         "w kodowaniu \u201EISO-8859-2\u201D, kt\u00F3rego program nie zna"},
+    };
+    for (const auto& c : kCases) {
+        std::filesystem::remove_all(folder_.OwnRecipesFile().parent_path());
+        std::filesystem::create_directories(folder_.OwnRecipesFile().parent_path());
+        TempFolder::Write(folder_.OwnRecipesFile(), c.bytes);
+        k_ = TKolekcja();
+        std::vector<std::string> said;
+        LoadObserver observer;
+        observer.failed = [&said](const std::string& message) { said.push_back(message); };
+        LoadProgramFolder(folder_, k_, observer);
+        ASSERT_EQ(said.size(), 1u) << c.name;
+        EXPECT_NE(said[0].find(c.said), std::string::npos) << c.name << ": " << said[0];
+        EXPECT_TRUE(k_.wlasne.uszkodzony) << c.name;
+        AddOwnRecipe(k_, folder_, Recipe("Omlet"));
+        EXPECT_EQ(ReadFileBytes(folder_.OwnRecipesDamaged()), c.bytes) << c.name;
+        Restart();
+        EXPECT_FALSE(k_.wlasne.uszkodzony) << c.name;
+        EXPECT_EQ(Titles().back(), "Omlet") << c.name;
+    }
+}
+
+// A UTF-8 own file whose every character the code page holds is read by its encoding and saved
+// in the format's own without loss: no notice, no copy, the Polish letters kept.
+TEST_F(OwnRecipesTest, AUtf8OwnFileOfPolishLettersIsReadByItsEncoding) {
+    std::filesystem::create_directories(folder_.OwnRecipesFile().parent_path());
+    TempFolder::Write(folder_.OwnRecipesFile(),
+                      "<?xml version=\"1.0\" encoding=\"utf-8\"?><MelvaroExpress><przepisy>"
+                      "<przepis tytul=\"\u017Burek \u015Bl\u0105ski\" porcje=\"2\"><opis>"
+                      "Zag\u0119\u015B\u0107.</opis></przepis></przepisy></MelvaroExpress>");
+    k_ = TKolekcja();
+    std::vector<std::string> said;
+    LoadObserver observer;
+    observer.failed = [&said](const std::string& message) { said.push_back(message); };
+    LoadProgramFolder(folder_, k_, observer);
+    EXPECT_TRUE(said.empty());
+    EXPECT_FALSE(k_.wlasne.uszkodzony);
+    EXPECT_EQ(Titles().back(), "\xAFurek \x9Cl\xB9ski");
+    AddOwnRecipe(k_, folder_, Recipe("Omlet"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.OwnRecipesDamaged()));
+    Restart();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Jajecznica", "\xAFurek \x9Cl\xB9ski", "Omlet"}));
+    EXPECT_EQ(k_.przepisy[1].opis, std::vector<std::string>{"Zag\xEA\x9C\xE6."});
+}
+
+// An import that would drop a recipe or turn characters into "?" says so and adds nothing.
+TEST_F(OwnRecipesTest, AnImportThatWouldLoseSomethingAddsNothing) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* said;
+    } kCases[] = {
+        {"misspelt_recipe",
+         "<MelvaroExpress><przepisy><przepis tytul=\"Omlet\"></przepis><przepiz "
+         "tytul=\"Owsianka\"></przepiz></przepisy></MelvaroExpress>",
+         "w miejscu przepisu"},
+        {"utf8_beyond_the_code_page",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><MelvaroExpress><przepisy><przepis "
+         "tytul=\"\u0411\u043E\u0440\u0449\"></przepis></przepisy></MelvaroExpress>",
+         "\u201E\u0411\u201D, \u201E\u043E\u201D, \u201E\u0440\u201D, \u201E\u0449\u201D; nic nie "
+         "zosta\u0142o dodane."},
+        {"foreign_encoding",
+         "<?xml version=\"1.0\" encoding=\"iso-8859-2\"?><MelvaroExpress><przepisy><przepis "
+         "tytul=\"\xB1\"></przepis></przepisy></MelvaroExpress>",
+         "kodowaniu \u201Eiso-8859-2\u201D, kt\u00F3rego program nie zna; nic nie zosta\u0142o "
+         "dodane."},
+    };
+    for (const auto& c : kCases) {
+        const std::filesystem::path file = dir_.root() / "obcy.xml";
+        TempFolder::Write(file, c.bytes);
+        try {
+            ImportOwnRecipesFile(k_, folder_, file);
+            ADD_FAILURE() << c.name << ": imported";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos)
+                << c.name << ": " << e.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder_.OwnRecipesFile())) << c.name;
+        EXPECT_EQ(Titles(), std::vector<std::string>{"Jajecznica"}) << c.name;
+    }
+}
+
 TEST_F(OwnRecipesTest, ARefusedSaveChangesNeitherTheFileNorTheCollection) {
     AddOwnRecipe(k_, folder_, Recipe("Jaglanka"));
     const std::string before = ReadFileBytes(folder_.OwnRecipesFile());
@@ -225,7 +334,8 @@ TEST_F(OwnRecipesTest, AFileImportTrimsTitlesAndRefusesABlankOne) {
                "\" porcje=\"1\"><kategoria nazwa=\"Śniadania\"/></przepis></przepisy>"
                "</MelvaroExpress>";
     };
-    TempFolder::Write(file, withTitle("  Jaglanka\t\xA0"));
+    // No declaration: the file is UTF-8, so its no-break space is two bytes.
+    TempFolder::Write(file, withTitle("  Jaglanka\t\xC2\xA0"));
     EXPECT_EQ(ImportOwnRecipesFile(k_, folder_, file), 1u);
     Restart();
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Jajecznica", "Jaglanka"}));

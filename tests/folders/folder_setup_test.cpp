@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/text/errors.h"
 #include "tests/support/temp_folder.h"
 
@@ -47,6 +51,36 @@ TEST(PrepareFolders, FirstInstalledStartLaysOutTheUsersFolders) {
     // The copies are the user's to replace, whatever the installed files' mode.
     for (const fs::path& copy : {notes / "ks.gif", inst.user("c") / "ks.gif"})
         EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+// A page folder copy grown huge (sparse, 100 GiB) is told apart from the delivered one without
+// being read whole: within 1 GiB of address space the start replaces it.
+TEST(PrepareFolders, AHugeCopyInThePageFolderIsReplacedWithinBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address-space limit does not apply to a sanitizer's shadow memory";
+#endif
+    InstalledFolder inst;
+    PrepareFolders(inst.folder());
+    const fs::path copy = inst.user("c") / "style.css";
+    TempFolder::Write(copy, "css of data");
+    fs::resize_file(copy, std::uintmax_t{100} << 30);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{std::size_t{1} << 30, std::size_t{1} << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+        ::alarm(60);
+        try {
+            PrepareFolders(inst.folder());
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(TempFolder::Read(copy), "css of data");
 }
 
 TEST(PrepareFolders, LaterStartsNeverOverwriteTheCooksFiles) {

@@ -32,6 +32,7 @@
 #include "core/render/shopping_list.h"
 #include "core/text/errors.h"
 #include "core/text/regular_file.h"
+#include "core/text/system_reason.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
 #include "tests/support/temp_folder.h"
@@ -139,7 +140,7 @@ TEST(Fifo, ADeviceAndAFolderAreNoFilesEither) {
     EXPECT_EQ(OpenRegularFile("/dev/zero", reason), -1);
     EXPECT_EQ(reason, kNotAFileReason);
     EXPECT_EQ(OpenRegularFile("/", reason), -1);
-    EXPECT_EQ(reason, std::strerror(EISDIR));
+    EXPECT_EQ(reason, SystemReason(EISDIR));
     EXPECT_FALSE(IsRegularFile("/dev/null"));
     EXPECT_FALSE(IsRegularFile("/nonexistent/x"));
 }
@@ -317,7 +318,7 @@ TEST(LongNames, ANameTheFileSystemTakesWorksForEveryWriter) {
     EXPECT_EQ(Names(t.root() / "notes").size(), 3u);
     // One byte more is the file system's refusal, with its reason.
     EXPECT_TRUE(ThrowsFileError([&] { AddPageToNotebook(folder, entry + "e"); },
-                                std::strerror(ENAMETOOLONG)));
+                                SystemReason(ENAMETOOLONG)));
 }
 
 // --- Support files ---------------------------------------------------------------------------
@@ -392,10 +393,9 @@ TEST(ReadOnlyFolder, AnAddReportsTheReasonOfTheCallThatFailed) {
     bigos.tytul = "Bigos";
     EXPECT_TRUE(InChild([&] {
         return DropFileOverrides() &&
-               ThrowsFileError([&] { AddPageToNotebook(folder, "Bigos"); },
-                               std::strerror(EACCES)) &&
+               ThrowsFileError([&] { AddPageToNotebook(folder, "Bigos"); }, SystemReason(EACCES)) &&
                ThrowsFileError([&] { StoreShoppingList(folder, bigos, ParseIlosc("1"), dicts); },
-                               std::strerror(EACCES));
+                               SystemReason(EACCES));
     }));
     std::filesystem::permissions(t.root() / "notes", std::filesystem::perms::owner_all);
     EXPECT_TRUE(Names(t.root() / "notes").empty());

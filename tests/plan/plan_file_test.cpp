@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "core/text/damaged_copy.h"
 #include "plan_fixtures.h"
 #include "tests/support/temp_folder.h"
 
@@ -65,7 +66,7 @@ TEST(PlanFile, DamagedFileSetAsideSoNothingIsLost) {
     const auto path = dir.folder().PlanFile();
     TempFolder::Write(path, "zepsute");
     EXPECT_THROW(LoadPlan(path), PlanFileError);
-    const auto aside = SetAsideDamagedFile(path);
+    const auto aside = SetAsideDamaged(path);
     EXPECT_EQ(aside.filename(), "plan.txt.uszkodzony");
     EXPECT_EQ(TempFolder::Read(aside), "zepsute");
     EXPECT_TRUE(LoadPlan(path).empty());

@@ -71,7 +71,8 @@ TEST_F(TextFile, FailuresCarryPathAndReason) {
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), dir_ / "brak.html");
-        EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Nie ma takiego pliku ani folderu"), std::string::npos)
+            << e.what();
     }
     EXPECT_THROW(WriteTextFile(dir_ / "nie-ma" / "x.txt", "a"), FileError);
 }

@@ -115,6 +115,57 @@ TEST(SolvarinDb, ImportOfAHugeFileIsRefusedWithinBoundedMemory) {
     EXPECT_FALSE(std::filesystem::exists(ProgramFolder(to.root()).OwnRecipesFile()));
 }
 
+// import over a damaged own file says, beside what it added, where the whole old file is now.
+TEST(SolvarinDb, ImportOverADamagedOwnFileSaysWhereTheOldRecipesAre) {
+    TempFolder to;
+    const ProgramFolder folder(to.root());
+    const std::string damaged = "<MelvaroExpress><przepisy><przepis tytul=\"Stary\"></przepis>"
+                                "<przepiz tytul=\"Zgubiony\"></przepiz></przepisy>"
+                                "</MelvaroExpress>";
+    std::filesystem::create_directories(folder.OwnRecipesFile().parent_path());
+    to.Write(folder.OwnRecipesFile(), damaged);
+    const std::filesystem::path file = to.root() / "nowy.xml";
+    to.Write(file, "<MelvaroExpress><przepisy><przepis tytul=\"Nowy\"></przepis></przepisy>"
+                   "</MelvaroExpress>");
+    const Result r = Db("import '" + to.root().string() + "' '" + file.string() + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "added\t1\nkept\t" + folder.OwnRecipesDamaged().string() + "\n");
+    EXPECT_EQ(TempFolder::Read(folder.OwnRecipesDamaged()), damaged);
+    // A whole own file makes no copy and the output stays as it was.
+    to.Write(file, "<MelvaroExpress><przepisy><przepis tytul=\"Trzeci\"></przepis></przepisy>"
+                   "</MelvaroExpress>");
+    EXPECT_EQ(Db("import '" + to.root().string() + "' '" + file.string() + "'").out, "added\t1\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.OwnRecipesDamaged(2)));
+}
+
+// An own file claiming 100 GiB (sparse) is called damaged after one piece of it and kept aside
+// without being read: within a 2 GiB address space import adds its recipe and says where the
+// old file is, and the old file's bytes are all there.
+TEST(SolvarinDb, ImportOverAHugeOwnFileKeepsItWithinBoundedMemory) {
+    if (test::kAddressSanitizer)
+        GTEST_SKIP() << "the address-space limit does not apply to a sanitizer's shadow memory";
+    TempFolder to;
+    const ProgramFolder folder(to.root());
+    std::filesystem::create_directories(folder.OwnRecipesFile().parent_path());
+    to.Write(folder.OwnRecipesFile(),
+             "<MelvaroExpress><przepisy><przepis tytul=\"Stary\"></przepis><przepis tytul=\"B\">"
+             "<opis>");
+    std::filesystem::resize_file(folder.OwnRecipesFile(), std::uintmax_t{100} << 30);
+    const std::filesystem::path file = to.root() / "nowy.xml";
+    to.Write(file, "<MelvaroExpress><przepisy><przepis tytul=\"Nowy\"></przepis></przepisy>"
+                   "</MelvaroExpress>");
+    const Result r = test::DbWithin(std::size_t{2} << 30,
+                                    "import '" + to.root().string() + "' '" + file.string() + "'");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("added\t1\nkept\t" + folder.OwnRecipesDamaged().string() + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("jest teraz w " + folder.OwnRecipesDamaged().string()), std::string::npos)
+        << r.out;
+    EXPECT_EQ(std::filesystem::file_size(folder.OwnRecipesDamaged()), std::uintmax_t{100} << 30);
+    EXPECT_LT(std::filesystem::file_size(folder.OwnRecipesFile()), 4096u);
+}
+
 // export writes one recipe with its words; import adds it to another folder's own file, which
 // then shows in stats and check, and refuses it a second time.
 TEST(SolvarinDb, ExportThenImportIntoTheOwnFile) {

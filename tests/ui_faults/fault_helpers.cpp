@@ -1,4 +1,5 @@
 #include "fault_helpers.h"
+#include "core/text/system_reason.h"
 #include "ui/common/settings_file.h"
 
 #include <QSettings>
@@ -48,7 +49,7 @@ Tree Without(Tree tree, const std::string& relative) {
 }
 
 QString Reason(int errnum) {
-    return QString::fromLocal8Bit(std::strerror(errnum));
+    return QString::fromUtf8(SystemReason(errnum));
 }
 
 bool CanCreateFileIn(const std::filesystem::path& dir) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <fstream>
 
 #include "core/text/text.h"
 #include "tests/ui_support/mnemonics.h"
@@ -95,6 +96,34 @@ TEST_F(OwnRecipesWindowTest, ANewRecipeWithANewWordIsShownListedAndThereAfterARe
     SelectCategory(QStringLiteral("[Moje przepisy]"));
     EXPECT_EQ(RecipeCaptions(), QStringList{QStringLiteral("Kasza z filiżanki")});
     ASSERT_NE(window->przepisy().slwJednostki.FindExact(Utf8ToCp1250("filiżanka")), nullptr);
+}
+
+// An own file in UTF-8 with characters the collection cannot hold: the start names them, and
+// the first save keeps the file whole beside it before writing "?" in their place.
+TEST_F(OwnRecipesWindowTest, AnOwnFileWithCharactersTheFormatLacksIsSaidAndKeptBeforeASave) {
+    const std::string own =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><MelvaroExpress><przepisy><przepis "
+        "tytul=\"\u0411\u043E\u0440\u0449 \U0001F372\" porcje=\"2\"><opis>Gotuj "
+        "\u017Cwawo.</opis></przepis></przepisy></MelvaroExpress>";
+    std::filesystem::create_directories(root / "moje");
+    std::ofstream(root / "moje" / "przepisy.xml", std::ios::binary) << own;
+    Start();
+    ASSERT_EQ(desktop->Errors().size(), 1);
+    EXPECT_TRUE(desktop->Errors()[0].contains(QStringLiteral(
+        "\u201E\u0411\u201D, \u201E\u043E\u201D, \u201E\u0440\u201D, \u201E\u0449\u201D, "
+        "\u201E\U0001F372\u201D (razem 5)")))
+        << desktop->Errors()[0].toStdString();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    EXPECT_EQ(RecipeCaptions(), QStringList{QStringLiteral("???? ?")});
+    AnswerEditor([](TEdytorFrm& e) {
+        Child<QLineEdit>(e, "Tytul")->setText(QStringLiteral("Kasza"));
+        Child<QLineEdit>(e, "Porcje")->setText(QStringLiteral("2"));
+        AddCategory(e, QStringLiteral("Obiady"));
+    });
+    window->Nowyprzepis1Click();
+    std::ifstream kept(root / "moje" / "przepisy.xml.uszkodzony", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), own);
+    EXPECT_NE(ReadFile("moje/przepisy.xml").find("\u017Cwawo"), std::string::npos);
 }
 
 TEST_F(OwnRecipesWindowTest, EditingRenamesTheRecipeAndItsCommentFollows) {

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/text/bounded_file.h"
 #include "plan_window.h"
 #include "ui/plan/plan_tab.h"
 
@@ -120,6 +121,55 @@ TEST_F(PlanTabTest, DamagedPlanFileSetAsideAndSaid) {
     Choose("Zupy", "Zupa");
     Action("DodajDoPlanu1")->trigger();
     EXPECT_EQ(ReadFile("plan.txt"), "4\tZupa\r\n");
+}
+
+// Damaged again at a later start: the first copy stays and the second goes beside it.
+TEST_F(PlanTabTest, ASecondDamagedPlanGoesBesideTheFirstCopy) {
+    WriteKitchen();
+    WriteFile("plan.txt", "cztery\tZupa\r\n");
+    Start();
+    Stop();
+    WriteFile("plan.txt", "4\tZupa\r\npi\u0119\u0107\tRacuchy\r\n");
+    Start();
+    ASSERT_EQ(desktop->messages.size(), 2u);
+    EXPECT_TRUE(desktop->messages[1].text.contains("plan.txt.uszkodzony.2"));
+    EXPECT_EQ(ReadFile("plan.txt.uszkodzony"), "cztery\tZupa\r\n");
+    EXPECT_EQ(ReadFile("plan.txt.uszkodzony.2"), "4\tZupa\r\npi\u0119\u0107\tRacuchy\r\n");
+    EXPECT_FALSE(Exists("plan.txt"));
+}
+
+// A plan file far larger than any plan (sparse, one byte over the limit) is not read into
+// memory: the start says so in Polish, and the file stays as it is, never written over.
+TEST_F(PlanTabTest, APlanFileOverItsLimitIsSaidAndLeftAsItIs) {
+    WriteKitchen();
+    WriteFile("plan.txt", "4\tZupa\r\n");
+    std::filesystem::resize_file(Path("plan.txt"), kMaxListBytes + 1);
+    Start();
+    ASSERT_EQ(desktop->Errors().size(), 1);
+    EXPECT_TRUE(desktop->Errors()[0].contains(QStringLiteral("jest za du\u017Cy (ponad 4 MB)")))
+        << desktop->Errors()[0].toStdString();
+    EXPECT_TRUE(PlanRows().isEmpty());
+    Choose("Zupy", "Zupa");
+    Action("DodajDoPlanu1")->trigger();
+    EXPECT_EQ(std::filesystem::file_size(Path("plan.txt")), kMaxListBytes + 1);
+    EXPECT_EQ(ReadFile("plan.txt").substr(0, 8), "4\tZupa\r\n");
+    EXPECT_FALSE(Exists("plan.txt.uszkodzony"));
+}
+
+// The same for the favourites: the star says why it cannot be kept, and the file stays.
+TEST_F(PlanTabTest, AFavouritesFileOverItsLimitIsSaidAndNeverWrittenOver) {
+    WriteKitchen();
+    WriteFile("ulubione.txt", "Zupa\r\n");
+    std::filesystem::resize_file(Path("ulubione.txt"), kMaxListBytes + 1);
+    Start();
+    ASSERT_EQ(desktop->Errors().size(), 1);
+    EXPECT_TRUE(desktop->Errors()[0].contains(QStringLiteral("ulubione.txt jest za du\u017Cy")));
+    Choose("Zupy", "Zupa");
+    Action("Ulubiony1")->trigger();
+    ASSERT_EQ(desktop->Errors().size(), 2);
+    EXPECT_TRUE(desktop->Errors()[1].contains(QStringLiteral("zostaje bez zmian")));
+    EXPECT_FALSE(Action("Ulubiony1")->isChecked());
+    EXPECT_EQ(std::filesystem::file_size(Path("ulubione.txt")), kMaxListBytes + 1);
 }
 
 TEST_F(PlanTabTest, UnwritablePlanSaidAndTheEntryKeptOnScreen) {

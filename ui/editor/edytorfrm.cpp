@@ -9,6 +9,7 @@
 
 #include "core/search/category_list.h"
 #include "core/search/search.h"
+#include "core/text/system_reason.h"
 #include "ui/common/cp1250_text.h"
 #include "ui/common/window_geometry.h"
 #include "ui/editor/formyfrm.h"
@@ -399,7 +400,7 @@ void TEdytorFrm::PrzyciskiSave() {
         setup_.save(result.przepis, used);
     } catch (const std::exception& e) {
         // Everything typed stays in the editor.
-        setup_.showError(QString::fromUtf8(e.what()));
+        setup_.showError(QString::fromUtf8(solvarin::FailureText(e)));
         return;
     }
     accept();

@@ -35,6 +35,7 @@
 #include "core/notebook/notebook.h"
 #include "core/render/browser_copy.h"
 #include "core/text/errors.h"
+#include "core/text/system_reason.h"
 
 using namespace solvarin;
 

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QMenu>
 
+#include "core/text/system_reason.h"
 #include "ui/common/cp1250_text.h"
 #include "ui/editor/edytorfrm.h"
 #include "ui/main/current_recipe.h"
@@ -134,7 +135,7 @@ void OwnRecipesPart::MoveComment(const std::string& oldTitle, const std::string&
         // The recipe is saved: the cook learns what did not follow it, and the save goes on.
         messages_.ShowError(QStringLiteral("Przepis został zapisany, ale komentarz nie przeszedł "
                                            "pod nowy tytuł. ") +
-                            QString::fromUtf8(e.what()));
+                            QString::fromUtf8(FailureText(e)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QSplitter>
 #include <algorithm>
 
+#include "core/text/system_reason.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/cp1250_text.h"
 #include "ui/common/window_geometry.h"
@@ -123,7 +124,7 @@ void PagePart::RenderRecipe(std::optional<std::size_t> position) {
         // say what went wrong, and keep the stale file away from the notebook and the save.
         // The same failure again (the portions box settling, the next keystroke) is not
         // reported a second time while it lasts.
-        const QString message = QString::fromUtf8(e.what());
+        const QString message = QString::fromUtf8(FailureText(e));
         const bool repeated = pageFileError_ == message;
         current_.Set(position);
         ui_.SpinEdit1->setEnabled(e.page().portionsEnabled);
@@ -223,7 +224,7 @@ bool PagePart::SaveCurrentComment() {
             kept = false;
             throw Error(
                 QStringLiteral("Komentarz do przepisu \u201E%1\u201D nie zosta\u0142 zapisany. %2")
-                    .arg(FromCp1250(title), QString::fromUtf8(e.what()))
+                    .arg(FromCp1250(title), QString::fromUtf8(FailureText(e)))
                     .toStdString());
         }
     });

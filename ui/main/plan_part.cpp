@@ -19,6 +19,7 @@
 #include "core/plan/plan_page.h"
 #include "core/plan/plan_rules.h"
 #include "core/search/search.h"
+#include "core/text/damaged_copy.h"
 #include "core/text/errors.h"
 #include "core/text/polish_order.h"
 
@@ -108,7 +109,7 @@ void PlanPart::LoadPlanFile() {
         plan_.clear();
         QString text = QString::fromUtf8(e.what());
         try {
-            const auto aside = SetAsideDamagedFile(katalog_.PlanFile());
+            const auto aside = SetAsideDamaged(katalog_.PlanFile());
             text += QStringLiteral(" Zachowano go jako %1; plan zaczyna si\u0119 od nowa.")
                         .arg(PathText(aside));
         } catch (const Error&) {

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <exception>
 
+#include "core/text/system_reason.h"
 #include "ui/main/desktop.h"
 #include "ui/main/error_text.h"
 
@@ -36,7 +37,7 @@ void WindowMessages::Guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(QString::fromUtf8(FailureText(e)));
     }
 }
 
