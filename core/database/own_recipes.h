@@ -3,6 +3,10 @@
 //
 // Every change writes the whole own file first (with the previous version kept as its backup)
 // and changes the collection only when the file was written, so a failed save changes nothing.
+// Each change is made under the own file's WriteLock: when another process (the tool, a second
+// window) saved the file since this collection read it, the own part is read again and the one
+// change (a recipe added, replaced or removed by its title, or an import) is applied to what is
+// there. After a change the own recipes may stand at other positions.
 
 #include <cstddef>
 #include <filesystem>
@@ -25,18 +29,20 @@ struct NewWords {
 DatabaseContent OwnContent(const TKolekcja& kolekcja);
 
 // Appends the recipe (chosen portions and search flag cleared) and the words the dictionaries
-// lack (ASCII rule) to the own part; its position. Throws UnstorableError or FileError, and
-// then nothing has changed.
+// lack (ASCII rule) to the own part; its position. Throws UnstorableError or FileError, or
+// Error when another writer gave a recipe its title meanwhile, and then nothing has changed.
 std::size_t AddOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, TPrzepis przepis,
                          const NewWords& words = {});
 
-// Replaces the own recipe at `position` (kept there) and adds the words; throws as AddOwnRecipe,
-// and Error when the position holds no own recipe.
-void ReplaceOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, std::size_t position,
-                      TPrzepis przepis, const NewWords& words = {});
+// Replaces the own recipe at `position`, found in the file by its title, and adds the words;
+// its position now. One another writer removed meanwhile is added at the end instead. Throws
+// as AddOwnRecipe, and Error when the position holds no own recipe.
+std::size_t ReplaceOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, std::size_t position,
+                             TPrzepis przepis, const NewWords& words = {});
 
-// Removes the own recipe at `position`; the recipes after it move one place up. Its dictionary
-// entries stay. Throws FileError, or Error when the position holds no own recipe.
+// Removes the own recipe at `position`, found in the file by its title (nothing is written
+// when another writer removed it already); the recipes after it move one place up. Its
+// dictionary entries stay. Throws FileError, or Error when the position holds no own recipe.
 void RemoveOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, std::size_t position);
 
 // The entries of `words` that neither the dictionaries nor an earlier entry of `words` has

@@ -99,9 +99,8 @@ bool Tmainform::RunEditor(const TPrzepis& draft, std::size_t edited, const QStri
             return;
         }
         const std::string oldTitle = kolekcja_.przepisy[edited].tytul;
-        ReplaceOwnRecipe(kolekcja_, katalog_, edited, recipe, words);
+        saved = ReplaceOwnRecipe(kolekcja_, katalog_, edited, recipe, words);
         aktualny_ = nullptr;
-        saved = edited;
         // The comment follows the recipe to its new title, unless that title has one already.
         if (oldTitle != recipe.tytul) {
             try {
