@@ -112,7 +112,7 @@ void Tmainform::LoadCooksFiles() {
     // Each file on its own: one that cannot be read is reported and the others still count.
     Guarded([&] {
         try {
-            p.plan = LoadPlan(katalog_.PlanFile());
+            p.plan = LoadPlan(katalog_.PlanFile(), p.planSeen);
         } catch (const PlanFileError& e) {
             p.plan.clear();
             QString text = QString::fromUtf8(e.what());
@@ -131,13 +131,13 @@ void Tmainform::LoadCooksFiles() {
             throw;
         }
     });
-    Guarded([&] { p.favourites = LoadNameList(katalog_.FavouritesFile()); });
-    Guarded([&] { p.pantry = LoadNameList(katalog_.PantryFile()); });
+    Guarded([&] { p.favourites = LoadNameList(katalog_.FavouritesFile(), p.favouritesSeen); });
+    Guarded([&] { p.pantry = LoadNameList(katalog_.PantryFile(), p.pantrySeen); });
     p.staples = DefaultStaples();
     Guarded([&] {
         std::error_code ec;
         if (std::filesystem::exists(katalog_.StaplesFile(), ec))
-            p.staples = LoadNameList(katalog_.StaplesFile());
+            p.staples = LoadNameList(katalog_.StaplesFile(), p.staplesSeen);
     });
     ShowPlan();
     UpdatePlanCommands();
@@ -155,7 +155,10 @@ void Tmainform::StorePlan() {
     ShowPlan();
     if (!plan_->planWritable)
         throw Error("Planu nie zapisano: jego plik by\u0142 uszkodzony i zosta\u0142 bez zmian.");
-    SavePlan(katalog_.PlanFile(), plan_->plan);
+    const std::vector<PlanEntry> mine = plan_->plan;
+    SavePlanChange(katalog_.PlanFile(), plan_->planSeen, plan_->plan);
+    if (plan_->plan != mine)
+        ShowPlan(); // with what another writer saved meanwhile
 }
 
 void Tmainform::UpdatePlanCommands() {
@@ -243,7 +246,7 @@ void Tmainform::Ulubiony1Click() {
         const std::vector<std::string> before = p.favourites;
         ToggleName(p.favourites, aktualny_->tytul);
         try {
-            SaveNameList(katalog_.FavouritesFile(), p.favourites);
+            SaveNamesChange(katalog_.FavouritesFile(), p.favouritesSeen, p.favourites);
         } catch (...) {
             p.favourites = before; // what is shown stays what is stored
             UpdatePlanCommands();
@@ -285,8 +288,8 @@ void Tmainform::CoUgotuje1Click() {
         // said after the recipes are listed, since the ranking does not depend on it.
         std::optional<std::string> keepError;
         try {
-            SaveNameList(katalog_.PantryFile(), p.pantry);
-            SaveNameList(katalog_.StaplesFile(), p.staples);
+            SaveNamesChange(katalog_.PantryFile(), p.pantrySeen, p.pantry);
+            SaveNamesChange(katalog_.StaplesFile(), p.staplesSeen, p.staples);
         } catch (const Error& e) {
             keepError = e.what();
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/plan/list_change.h"
 #include "core/plan/plan_file.h"
 #include "ui/main/mainform.h"
 
@@ -21,6 +22,10 @@ struct Tmainform::PlanPart {
     std::vector<std::string> favourites;
     std::vector<std::string> pantry;
     std::vector<std::string> staples;
+    // The files' versions these were read from or last written as: a save applies its one
+    // change to what another writer (a second window, the tool) saved meanwhile.
+    solvarin::PlanVersion planSeen;
+    solvarin::NamesVersion favouritesSeen, pantrySeen, staplesSeen;
     // False when the plan file could neither be read nor set aside: writing it would lose
     // what it holds, so the plan is kept in memory only.
     bool planWritable = true;
