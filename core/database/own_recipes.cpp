@@ -285,6 +285,35 @@ void RemoveOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::size_t posi
     k.przepisy.erase(k.przepisy.begin() + static_cast<std::ptrdiff_t>(*now));
 }
 
+bool RereadOwnRecipes(TKolekcja& k, const ProgramFolder& folder) {
+    MarkOwnPart(k);
+    const std::filesystem::path file = WriteTarget(folder.OwnRecipesFile());
+    if (StampOf(file) == k.wlasne.wersja)
+        return false;
+    TakeOwnPart(k);
+    ReadOwnPart(k, file);
+    return true;
+}
+
+OnDisk OwnRecipeOnDisk(const TKolekcja& k, const ProgramFolder& folder, std::size_t position) {
+    RequireOwn(k, position);
+    const std::filesystem::path file = folder.OwnRecipesFile();
+    if (StampOf(file) == k.wlasne.wersja)
+        return OnDisk::Same;
+    TKolekcja onDisk;
+    LoadDatabase(file, onDisk);
+    const TPrzepis& ours = k.przepisy[position];
+    for (const TPrzepis& r : onDisk.przepisy)
+        if (r.tytul == ours.tytul) {
+            // Compared as the file would hold them: what a save writes is what counts.
+            DatabaseContent a, b;
+            a.przepisy.push_back(Fresh(r));
+            b.przepisy.push_back(Fresh(ours));
+            return WriteDatabase(a) == WriteDatabase(b) ? OnDisk::Same : OnDisk::Changed;
+        }
+    return OnDisk::Removed;
+}
+
 bool TitleTaken(const TKolekcja& k, std::string_view tytul, std::size_t except) {
     for (std::size_t i = 0; i < k.przepisy.size(); ++i)
         if (i != except && k.przepisy[i].tytul == tytul)

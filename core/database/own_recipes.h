@@ -49,6 +49,23 @@ void RemoveOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, std::size
 // (ASCII rule), in order.
 NewWords WordsToAdd(const TKolekcja& kolekcja, const NewWords& words);
 
+// When the own file is no longer the version this collection read or last saved (another
+// process saved it), reads the own part again, the delivered part left as it is; whether it
+// did. The own recipes may then stand at other positions. A missing file reads as no own
+// recipes; one that does not read whole is marked damaged as at the start.
+bool RereadOwnRecipes(TKolekcja& kolekcja, const ProgramFolder& folder);
+
+// How the own file holds the own recipe at `position` now, next to how the collection has it.
+enum class OnDisk {
+    Same,    // as the collection has it (or the file is the version the collection read)
+    Changed, // another writer saved other content under its title
+    Removed, // the file has no recipe of its title
+};
+// Reads the own file only when another process saved it since. Throws Error when the position
+// holds no own recipe; a file that cannot be read holds no recipe (Removed).
+OnDisk OwnRecipeOnDisk(const TKolekcja& kolekcja, const ProgramFolder& folder,
+                       std::size_t position);
+
 // Whether a recipe other than the one at `except` has exactly this title (comments and notebook
 // entries are keyed by it).
 bool TitleTaken(const TKolekcja& kolekcja, std::string_view tytul,

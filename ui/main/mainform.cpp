@@ -253,6 +253,7 @@ void Tmainform::FormShow() {
     solvarin::LoadProgramFolder(katalog_, kolekcja_, LoadingWindowObserver());
     BuildCategoryList();
     LoadCooksFiles();
+    WatchCooksFiles();
     SelectRandomEntries();
     ApplyStoredMusic();
 }

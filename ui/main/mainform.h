@@ -276,6 +276,15 @@ private:
     bool LeaveShownRecipe();
     void ShowOwnRecipe(std::optional<std::size_t> position);
     std::optional<std::size_t> ShownOwnRecipe() const;
+    // Another program's changes to the cook's files, shown where the cook is.
+    void WatchCooksFiles();
+    void CooksFilesChanged();
+    void ShowOwnRecipesAsSaved();
+    void ShowListsAsSaved();
+    // Whether the editor's recipe is saved over another program's version of it saved since
+    // the editor opened (asked over `over`); true when there is none.
+    bool KeepEditOverOtherVersion(std::size_t edited, QWidget& over,
+                                  const std::function<bool(QWidget&, const QString&)>& ask);
 
     std::unique_ptr<Ui::mainform> ui_;
     std::shared_ptr<solvarin::Desktop> desktop_;

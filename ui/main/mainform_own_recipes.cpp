@@ -86,13 +86,22 @@ bool Tmainform::RunEditor(const TPrzepis& draft, std::size_t edited, const QStri
     setup.caption = caption;
     setup.showError = [this](const QString& text) { ShowError(text); };
     setup.runDialog = [this](QDialog& dialog) { return desktop_->RunDialog(dialog); };
-    setup.ask = [this](QWidget& over, const QString& question) {
+    const auto ask = [this](QWidget& over, const QString& question) {
         return desktop_->Message(&over, MessageRequest{question, QStringLiteral("Pytanie:"),
                                                        QMessageBox::Question,
                                                        QMessageBox::Yes | QMessageBox::No}) ==
                QMessageBox::Yes;
     };
-    setup.save = [this, edited, &saved](const TPrzepis& recipe, const NewWords& words) {
+    setup.ask = ask;
+    QWidget* editorShown = nullptr;
+    bool keptOtherVersion = false;
+    setup.save = [this, edited, &saved, &ask, &editorShown,
+                  &keptOtherVersion](const TPrzepis& recipe, const NewWords& words) {
+        if (edited != TWlasne::kNone && editorShown &&
+            !KeepEditOverOtherVersion(edited, *editorShown, ask)) {
+            keptOtherVersion = true;
+            return;
+        }
         if (edited == TWlasne::kNone) {
             saved = AddOwnRecipe(kolekcja_, katalog_, recipe, words);
             aktualny_ = nullptr; // the recipes may have moved
@@ -117,11 +126,32 @@ bool Tmainform::RunEditor(const TPrzepis& draft, std::size_t edited, const QStri
         }
     };
     TEdytorFrm editor(std::move(setup), this);
+    editorShown = &editor;
     desktop_->RunDialog(editor);
+    if (keptOtherVersion)
+        ShowOwnRecipesAsSaved();
     if (!saved)
         return false;
     ShowOwnRecipe(saved);
     return true;
+}
+
+bool Tmainform::KeepEditOverOtherVersion(std::size_t edited, QWidget& over,
+                                         const std::function<bool(QWidget&, const QString&)>& ask) {
+    const OnDisk onDisk = OwnRecipeOnDisk(kolekcja_, katalog_, edited);
+    if (onDisk == OnDisk::Same)
+        return true;
+    const QString title = FromCp1250(kolekcja_.przepisy[edited].tytul);
+    return ask(over, onDisk == OnDisk::Changed
+                         ? QStringLiteral("Przepis „%1” zmieniono w innym programie, kiedy był "
+                                          "tu edytowany. Zapisać Twoją wersję zamiast tamtej? "
+                                          "(Nie: zostaje tamta, a zmiany z edytora przepadają.)")
+                               .arg(title)
+                         : QStringLiteral("Przepis „%1” usunięto w innym programie, kiedy był "
+                                          "tu edytowany. Zapisać go w Twojej wersji? "
+                                          "(Nie: zostaje usunięty, a zmiany z edytora "
+                                          "przepadają.)")
+                               .arg(title));
 }
 
 void Tmainform::ShowOwnRecipe(std::optional<std::size_t> position) {
