@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <unordered_set>
@@ -147,8 +148,14 @@ public:
         ReadOwnPart(k, lock_.file());
     }
     ~OwnFileTurn() {
-        if (earlier_)
+        if (!earlier_)
+            return;
+        try {
             PutOwnPart(k_, std::move(*earlier_));
+        } catch (const std::bad_alloc&) {
+            // Without memory for the earlier part the collection keeps the file's version,
+            // which is what the next save reads anyway.
+        }
     }
     OwnFileTurn(const OwnFileTurn&) = delete;
     OwnFileTurn& operator=(const OwnFileTurn&) = delete;

@@ -27,19 +27,25 @@ CooksFilesWatcher::CooksFilesWatcher(std::vector<std::filesystem::path> files, Q
 void CooksFilesWatcher::Watch() {
     std::set<std::filesystem::path> wanted;
     for (const std::filesystem::path& file : files_) {
+        std::error_code error;
         wanted.insert(file);
-        // The folder, and its folder for one not made yet.
-        wanted.insert(file.parent_path());
-        wanted.insert(file.parent_path().parent_path());
+        // The file's folder, or for one not made yet the nearest folder there is: a busy
+        // folder above it (the system's temporary folder) would say "changed" all the time.
+        std::filesystem::path dir = file.parent_path();
+        while (!dir.empty() && dir != dir.parent_path() && !std::filesystem::exists(dir, error))
+            dir = dir.parent_path();
+        wanted.insert(dir);
     }
-    const QStringList watched = watcher_.files() + watcher_.directories();
+    QStringList watched = watcher_.files() + watcher_.directories();
     QStringList add;
     for (const std::filesystem::path& path : wanted) {
         std::error_code error;
         const QString text = PathText(path);
-        if (!path.empty() && std::filesystem::exists(path, error) && !watched.contains(text))
+        if (watched.removeAll(text) == 0 && !path.empty() && std::filesystem::exists(path, error))
             add.push_back(text);
     }
+    if (!watched.isEmpty())
+        watcher_.removePaths(watched); // a folder above one that exists now
     if (!add.isEmpty())
         watcher_.addPaths(add);
 }
@@ -47,7 +53,9 @@ void CooksFilesWatcher::Watch() {
 void CooksFilesWatcher::Touched() {
     // A replaced file or a new folder is watched again before the next change.
     Watch();
-    settle_.start();
+    // Counted from the first change of a burst, so a steady stream still gets through.
+    if (!settle_.isActive())
+        settle_.start();
 }
 
 } // namespace solvarin

@@ -12,7 +12,7 @@ namespace solvarin {
 
 // Watches the files and their folders: a writer replaces a file by a rename, which ends a watch
 // on the file itself, and a folder made later (the first own recipe's) is watched once it
-// exists. Says Changed once a burst of changes has settled.
+// exists. Says Changed a moment after the first change of a burst.
 class CooksFilesWatcher : public QObject {
     Q_OBJECT
 public:

@@ -281,6 +281,8 @@ private:
     void CooksFilesChanged();
     void ShowOwnRecipesAsSaved();
     void ShowListsAsSaved();
+    // Runs a change of the own recipes; when it throws, the shown recipe is pointed to again.
+    void ChangeOwnRecipes(const std::function<void()>& change);
     // Whether the editor's recipe is saved over another program's version of it saved since
     // the editor opened (asked over `over`); true when there is none.
     bool KeepEditOverOtherVersion(std::size_t edited, QWidget& over,

@@ -69,8 +69,10 @@ void Tmainform::Importujprzepis1Click() {
 }
 
 void Tmainform::ImportDatabaseFile(const std::filesystem::path& file) {
-    const std::size_t first = kolekcja_.przepisy.size();
-    const std::size_t added = ImportOwnRecipesFile(kolekcja_, katalog_, file);
+    std::size_t added = 0;
+    ChangeOwnRecipes([&] { added = ImportOwnRecipesFile(kolekcja_, katalog_, file); });
+    // The imported recipes are the last ones: what another writer saved comes before them.
+    const std::size_t first = kolekcja_.przepisy.size() - added;
     if (added == 0) {
         ShowError(QStringLiteral("W tym pliku nie ma przepisu."));
         return;

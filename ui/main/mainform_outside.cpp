@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <functional>
 
 #include "core/database/own_recipes.h"
 #include "core/plan/list_change.h"
@@ -186,5 +187,23 @@ void Tmainform::ShowListsAsSaved() {
                 : -1;
         if (shownRow >= 0)
             ui_->ListView2->setCurrentIndex(recipes_->index(shownRow, 0));
+    }
+}
+
+void Tmainform::ChangeOwnRecipes(const std::function<void()>& change) {
+    // A refused save gives the collection its earlier own part back, perhaps elsewhere in
+    // memory: what is shown is found again at its position, which is as before.
+    const auto positionOf = [this](const TPrzepis* r) {
+        return r ? static_cast<std::size_t>(r - kolekcja_.przepisy.data()) : TWlasne::kNone;
+    };
+    const std::size_t shown = positionOf(aktualny_);
+    const std::size_t scaled = scaledBy_ ? positionOf(scaledBy_->recipe) : TWlasne::kNone;
+    try {
+        change();
+    } catch (...) {
+        aktualny_ = shown != TWlasne::kNone ? &kolekcja_.przepisy[shown] : nullptr;
+        if (scaledBy_ && scaled != TWlasne::kNone)
+            scaledBy_->recipe = &kolekcja_.przepisy[scaled];
+        throw;
     }
 }

@@ -103,12 +103,13 @@ bool Tmainform::RunEditor(const TPrzepis& draft, std::size_t edited, const QStri
             return;
         }
         if (edited == TWlasne::kNone) {
-            saved = AddOwnRecipe(kolekcja_, katalog_, recipe, words);
+            ChangeOwnRecipes([&] { saved = AddOwnRecipe(kolekcja_, katalog_, recipe, words); });
             aktualny_ = nullptr; // the recipes may have moved
             return;
         }
         const std::string oldTitle = kolekcja_.przepisy[edited].tytul;
-        saved = ReplaceOwnRecipe(kolekcja_, katalog_, edited, recipe, words);
+        ChangeOwnRecipes(
+            [&] { saved = ReplaceOwnRecipe(kolekcja_, katalog_, edited, recipe, words); });
         aktualny_ = nullptr;
         // The comment follows the recipe to its new title, unless that title has one already.
         if (oldTitle != recipe.tytul) {
@@ -240,7 +241,7 @@ void Tmainform::Usunprzepis1Click() {
             dropComment = ShowMessage(QStringLiteral("Usunąć też komentarz do tego przepisu?"),
                                       QStringLiteral("Pytanie:"), QMessageBox::Question,
                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-        RemoveOwnRecipe(kolekcja_, katalog_, *position);
+        ChangeOwnRecipes([&] { RemoveOwnRecipe(kolekcja_, katalog_, *position); });
         aktualny_ = nullptr;
         ShowOwnRecipe(std::nullopt);
         if (dropComment)
