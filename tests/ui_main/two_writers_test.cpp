@@ -12,6 +12,7 @@
 
 #include "core/database/database_loader.h"
 #include "core/database/own_recipes.h"
+#include "core/notebook/comments.h"
 #include "core/text/text.h"
 #include "tests/support/run_db.h"
 #include "tests/ui_support/window_fixture.h"
@@ -134,6 +135,24 @@ TEST_F(TwoWritersWindowTest, AnOpenDialogKeepsTheChangeWaitingUntilItCloses) {
     EXPECT_EQ(RecipeCaptions(), QStringList{QStringLiteral("Moja zupa")});
     dialog.close();
     EXPECT_TRUE(QTest::qWaitFor([this] { return RecipeCaptions().size() == 2; }, kWaitMs));
+}
+
+// A comment another window wrote while this one showed it unchanged is not written over when
+// the cook moves on; one the cook typed here is.
+TEST_F(TwoWritersWindowTest, MovingOnWritesOnlyACommentTypedHere) {
+    SaveOwnRecipe("Druga zupa");
+    WriteFile("komentarze/Moja zupa.txt", "stary\r\n");
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    SaveComment(ProgramFolder(root), "Moja zupa", "z innego okna");
+    SelectRecipe(QStringLiteral("Druga zupa"));
+    EXPECT_EQ(ReadFile("komentarze/Moja zupa.txt"), "z innego okna\r\n");
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    window->findChild<QPlainTextEdit*>(QStringLiteral("komentarz"))
+        ->setPlainText(QStringLiteral("pisany tutaj"));
+    SelectRecipe(QStringLiteral("Druga zupa"));
+    EXPECT_EQ(ReadFile("komentarze/Moja zupa.txt"), "pisany tutaj\r\n");
 }
 
 struct OutsideEditCase {

@@ -306,6 +306,8 @@ private:
     // another recipe's page, so nothing may copy or save it.
     std::optional<QString> pageFileError_;
     bool shown_ = false;
+    // The comment box's text as read from (or last written to) the shown recipe's comment.
+    std::optional<QString> commentShown_;
     QLabel* status_ = nullptr; // the notebook's short messages
     QTimer* statusTimer_ = nullptr;
     // Kitchen amounts: the switch, and the recipe last scaled by an ingredient with the

@@ -164,8 +164,12 @@ bool Tmainform::SaveCurrentComment() {
     if (!aktualny_)
         return true;
     const QString text = ui_->komentarz->toPlainText();
+    // Unchanged here, the file is left as it is: another window may have written it since.
+    if (commentShown_ && text == *commentShown_)
+        return true;
     try {
         solvarin::SaveComment(katalog_, aktualny_->tytul, ToCp1250(text));
+        commentShown_ = text;
         return true;
     } catch (const std::exception& e) {
         // Deleting an emptied comment may fail quietly; a written comment must not vanish.
@@ -188,6 +192,7 @@ void Tmainform::LoadCurrentComment() {
         SetCommentWidth(0);
         ui_->komentarz->clear();
     }
+    commentShown_ = ui_->komentarz->toPlainText();
 }
 
 void Tmainform::SpeedButton7Click() {
