@@ -13,6 +13,7 @@
 #include "core/database/database_loader.h"
 #include "core/database/own_recipes.h"
 #include "core/notebook/comments.h"
+#include "core/plan/list_change.h"
 #include "core/text/text.h"
 #include "tests/support/run_db.h"
 #include "tests/ui_support/window_fixture.h"
@@ -153,6 +154,33 @@ TEST_F(TwoWritersWindowTest, MovingOnWritesOnlyACommentTypedHere) {
         ->setPlainText(QStringLiteral("pisany tutaj"));
     SelectRecipe(QStringLiteral("Druga zupa"));
     EXPECT_EQ(ReadFile("komentarze/Moja zupa.txt"), "pisany tutaj\r\n");
+}
+
+// The plan and the favourites another program saved are shown, and the window's own change
+// of them is added to that rather than put back over it.
+TEST_F(TwoWritersWindowTest, ThePlanAndFavouritesSavedOutsideAreShownAndKept) {
+    Start();
+    SelectCategory(QStringLiteral("Obiady"));
+    SelectRecipe(QStringLiteral("Bigos"));
+    const ProgramFolder folder(root);
+    PlanVersion planSeen;
+    std::vector<PlanEntry> plan = LoadPlan(folder.PlanFile(), planSeen);
+    plan.push_back({Utf8ToCp1250("Moja zupa"), 3});
+    SavePlanChange(folder.PlanFile(), planSeen, plan);
+    NamesVersion favouritesSeen;
+    std::vector<std::string> favourites = LoadNameList(folder.FavouritesFile(), favouritesSeen);
+    favourites.push_back("Bigos");
+    SaveNamesChange(folder.FavouritesFile(), favouritesSeen, favourites);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return window->Plan().size() == 1 && window->Favourites().size() == 1; },
+        kWaitMs));
+    window->DodajDoPlanu1Click();
+    EXPECT_EQ(LoadPlan(folder.PlanFile()),
+              (std::vector<PlanEntry>{{Utf8ToCp1250("Moja zupa"), 3}, {"Bigos", 4}}));
+    // Bigos is a favourite now: the star takes it out, and only it.
+    window->Ulubiony1Click();
+    EXPECT_TRUE(LoadNameList(folder.FavouritesFile()).empty());
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
 }
 
 struct OutsideEditCase {
