@@ -17,9 +17,10 @@
 namespace solvarin {
 namespace {
 
-// Longer than any save of the largest own file takes, short enough that a writer stopped in
-// the middle (a stopped process keeps its lock) never freezes the window for good.
-constexpr auto kLockWait = std::chrono::seconds(20);
+// Longer than a queue of several writers of a large own file takes (eight imports into one of
+// 200,000 recipes end within 5 s), short enough that a writer stopped in the middle (a stopped
+// process keeps its lock) never freezes the window for good.
+constexpr auto kLockWait = std::chrono::seconds(60);
 constexpr auto kLockPoll = std::chrono::milliseconds(2);
 // Linux gives up after 40 links as well.
 constexpr int kMaxLinks = 40;
