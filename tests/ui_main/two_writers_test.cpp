@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <thread>
 
 #include "core/database/database_loader.h"
 #include "core/database/own_recipes.h"
@@ -93,6 +95,48 @@ TEST_F(TwoWritersWindowTest, TheWindowSavingAfterTheToolImportedKeepsBoth) {
     EXPECT_EQ(RecipeCaptions(),
               (QStringList{QStringLiteral("Moja zupa"), QStringLiteral("Zupa z narzędzia"),
                            QStringLiteral("Zupa z okna")}));
+}
+
+// The window's save and the tool's import at the same moment, into an own file large enough
+// that both are reading and writing it at once: they take turns, and both recipes stay.
+TEST_F(TwoWritersWindowTest, TheWindowSavingWhileTheToolImportsKeepsBoth) {
+    {
+        TKolekcja k;
+        const ProgramFolder folder(root);
+        LoadProgramFolder(folder, k);
+        TKolekcja many;
+        for (int i = 0; i < 5000; ++i) {
+            TPrzepis r = k.przepisy.back();
+            r.tytul = "Dawna zupa " + std::to_string(i);
+            many.przepisy.push_back(r);
+        }
+        ImportOwnRecipes(k, folder, many);
+    }
+    Start();
+    WriteFile("nowy.xml", "<MelvaroExpress><przepisy>" +
+                              Recipe("Zupa z narzędzia", "2", Category("Zupy")) +
+                              "</przepisy></MelvaroExpress>");
+    Result imported;
+    std::thread tool([&] {
+        imported = Db("import '" + root.string() + "' '" + Path("nowy.xml").string() + "'");
+    });
+    AnswerEditor([](TEdytorFrm& e) {
+        e.findChild<QLineEdit*>(QStringLiteral("Tytul"))->setText(QStringLiteral("Zupa z okna"));
+        e.findChild<QLineEdit*>(QStringLiteral("Porcje"))->setText(QStringLiteral("2"));
+        e.findChild<QPlainTextEdit*>(QStringLiteral("Opis"))
+            ->setPlainText(QStringLiteral("Gotuj."));
+        e.findChild<QComboBox*>(QStringLiteral("NowaKategoria"))
+            ->setEditText(QStringLiteral("Zupy"));
+        e.findChild<QPushButton*>(QStringLiteral("DodajKategorie"))->click();
+    });
+    window->Nowyprzepis1Click();
+    tool.join();
+    EXPECT_EQ(imported.out, "added\t1\n");
+    const std::vector<std::string> titles = OwnTitlesInTheFile();
+    EXPECT_EQ(titles.size(), 5003u);
+    for (const char* title : {"Moja zupa", "Zupa z narzędzia", "Zupa z okna"})
+        EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
 }
 
 TEST_F(TwoWritersWindowTest, AnImportMadeOutsideIsListedAndTheCooksPlaceKept) {
