@@ -44,6 +44,8 @@ int Import(const Args& args) {
     if (args.size() != 2)
         return Usage();
     const ProgramFolder folder(args[0]);
+    // What killed runs left in the folder it writes; a running writer's file is kept.
+    RemoveStaleTempFiles(folder.OwnRecipesFile().parent_path());
     TKolekcja kolekcja;
     LoadProgramFolder(folder, kolekcja);
     std::filesystem::path kept;

@@ -105,8 +105,9 @@ std::vector<int32_t> LoadProgramFolder(const ProgramFolder& folder, TKolekcja& k
     for (const DatabaseFile& file : DatabaseFiles(folder)) {
         ReadDiagnostics* diagnostics = observer.diagnostics ? observer.diagnostics(file) : nullptr;
         if (file.own)
+            // Stamped before the read: a change made while it is read shows at the next save.
             kolekcja.wlasne = {kolekcja.przepisy.size(), kolekcja.slwJednostki.size(),
-                               kolekcja.slwSkladniki.size()};
+                               kolekcja.slwSkladniki.size(), false, StampOf(file.path)};
         CooksFileState state;
         counters.push_back(
             LoadDatabase(file.path, kolekcja, observer, diagnostics, file.own ? &state : nullptr));
@@ -116,7 +117,7 @@ std::vector<int32_t> LoadProgramFolder(const ProgramFolder& folder, TKolekcja& k
     // Without an own file the own part starts empty at the end, where the first save puts it.
     if (counters.size() == kDatabaseFiles.size())
         kolekcja.wlasne = {kolekcja.przepisy.size(), kolekcja.slwJednostki.size(),
-                           kolekcja.slwSkladniki.size()};
+                           kolekcja.slwSkladniki.size(), false, FileStamp{}};
     return counters;
 }
 

@@ -1,9 +1,13 @@
 #include "core/database/own_recipes.h"
 
 #include <algorithm>
+#include <iterator>
+#include <new>
+#include <optional>
 #include <system_error>
 #include <unordered_set>
 
+#include "core/database/database_loader.h"
 #include "core/database/database_reader.h"
 #include "core/exchange/outside_text.h"
 #include "core/model/recipe_title.h"
@@ -59,6 +63,103 @@ TPrzepis Fresh(TPrzepis przepis) {
     return przepis;
 }
 
+// The own part of the collection, moved out whole.
+struct OwnPart {
+    std::vector<TPrzepis> przepisy;
+    std::vector<TSlwJednostka> jednostki;
+    std::vector<TSlwSkladnik> skladniki;
+    TWlasne wlasne;
+};
+
+template <class Entry>
+std::vector<Entry> TakeTail(Dictionary<Entry>& dictionary, std::size_t from) {
+    std::vector<Entry> tail = TailOf(dictionary, from);
+    dictionary.Truncate(from);
+    return tail;
+}
+
+OwnPart TakeOwnPart(TKolekcja& k) {
+    OwnPart part;
+    const auto first = k.przepisy.begin() + static_cast<std::ptrdiff_t>(k.FirstOwnRecipe());
+    part.przepisy.assign(std::make_move_iterator(first), std::make_move_iterator(k.przepisy.end()));
+    k.przepisy.erase(first, k.przepisy.end());
+    part.jednostki = TakeTail(k.slwJednostki, k.wlasne.jednostki);
+    part.skladniki = TakeTail(k.slwSkladniki, k.wlasne.skladniki);
+    part.wlasne = k.wlasne;
+    return part;
+}
+
+void PutOwnPart(TKolekcja& k, OwnPart part) {
+    TakeOwnPart(k);
+    for (TPrzepis& r : part.przepisy)
+        k.przepisy.push_back(std::move(r));
+    for (TSlwJednostka& e : part.jednostki)
+        k.slwJednostki.Add(std::move(e));
+    for (TSlwSkladnik& e : part.skladniki)
+        k.slwSkladniki.Add(std::move(e));
+    k.wlasne = part.wlasne;
+}
+
+// The own part as the own file holds it now, what another writer saved since included.
+void ReadOwnPart(TKolekcja& k, const std::filesystem::path& file) {
+    k.wlasne.uszkodzony = false;
+    k.wlasne.wersja = StampOf(file);
+    if (!k.wlasne.wersja.exists)
+        return;
+    CooksFileState state;
+    LoadDatabase(file, k, {}, nullptr, &state);
+    k.wlasne.uszkodzony = state.Damaged();
+}
+
+// One change of the own file, made while its lock is held: the own part is brought up to the
+// file's version first, so the change is applied to what is there, not to what this process
+// read earlier. Unless Done() is called, the collection gets its earlier own part back.
+class OwnFileTurn {
+public:
+    OwnFileTurn(TKolekcja& k, const ProgramFolder& folder) : k_(k), lock_(folder.OwnRecipesFile()) {
+        MarkOwnPart(k);
+        if (!lock_.ChangedSince(k.wlasne.wersja))
+            return;
+        earlier_ = TakeOwnPart(k);
+        ReadOwnPart(k, lock_.file());
+    }
+    ~OwnFileTurn() {
+        if (!earlier_)
+            return;
+        try {
+            PutOwnPart(k_, std::move(*earlier_));
+        } catch (const std::bad_alloc&) {
+            // Without memory for the earlier part the collection keeps the file's version,
+            // which is what the next save reads anyway.
+        }
+    }
+    OwnFileTurn(const OwnFileTurn&) = delete;
+    OwnFileTurn& operator=(const OwnFileTurn&) = delete;
+
+    // The change was saved: the collection keeps the file's version.
+    void Done() { earlier_.reset(); }
+
+private:
+    TKolekcja& k_;
+    WriteLock lock_;
+    std::optional<OwnPart> earlier_;
+};
+
+// The position of the own recipe titled `tytul`, if there is one.
+std::optional<std::size_t> FindOwn(const TKolekcja& k, std::string_view tytul) {
+    for (std::size_t i = k.FirstOwnRecipe(); i < k.przepisy.size(); ++i)
+        if (k.przepisy[i].tytul == tytul)
+            return i;
+    return std::nullopt;
+}
+
+// Another writer may have given a recipe this title since the cook's check.
+void RequireFreeTitle(const TKolekcja& k, std::string_view tytul, std::size_t except) {
+    if (TitleTaken(k, tytul, except))
+        throw Error("Przepis „" + Cp1250ToUtf8(tytul) +
+                    "” już jest w zbiorze; nic nie zostało zapisane.");
+}
+
 // Where the damaged own file was kept before this save wrote over it; empty when it was whole.
 std::filesystem::path Save(TKolekcja& k, const ProgramFolder& folder,
                            const DatabaseContent& content) {
@@ -67,6 +168,7 @@ std::filesystem::path Save(TKolekcja& k, const ProgramFolder& folder,
     std::filesystem::create_directories(folder.OwnRecipesFile().parent_path(), error);
     std::filesystem::path kept = KeepDamagedOwnFile(k, folder);
     WriteFileAtomicKeepingBackup(folder.OwnRecipesFile(), folder.OwnRecipesBackup(), bytes);
+    k.wlasne.wersja = StampOf(folder.OwnRecipesFile());
     return kept;
 }
 
@@ -133,36 +235,90 @@ NewWords WordsToAdd(const TKolekcja& k, const NewWords& words) {
 
 std::size_t AddOwnRecipe(TKolekcja& k, const ProgramFolder& folder, TPrzepis przepis,
                          const NewWords& words) {
-    MarkOwnPart(k);
+    OwnFileTurn turn(k, folder);
+    RequireFreeTitle(k, przepis.tytul, TWlasne::kNone);
     const NewWords added = WordsToAdd(k, words);
     przepis = Fresh(std::move(przepis));
     DatabaseContent content = OwnContentWith(k, added);
     content.przepisy.push_back(przepis);
     Save(k, folder, content);
+    turn.Done();
     AddWords(k, added);
     k.przepisy.push_back(std::move(przepis));
     return k.przepisy.size() - 1;
 }
 
-void ReplaceOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::size_t position,
-                      TPrzepis przepis, const NewWords& words) {
+std::size_t ReplaceOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::size_t position,
+                             TPrzepis przepis, const NewWords& words) {
     RequireOwn(k, position);
+    const std::string key = k.przepisy[position].tytul;
+    OwnFileTurn turn(k, folder);
+    const std::optional<std::size_t> now = FindOwn(k, key);
+    RequireFreeTitle(k, przepis.tytul, now.value_or(TWlasne::kNone));
     const NewWords added = WordsToAdd(k, words);
     przepis = Fresh(std::move(przepis));
     DatabaseContent content = OwnContentWith(k, added);
-    content.przepisy[position - k.FirstOwnRecipe()] = przepis;
+    // Removed by another writer meanwhile: the cook's edit is kept as a recipe of its own.
+    if (now)
+        content.przepisy[*now - k.FirstOwnRecipe()] = przepis;
+    else
+        content.przepisy.push_back(przepis);
     Save(k, folder, content);
+    turn.Done();
     AddWords(k, added);
-    k.przepisy[position] = std::move(przepis);
+    if (!now) {
+        k.przepisy.push_back(std::move(przepis));
+        return k.przepisy.size() - 1;
+    }
+    k.przepisy[*now] = std::move(przepis);
+    return *now;
 }
 
 void RemoveOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::size_t position) {
     RequireOwn(k, position);
+    const std::string key = k.przepisy[position].tytul;
+    OwnFileTurn turn(k, folder);
+    const std::optional<std::size_t> now = FindOwn(k, key);
+    if (!now) {
+        // Already removed by another writer: the file is as the cook wants it.
+        turn.Done();
+        return;
+    }
     DatabaseContent content = OwnContent(k);
     content.przepisy.erase(content.przepisy.begin() +
-                           static_cast<std::ptrdiff_t>(position - k.FirstOwnRecipe()));
+                           static_cast<std::ptrdiff_t>(*now - k.FirstOwnRecipe()));
     Save(k, folder, content);
-    k.przepisy.erase(k.przepisy.begin() + static_cast<std::ptrdiff_t>(position));
+    turn.Done();
+    k.przepisy.erase(k.przepisy.begin() + static_cast<std::ptrdiff_t>(*now));
+}
+
+bool RereadOwnRecipes(TKolekcja& k, const ProgramFolder& folder) {
+    MarkOwnPart(k);
+    const std::filesystem::path file = WriteTarget(folder.OwnRecipesFile());
+    if (StampOf(file) == k.wlasne.wersja)
+        return false;
+    TakeOwnPart(k);
+    ReadOwnPart(k, file);
+    return true;
+}
+
+OnDisk OwnRecipeOnDisk(const TKolekcja& k, const ProgramFolder& folder, std::size_t position) {
+    RequireOwn(k, position);
+    const std::filesystem::path file = folder.OwnRecipesFile();
+    if (StampOf(file) == k.wlasne.wersja)
+        return OnDisk::Same;
+    TKolekcja onDisk;
+    LoadDatabase(file, onDisk);
+    const TPrzepis& ours = k.przepisy[position];
+    for (const TPrzepis& r : onDisk.przepisy)
+        if (r.tytul == ours.tytul) {
+            // Compared as the file would hold them: what a save writes is what counts.
+            DatabaseContent a, b;
+            a.przepisy.push_back(Fresh(r));
+            b.przepisy.push_back(Fresh(ours));
+            return WriteDatabase(a) == WriteDatabase(b) ? OnDisk::Same : OnDisk::Changed;
+        }
+    return OnDisk::Removed;
 }
 
 bool TitleTaken(const TKolekcja& k, std::string_view tytul, std::size_t except) {
@@ -193,7 +349,7 @@ DatabaseContent ExportContent(const TKolekcja& k, const std::vector<std::size_t>
 
 std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported,
                              std::filesystem::path* kept) {
-    MarkOwnPart(k);
+    OwnFileTurn turn(k, folder);
     // Hashed: a file of many thousands of recipes is checked in one pass, not title by title.
     std::unordered_set<std::string_view> taken;
     for (const TPrzepis& r : k.przepisy)
@@ -215,6 +371,7 @@ std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TK
     for (const TPrzepis& r : imported.przepisy)
         content.przepisy.push_back(Fresh(r));
     std::filesystem::path aside = Save(k, folder, content);
+    turn.Done();
     if (kept)
         *kept = std::move(aside);
     AddWords(k, added);

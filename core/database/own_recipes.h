@@ -3,6 +3,10 @@
 //
 // Every change writes the whole own file first (with the previous version kept as its backup)
 // and changes the collection only when the file was written, so a failed save changes nothing.
+// Each change is made under the own file's WriteLock: when another process (the tool, a second
+// window) saved the file since this collection read it, the own part is read again and the one
+// change (a recipe added, replaced or removed by its title, or an import) is applied to what is
+// there. After a change the own recipes may stand at other positions.
 
 #include <cstddef>
 #include <filesystem>
@@ -31,23 +35,42 @@ std::filesystem::path KeepDamagedOwnFile(TKolekcja& kolekcja, const ProgramFolde
 DatabaseContent OwnContent(const TKolekcja& kolekcja);
 
 // Appends the recipe (chosen portions and search flag cleared) and the words the dictionaries
-// lack (ASCII rule) to the own part; its position. Throws UnstorableError or FileError, and
-// then nothing has changed.
+// lack (ASCII rule) to the own part; its position. Throws UnstorableError or FileError, or
+// Error when another writer gave a recipe its title meanwhile, and then nothing has changed.
 std::size_t AddOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, TPrzepis przepis,
                          const NewWords& words = {});
 
-// Replaces the own recipe at `position` (kept there) and adds the words; throws as AddOwnRecipe,
-// and Error when the position holds no own recipe.
-void ReplaceOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, std::size_t position,
-                      TPrzepis przepis, const NewWords& words = {});
+// Replaces the own recipe at `position`, found in the file by its title, and adds the words;
+// its position now. One another writer removed meanwhile is added at the end instead. Throws
+// as AddOwnRecipe, and Error when the position holds no own recipe.
+std::size_t ReplaceOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, std::size_t position,
+                             TPrzepis przepis, const NewWords& words = {});
 
-// Removes the own recipe at `position`; the recipes after it move one place up. Its dictionary
-// entries stay. Throws FileError, or Error when the position holds no own recipe.
+// Removes the own recipe at `position`, found in the file by its title (nothing is written
+// when another writer removed it already); the recipes after it move one place up. Its
+// dictionary entries stay. Throws FileError, or Error when the position holds no own recipe.
 void RemoveOwnRecipe(TKolekcja& kolekcja, const ProgramFolder& folder, std::size_t position);
 
 // The entries of `words` that neither the dictionaries nor an earlier entry of `words` has
 // (ASCII rule), in order.
 NewWords WordsToAdd(const TKolekcja& kolekcja, const NewWords& words);
+
+// When the own file is no longer the version this collection read or last saved (another
+// process saved it), reads the own part again, the delivered part left as it is; whether it
+// did. The own recipes may then stand at other positions. A missing file reads as no own
+// recipes; one that does not read whole is marked damaged as at the start.
+bool RereadOwnRecipes(TKolekcja& kolekcja, const ProgramFolder& folder);
+
+// How the own file holds the own recipe at `position` now, next to how the collection has it.
+enum class OnDisk {
+    Same,    // as the collection has it (or the file is the version the collection read)
+    Changed, // another writer saved other content under its title
+    Removed, // the file has no recipe of its title
+};
+// Reads the own file only when another process saved it since. Throws Error when the position
+// holds no own recipe; a file that cannot be read holds no recipe (Removed).
+OnDisk OwnRecipeOnDisk(const TKolekcja& kolekcja, const ProgramFolder& folder,
+                       std::size_t position);
 
 // Whether a recipe other than the one at `except` has exactly this title (comments and notebook
 // entries are keyed by it).

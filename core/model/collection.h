@@ -9,6 +9,7 @@
 
 #include "core/model/dictionary.h"
 #include "core/model/model.h"
+#include "core/text/write_lock.h"
 
 namespace solvarin {
 
@@ -23,6 +24,9 @@ struct TWlasne {
     // The own file did not read to its end (damaged): before anything is saved over it, its
     // bytes are kept aside (ProgramFolder::OwnRecipesDamaged), so no recipe in it is lost.
     bool uszkodzony = false;
+    // The own file as it was when the own part was last read or saved: a save that finds
+    // another version there reads it again first (WriteLock).
+    FileStamp wersja;
 };
 
 // Recipes are contiguous so that walks over all of them (the search marking its hits, the

@@ -1,6 +1,7 @@
 #pragma once
 // A word-form dictionary: first entry wins among names equal under the ASCII rule.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,14 @@ public:
     const Entry* FindNoCase(std::string_view nazwa) const {
         auto it = index_.find(AsciiUpper(nazwa));
         return it == index_.end() ? nullptr : &entries_[it->second];
+    }
+
+    // Drops the entries from position `size` on (none when there are no more).
+    void Truncate(std::size_t size) {
+        for (std::size_t i = size; i < entries_.size(); ++i)
+            index_.erase(AsciiUpper(entries_[i].nazwa));
+        if (size < entries_.size())
+            entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(size), entries_.end());
     }
 
     // Entries in reading order.

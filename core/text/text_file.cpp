@@ -8,12 +8,14 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/text/errors.h"
 #include "core/text/regular_file.h"
 #include "core/text/system_reason.h"
+#include "core/text/write_lock.h"
 
 namespace solvarin {
 namespace {
@@ -64,17 +66,14 @@ public:
     TempFile(const std::filesystem::path& target) : target_(target) {
         const std::filesystem::path dir = FolderOf(target);
         fd_ = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd_ >= 0)
+        if (fd_ >= 0) {
+            // Locked before it gets any name, so no sweep ever sees it unlocked.
+            ::flock(fd_, LOCK_EX | LOCK_NB);
             return;
+        }
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             FailWrite(target, errno);
-        do {
-            named_ = TempNameIn(dir);
-            fd_ = ::open(named_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        } while (fd_ < 0 && errno == EEXIST);
-        if (fd_ < 0) {
-            named_.clear();
-            FailWrite(target, errno);
+        while (!OpenNamed(dir)) {
         }
     }
     ~TempFile() {
@@ -85,6 +84,28 @@ public:
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
+
+    // A new file of a fresh temporary name, locked while this writer has it; false when the
+    // name was taken, or when a sweep removed the file before the lock was on it.
+    bool OpenNamed(const std::filesystem::path& dir) {
+        named_ = TempNameIn(dir);
+        fd_ = ::open(named_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0) {
+            const int err = errno;
+            named_.clear();
+            if (err == EEXIST)
+                return false;
+            FailWrite(target_, err);
+        }
+        struct stat st {};
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd_, &st) == 0 && st.st_nlink > 0)
+            return true;
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(named_.c_str());
+        named_.clear();
+        return false;
+    }
 
     void Write(std::string_view bytes) {
         while (!bytes.empty()) {
@@ -127,10 +148,16 @@ public:
                 FailWrite(target_, err);
             named_ = std::move(tmp);
         }
-        Close();
+        // The write's own errors (a full disk found only at close) come before the rename;
+        // the file itself stays open and locked until it has its final name, so a sweep in
+        // between never takes it for a killed writer's.
+        const int flushed = ::dup(fd_);
+        if (flushed < 0 || (::close(flushed) != 0 && errno != EINTR))
+            FailWrite(target_, errno);
         if (::rename(named_.c_str(), target_.c_str()) != 0)
             FailWrite(target_, errno);
         named_.clear();
+        Close();
     }
 
     // Links the written file to the target only when that name is free; false when it is not.
@@ -224,8 +251,11 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
     file.Replace();
 }
 
-void WriteFileAtomicKeepingBackup(const std::filesystem::path& path,
+void WriteFileAtomicKeepingBackup(const std::filesystem::path& link,
                                   const std::filesystem::path& backup, std::string_view bytes) {
+    // Through a link to its target: the link stays the cook's, and the backup gets the target's
+    // content, never the link.
+    const std::filesystem::path path = WriteTarget(link);
     TempFile file(path);
     file.Write(bytes);
     std::error_code error;
@@ -233,6 +263,17 @@ void WriteFileAtomicKeepingBackup(const std::filesystem::path& path,
         // The backup is replaced only by a complete copy of the old file: a hard link costs no
         // space on a full disk; where links are not possible the copy is made beside it first.
         const std::filesystem::path copy = TempNameIn(FolderOf(backup));
+        // A link shares the file's lock: held here, the copy's temporary name is never swept.
+        const int old = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (old >= 0)
+            ::flock(old, LOCK_EX | LOCK_NB);
+        const struct Closer {
+            int fd;
+            ~Closer() {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        } closeOld{old};
         std::filesystem::create_hard_link(path, copy, error);
         if (error) {
             error.clear();
@@ -281,16 +322,32 @@ bool IsTempFileName(std::string_view name) {
     return before == kTempPrefix || (before.size() > 1 && before.ends_with('.'));
 }
 
+namespace {
+
+// Removes a temporary file unless a writer holds it: every writer keeps its file locked from
+// before it has a name until it has its final one, so an unlocked one was left by a killed run.
+void RemoveIfUnheld(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat held {};
+    struct stat named {};
+    // Still the file of that name once locked: a writer that finished meanwhile renamed it.
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+} // namespace
+
 void RemoveStaleTempFiles(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::directory_iterator it(dir, ec);
-    for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
-        const std::filesystem::path& path = it->path();
-        std::error_code ignored;
-        if (IsTempFileName(path.filename().string()) &&
-            std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)))
-            std::filesystem::remove(path, ignored);
-    }
+    for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec))
+        if (IsTempFileName(it->path().filename().string()))
+            RemoveIfUnheld(it->path());
 }
 
 } // namespace solvarin

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -22,6 +25,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "core/model/collection.h"
 #include "core/notebook/comments.h"
@@ -294,6 +298,88 @@ TEST(TempFiles, TheStartRemovesLeftoversBesideEveryFileTheProgramWrites) {
         EXPECT_FALSE(std::filesystem::exists(dir / ".solvarin-0123456789abcdef.tmp")) << dir;
         EXPECT_TRUE(std::filesystem::exists(dir / "kucharza.txt")) << dir;
     }
+}
+
+// A temporary file is stale only when no process holds it: one a writer holds locked (here,
+// another process, or this one through its own descriptor) stays through a sweep, and so does
+// anything of a temporary name that is no regular file; an unheld one goes.
+TEST(TempFiles, TheSweepRemovesOnlyWhatNoWriterHolds) {
+    TempFolder t;
+    const auto dir = t.root() / "notes";
+    const auto name = [](int n) {
+        char text[40];
+        std::snprintf(text, sizeof text, ".solvarin-%016x.tmp", n);
+        return std::string(text);
+    };
+    const auto write = [&](int n) {
+        TempFolder::Write(dir / name(n), "zapis");
+        return dir / name(n);
+    };
+    const std::filesystem::path left = write(1), heldHere = write(2), heldByChild = write(3);
+    const std::filesystem::path olderLeft = dir / "Bigos.txt.0123456789abcdef.tmp";
+    TempFolder::Write(olderLeft, "x");
+    ASSERT_EQ(::mkfifo((dir / name(4)).c_str(), 0600), 0);
+    TempFolder::Write(dir / "kucharza.txt", "x");
+    std::filesystem::create_symlink("kucharza.txt", dir / name(5));
+
+    const int fd = ::open(heldHere.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int held = ::open(heldByChild.c_str(), O_RDONLY);
+        const char ok = held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) == 0 ? '1' : '0';
+        [[maybe_unused]] const ssize_t said = ::write(ready[1], &ok, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    EXPECT_EQ(ok, '1');
+
+    RemoveStaleTempFiles(dir);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ::close(fd);
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_FALSE(std::filesystem::exists(olderLeft));
+    EXPECT_EQ(TempFolder::Read(heldHere), "zapis");
+    EXPECT_EQ(TempFolder::Read(heldByChild), "zapis");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / name(4)));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / name(5)));
+    EXPECT_EQ(TempFolder::Read(dir / "kucharza.txt"), "x");
+    // Once its holder has ended, the next sweep takes it.
+    RemoveStaleTempFiles(dir);
+    EXPECT_FALSE(std::filesystem::exists(heldByChild));
+}
+
+// Saves while another run sweeps the same folder all the time: no save loses its file to the
+// sweep (each keeps it locked until it has its final name), and every one succeeds.
+TEST(TempFiles, SavesAndASweepAtTheSameTimeNeverMeet) {
+    TempFolder t;
+    const auto dir = t.root() / "komentarze";
+    std::atomic<bool> done{false};
+    std::thread sweeper([&] {
+        while (!done)
+            RemoveStaleTempFiles(dir);
+    });
+    int failed = 0;
+    for (int i = 0; i < 3000; ++i) {
+        try {
+            WriteFileAtomic(dir / "Bigos.txt", std::to_string(i));
+        } catch (const FileError&) {
+            ++failed;
+        }
+    }
+    done = true;
+    sweeper.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(TempFolder::Read(dir / "Bigos.txt"), "2999");
 }
 
 // --- Names at the length limit ---------------------------------------------------------------

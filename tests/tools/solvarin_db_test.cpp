@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/model/program_folder.h"
 #include "tests/support/run_db.h"
@@ -216,6 +220,67 @@ TEST(SolvarinDb, SearchForANameOutsideTheCodePageFindsNothing) {
     EXPECT_EQ(Db("search " + folder + " --name '\xE4\xB8\xAD'").out, "");
     EXPECT_EQ(Db("search " + folder + " --name '\xF0\x9F\x98\x80'").out, "");
     EXPECT_EQ(Db("search " + folder + " --name '?'").out, "Co?\n");
+}
+
+// A database file of one recipe per title, each with a category.
+std::string RecipesFile(const std::vector<std::string>& titles) {
+    std::string xml = "<MelvaroExpress><przepisy>";
+    for (const std::string& t : titles)
+        xml += "<przepis tytul=\"" + t +
+               "\" porcje=\"2\"><kategoria nazwa=\"Zupy\"/>"
+               "<opis>Ugotuj.</opis></przepis>";
+    return xml + "</przepisy></MelvaroExpress>";
+}
+
+// Eight imports started at once into one own file (already holding many recipes, so each
+// import reads for a while) each take their turn and add to what the others saved: every
+// recipe of every import is there at the end, and each import said it added its one.
+TEST(SolvarinDb, EightImportsAtOnceLeaveEveryRecipe) {
+    TempFolder dir;
+    std::vector<std::string> older;
+    for (int i = 0; i < 3000; ++i)
+        older.push_back("Dawny " + std::to_string(i));
+    std::filesystem::create_directories(dir.folder().OwnRecipesFile().parent_path());
+    TempFolder::Write(dir.folder().OwnRecipesFile(), RecipesFile(older));
+    std::string script = "cd '" + dir.root().string() + "' || exit 9; ";
+    for (int i = 1; i <= 8; ++i) {
+        const std::string file = "nowy" + std::to_string(i) + ".xml";
+        TempFolder::Write(dir.root() / file, RecipesFile({"Nowy " + std::to_string(i)}));
+        script += std::string("'") + SOLVARIN_DB + "' import . " + file + " > out" +
+                  std::to_string(i) + " 2>&1 & ";
+    }
+    const Result run = test::RunShell("(" + script + "wait)");
+    ASSERT_EQ(run.status, 0);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(TempFolder::Read(dir.root() / ("out" + std::to_string(i))), "added\t1\n");
+    const std::string own = TempFolder::Read(dir.folder().OwnRecipesFile());
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_NE(own.find("tytul=\"Nowy " + std::to_string(i) + "\""), std::string::npos)
+            << "Nowy " << i;
+    EXPECT_NE(Db("stats '" + dir.root().string() + "'").out.find("recipes\t3008\n"),
+              std::string::npos);
+}
+
+// The import's sweep of the own folder removes a temporary file a killed run left, and keeps
+// one a writer still holds (locked while it writes) however old its name.
+TEST(SolvarinDb, ImportSweepsOnlyTemporaryFilesNoWriterHolds) {
+    TempFolder dir;
+    const std::filesystem::path moje = dir.folder().OwnRecipesFile().parent_path();
+    std::filesystem::create_directories(moje);
+    const std::filesystem::path left = moje / ".solvarin-00000000000000aa.tmp";
+    const std::filesystem::path held = moje / ".solvarin-00000000000000bb.tmp";
+    TempFolder::Write(left, "po zabitym zapisie");
+    TempFolder::Write(held, "w trakcie zapisu");
+    const int fd = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    TempFolder::Write(dir.root() / "nowy.xml", RecipesFile({"Nowy"}));
+    EXPECT_EQ(
+        Db("import '" + dir.root().string() + "' '" + (dir.root() / "nowy.xml").string() + "'").out,
+        "added\t1\n");
+    ::close(fd);
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_EQ(TempFolder::Read(held), "w trakcie zapisu");
 }
 
 TEST(SolvarinDb, UsageErrorsExitWithTwo) {

@@ -1,0 +1,290 @@
+// The window beside another writer of the cook's files (the tool's import, a second window):
+// a save keeps what the other saved, a change made outside is shown where the cook is, and an
+// editor whose recipe changed outside asks which version to keep.
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <thread>
+
+#include "core/database/database_loader.h"
+#include "core/database/own_recipes.h"
+#include "core/notebook/comments.h"
+#include "core/plan/list_change.h"
+#include "core/text/text.h"
+#include "tests/support/run_db.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/editor/edytorfrm.h"
+
+namespace solvarin::test {
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+class TwoWritersWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        WriteDatabase("db1.xml", std::string(kUnits) + "<przepisy>" +
+                                     Recipe("Bigos", "4", Category("Obiady")) + "</przepisy>");
+        SaveOwnRecipe("Moja zupa");
+    }
+    // `solvarin-db import` of a file of one recipe in the category Zupy, run to its end.
+    void ImportWithTheTool(const std::string& tytul) {
+        WriteFile("nowy.xml", "<MelvaroExpress><przepisy>" + Recipe(tytul, "2", Category("Zupy")) +
+                                  "</przepisy></MelvaroExpress>");
+        const Result r = Db("import '" + root.string() + "' '" + Path("nowy.xml").string() + "'");
+        ASSERT_EQ(r.out, "added\t1\n");
+    }
+    // Another writer's change of an own recipe, saved in the file as a second window would.
+    void ChangeOutside(const std::function<void(TKolekcja&, const ProgramFolder&)>& change) {
+        TKolekcja other;
+        const ProgramFolder folder(root);
+        LoadProgramFolder(folder, other);
+        change(other, folder);
+    }
+    std::vector<std::string> OwnTitlesInTheFile() const {
+        TKolekcja k;
+        LoadProgramFolder(ProgramFolder(root), k);
+        std::vector<std::string> titles;
+        for (std::size_t i = k.FirstOwnRecipe(); i < k.przepisy.size(); ++i)
+            titles.push_back(Cp1250ToUtf8(k.przepisy[i].tytul));
+        return titles;
+    }
+    // Answers the editor with `fill`, then its save.
+    void AnswerEditor(const std::function<void(TEdytorFrm&)>& fill) {
+        desktop->onDialog = [fill](QDialog& d) {
+            auto* editor = qobject_cast<TEdytorFrm*>(&d);
+            EXPECT_NE(editor, nullptr);
+            fill(*editor);
+            editor->PrzyciskiSave();
+            return editor->result();
+        };
+    }
+    QString SelectedCategory() const {
+        const auto* view = Find<QAbstractItemView>("ListView1");
+        return view->currentIndex().data().toString();
+    }
+    QString SelectedRecipe() const {
+        const auto* view = Find<QAbstractItemView>("ListView2");
+        return view->currentIndex().data().toString();
+    }
+};
+
+TEST_F(TwoWritersWindowTest, TheWindowSavingAfterTheToolImportedKeepsBoth) {
+    Start();
+    ImportWithTheTool("Zupa z narzędzia");
+    AnswerEditor([](TEdytorFrm& e) {
+        e.findChild<QLineEdit*>(QStringLiteral("Tytul"))->setText(QStringLiteral("Zupa z okna"));
+        e.findChild<QLineEdit*>(QStringLiteral("Porcje"))->setText(QStringLiteral("2"));
+        e.findChild<QPlainTextEdit*>(QStringLiteral("Opis"))
+            ->setPlainText(QStringLiteral("Gotuj."));
+        e.findChild<QComboBox*>(QStringLiteral("NowaKategoria"))
+            ->setEditText(QStringLiteral("Zupy"));
+        e.findChild<QPushButton*>(QStringLiteral("DodajKategorie"))->click();
+    });
+    window->Nowyprzepis1Click();
+    EXPECT_EQ(OwnTitlesInTheFile(),
+              (std::vector<std::string>{"Moja zupa", "Zupa z narzędzia", "Zupa z okna"}));
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    EXPECT_EQ(RecipeCaptions(),
+              (QStringList{QStringLiteral("Moja zupa"), QStringLiteral("Zupa z narzędzia"),
+                           QStringLiteral("Zupa z okna")}));
+}
+
+// The window's save and the tool's import at the same moment, into an own file large enough
+// that both are reading and writing it at once: they take turns, and both recipes stay.
+TEST_F(TwoWritersWindowTest, TheWindowSavingWhileTheToolImportsKeepsBoth) {
+    {
+        TKolekcja k;
+        const ProgramFolder folder(root);
+        LoadProgramFolder(folder, k);
+        TKolekcja many;
+        for (int i = 0; i < 5000; ++i) {
+            TPrzepis r = k.przepisy.back();
+            r.tytul = "Dawna zupa " + std::to_string(i);
+            many.przepisy.push_back(r);
+        }
+        ImportOwnRecipes(k, folder, many);
+    }
+    Start();
+    WriteFile("nowy.xml", "<MelvaroExpress><przepisy>" +
+                              Recipe("Zupa z narzędzia", "2", Category("Zupy")) +
+                              "</przepisy></MelvaroExpress>");
+    Result imported;
+    std::thread tool([&] {
+        imported = Db("import '" + root.string() + "' '" + Path("nowy.xml").string() + "'");
+    });
+    AnswerEditor([](TEdytorFrm& e) {
+        e.findChild<QLineEdit*>(QStringLiteral("Tytul"))->setText(QStringLiteral("Zupa z okna"));
+        e.findChild<QLineEdit*>(QStringLiteral("Porcje"))->setText(QStringLiteral("2"));
+        e.findChild<QPlainTextEdit*>(QStringLiteral("Opis"))
+            ->setPlainText(QStringLiteral("Gotuj."));
+        e.findChild<QComboBox*>(QStringLiteral("NowaKategoria"))
+            ->setEditText(QStringLiteral("Zupy"));
+        e.findChild<QPushButton*>(QStringLiteral("DodajKategorie"))->click();
+    });
+    window->Nowyprzepis1Click();
+    tool.join();
+    EXPECT_EQ(imported.out, "added\t1\n");
+    const std::vector<std::string> titles = OwnTitlesInTheFile();
+    EXPECT_EQ(titles.size(), 5003u);
+    for (const char* title : {"Moja zupa", "Zupa z narzędzia", "Zupa z okna"})
+        EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+TEST_F(TwoWritersWindowTest, AnImportMadeOutsideIsListedAndTheCooksPlaceKept) {
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    window->findChild<QPlainTextEdit*>(QStringLiteral("komentarz"))
+        ->setPlainText(QStringLiteral("pisany komentarz"));
+    ImportWithTheTool("Zupa z narzędzia");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RecipeCaptions().size() == 2; }, kWaitMs))
+        << desktop->Errors().join('\n').toStdString();
+    EXPECT_EQ(RecipeCaptions(),
+              (QStringList{QStringLiteral("Moja zupa"), QStringLiteral("Zupa z narzędzia")}));
+    EXPECT_EQ(SelectedCategory(), QStringLiteral("[Moje przepisy]"));
+    EXPECT_EQ(SelectedRecipe(), QStringLiteral("Moja zupa"));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("Moja zupa")));
+    EXPECT_EQ(window->findChild<QPlainTextEdit*>(QStringLiteral("komentarz"))->toPlainText(),
+              QStringLiteral("pisany komentarz"));
+    // The shown recipe changed outside: its page shows what is saved now.
+    ChangeOutside([](TKolekcja& k, const ProgramFolder& f) {
+        TPrzepis r = k.przepisy[k.FirstOwnRecipe()];
+        r.opis = {Utf8ToCp1250("Gotuj dwa razy dłużej.")};
+        ReplaceOwnRecipe(k, f, k.FirstOwnRecipe(), r);
+    });
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return PageText().contains(QStringLiteral("dwa razy dłużej")); }, kWaitMs));
+    EXPECT_EQ(SelectedRecipe(), QStringLiteral("Moja zupa"));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+// A dialog open over the window may hold positions into the collection: the change waits
+// until it is closed.
+TEST_F(TwoWritersWindowTest, AnOpenDialogKeepsTheChangeWaitingUntilItCloses) {
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    ImportWithTheTool("Zupa z narzędzia");
+    QTest::qWait(800);
+    EXPECT_EQ(RecipeCaptions(), QStringList{QStringLiteral("Moja zupa")});
+    dialog.close();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RecipeCaptions().size() == 2; }, kWaitMs));
+}
+
+// A comment another window wrote while this one showed it unchanged is not written over when
+// the cook moves on; one the cook typed here is.
+TEST_F(TwoWritersWindowTest, MovingOnWritesOnlyACommentTypedHere) {
+    SaveOwnRecipe("Druga zupa");
+    WriteFile("komentarze/Moja zupa.txt", "stary\r\n");
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    SaveComment(ProgramFolder(root), "Moja zupa", "z innego okna");
+    SelectRecipe(QStringLiteral("Druga zupa"));
+    EXPECT_EQ(ReadFile("komentarze/Moja zupa.txt"), "z innego okna\r\n");
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    window->findChild<QPlainTextEdit*>(QStringLiteral("komentarz"))
+        ->setPlainText(QStringLiteral("pisany tutaj"));
+    SelectRecipe(QStringLiteral("Druga zupa"));
+    EXPECT_EQ(ReadFile("komentarze/Moja zupa.txt"), "pisany tutaj\r\n");
+}
+
+// The plan and the favourites another program saved are shown, and the window's own change
+// of them is added to that rather than put back over it.
+TEST_F(TwoWritersWindowTest, ThePlanAndFavouritesSavedOutsideAreShownAndKept) {
+    Start();
+    SelectCategory(QStringLiteral("Obiady"));
+    SelectRecipe(QStringLiteral("Bigos"));
+    const ProgramFolder folder(root);
+    PlanVersion planSeen;
+    std::vector<PlanEntry> plan = LoadPlan(folder.PlanFile(), planSeen);
+    plan.push_back({Utf8ToCp1250("Moja zupa"), 3});
+    SavePlanChange(folder.PlanFile(), planSeen, plan);
+    NamesVersion favouritesSeen;
+    std::vector<std::string> favourites = LoadNameList(folder.FavouritesFile(), favouritesSeen);
+    favourites.push_back("Bigos");
+    SaveNamesChange(folder.FavouritesFile(), favouritesSeen, favourites);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return window->Plan().size() == 1 && window->Favourites().size() == 1; },
+        kWaitMs));
+    window->DodajDoPlanu1Click();
+    EXPECT_EQ(LoadPlan(folder.PlanFile()),
+              (std::vector<PlanEntry>{{Utf8ToCp1250("Moja zupa"), 3}, {"Bigos", 4}}));
+    // Bigos is a favourite now: the star takes it out, and only it.
+    window->Ulubiony1Click();
+    EXPECT_TRUE(LoadNameList(folder.FavouritesFile()).empty());
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+struct OutsideEditCase {
+    const char* name;
+    bool removedOutside;
+    QMessageBox::StandardButton answer;
+    std::vector<std::string> titlesAfter;
+    const char* descriptionAfter; // of "Moja zupa" in the file, when it is there
+    friend void PrintTo(const OutsideEditCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EditorOverOutsideChangeTest : public TwoWritersWindowTest,
+                                    public testing::WithParamInterface<OutsideEditCase> {};
+
+TEST_P(EditorOverOutsideChangeTest, TheCookKeepsTheVersionChosen) {
+    const OutsideEditCase& c = GetParam();
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    desktop->answers.push_back(c.answer);
+    AnswerEditor([&](TEdytorFrm& e) {
+        e.findChild<QPlainTextEdit*>(QStringLiteral("Opis"))
+            ->setPlainText(QStringLiteral("Z edytora."));
+        ChangeOutside([&](TKolekcja& k, const ProgramFolder& f) {
+            if (c.removedOutside) {
+                RemoveOwnRecipe(k, f, k.FirstOwnRecipe());
+                return;
+            }
+            TPrzepis r = k.przepisy[k.FirstOwnRecipe()];
+            r.opis = {"Z innego programu."};
+            ReplaceOwnRecipe(k, f, k.FirstOwnRecipe(), r);
+        });
+    });
+    window->Edytujprzepis1Click();
+    ASSERT_FALSE(desktop->messages.empty());
+    EXPECT_TRUE(desktop->messages.back().text.contains(
+        c.removedOutside ? QStringLiteral("usunięto w innym programie")
+                         : QStringLiteral("zmieniono w innym programie")))
+        << desktop->messages.back().text.toStdString();
+    EXPECT_EQ(OwnTitlesInTheFile(), c.titlesAfter);
+    if (!c.titlesAfter.empty()) {
+        EXPECT_NE(ReadFile("moje/przepisy.xml").find(c.descriptionAfter), std::string::npos);
+    }
+    if (c.titlesAfter.empty()) {
+        EXPECT_FALSE(CategoryCaptions().contains(QStringLiteral("[Moje przepisy]")));
+        return;
+    }
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    EXPECT_EQ(RecipeCaptions().size(), static_cast<int>(c.titlesAfter.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, EditorOverOutsideChangeTest,
+    testing::Values(
+        OutsideEditCase{"ChangedKeepMine", false, QMessageBox::Yes, {"Moja zupa"}, "Z edytora."},
+        OutsideEditCase{
+            "ChangedKeepTheirs", false, QMessageBox::No, {"Moja zupa"}, "Z innego programu."},
+        OutsideEditCase{"RemovedKeepMine", true, QMessageBox::Yes, {"Moja zupa"}, "Z edytora."},
+        OutsideEditCase{"RemovedKeepRemoved", true, QMessageBox::No, {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace solvarin::test
