@@ -4,6 +4,7 @@
 
 #include "core/database/database_loader.h"
 #include "core/database/database_reader.h"
+#include "core/database/wait_check.h"
 #include "core/quantity/quantity.h"
 
 namespace solvarin {
@@ -102,6 +103,8 @@ void CheckRecipe(const TKolekcja& k, const TPrzepis& r, const std::string& file,
                  std::vector<CheckFinding>& out) {
     if (r.kategorie.empty())
         out.push_back({file, ShownTitle(r.tytul), "no category"});
+    if (auto wait = WaitFinding(r))
+        out.push_back({file, ShownTitle(r.tytul), std::move(*wait)});
     std::set<std::string> units;
     std::set<std::string> names;
     for (const TSkladnik& s : r.skladniki) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/database/collection_check.h"
 #include "core/database/database_loader.h"
 #include "core/model/collection.h"
 #include "core/quantity/quantity.h"
@@ -262,6 +263,14 @@ TEST_F(DeliveredCollection, EveryLineHasItsWordsFromOneToTwentyFourPortions) {
         }
         ApplyChosenPortions(r, own);
     }
+}
+
+// The maintainers' check finds nothing in what is delivered: its rules keep the collection clean.
+TEST(DeliveredFolder, CheckFindsNothing) {
+    TKolekcja k;
+    const CheckReport report = CheckProgramFolder(SOLVARIN_SOURCE_DIR, k);
+    for (const CheckFinding& f : report.findings)
+        ADD_FAILURE() << f.file << " " << Cp1250ToUtf8(f.recipe) << ": " << Cp1250ToUtf8(f.what);
 }
 
 TEST_F(DeliveredCollection, EveryDescriptionHasAtLeastFortyWords) {
