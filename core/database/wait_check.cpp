@@ -28,8 +28,8 @@ bool Starts(const Token& t, const char* utf8) {
 }
 
 // Words after which a duration is a choice or an upper bound ("można", "najwyżej 3 dni").
-constexpr const char* kChoiceWords[] = {"można", "możesz", "najlepiej", "jeśli", "jeżeli",
-                                        "albo", "najwyżej", "najpóźniej", "zjedz", "zjeść"};
+constexpr const char* kChoiceWords[] = {"można", "możesz",   "najlepiej",  "jeśli", "jeżeli",
+                                        "albo",  "najwyżej", "najpóźniej", "zjedz", "zjeść"};
 
 bool IsChoiceWord(const Token& t) {
     return std::any_of(std::begin(kChoiceWords), std::end(kChoiceWords),
@@ -54,8 +54,8 @@ bool IsDayOrdinal(const Token& t) {
                        [&](const char* w) { return Is(t, w); });
 }
 
-constexpr const char* kCoolingPrefixes[] = {"ostudz", "ostudź", "wystyg", "wystudz", "wystudź",
-                                            "ostyg", "stygnię"};
+constexpr const char* kCoolingPrefixes[] = {"ostudz",  "ostudź", "wystyg", "wystudz",
+                                            "wystudź", "ostyg",  "stygnię"};
 
 bool IsCooling(const Token& t) {
     return std::any_of(std::begin(kCoolingPrefixes), std::end(kCoolingPrefixes),
@@ -180,8 +180,8 @@ std::optional<std::string> WaitFinding(const TPrzepis& recipe) {
     const std::string asked = need->seconds >= kDayOrLongerSeconds
                                   ? "a day or longer: 23:59"
                                   : "at least " + Clock(need->seconds);
-    return "czas \"" + Clock(stated) + "\" is shorter than \"" + need->words + "\" asks (" +
-           asked + ")";
+    return "czas \"" + Clock(stated) + "\" is shorter than \"" + need->words + "\" asks (" + asked +
+           ")";
 }
 
 } // namespace solvarin

@@ -16,9 +16,9 @@ constexpr long long kHour = 3600;
 
 struct WaitCase {
     const char* behaviour;
-    const char* text;      // UTF-8
-    long long seconds;     // 0: nothing required
-    const char* words;     // UTF-8, the words quoted
+    const char* text;  // UTF-8
+    long long seconds; // 0: nothing required
+    const char* words; // UTF-8, the words quoted
 };
 
 const WaitCase kWaits[] = {
@@ -29,14 +29,13 @@ const WaitCase kWaits[] = {
     {"a night alone is eight hours", "Namocz groch na noc.", 8 * kHour, "na noc"},
     {"the next day is the same night", "Odstaw garnek do następnego dnia.", 8 * kHour,
      "następnego dnia"},
-    {"a night with its own hours counts them", "Zostaw na noc, co najmniej 12 godzin.",
-     12 * kHour, "12 godzin"},
+    {"a night with its own hours counts them", "Zostaw na noc, co najmniej 12 godzin.", 12 * kHour,
+     "12 godzin"},
     {"a night with fewer hours of its own counts them",
      "Schłodź co najmniej 4 godziny, najlepiej przez noc.", 4 * kHour, "4 godziny"},
     {"a day's wait", "Przykryj i odstaw na dobę.", kDayOrLongerSeconds, "dobę"},
     {"days", "Kiś 3 dni w cieple.", kDayOrLongerSeconds, "3 dni"},
-    {"the third day", "Trzeciego dnia zagotuj zalewę.", kDayOrLongerSeconds,
-     "Trzeciego dnia"},
+    {"the third day", "Trzeciego dnia zagotuj zalewę.", kDayOrLongerSeconds, "Trzeciego dnia"},
     {"full cooling", "Krój po całkowitym ostudzeniu.", kHour, "całkowitym ostudzeniu"},
     {"cooling until cold", "Odstaw kompot do ostygnięcia.", kHour, "do ostygnięcia"},
     {"cooling a covered pot", "Ostudź pod przykryciem.", kHour, "Ostudź pod przykryciem"},
@@ -49,8 +48,8 @@ const WaitCase kWaits[] = {
     {"taste the next day is no wait", "Następnego dnia jest jeszcze lepszy.", 0, ""},
     {"a choice ends with its sentence", "Można podać od razu. Schłodź 2 godziny.", 2 * kHour,
      "2 godziny"},
-    {"a keeping sentence does not hide the next one",
-     "Dobrze się przechowuje. Odstaw na dobę.", kDayOrLongerSeconds, "dobę"},
+    {"a keeping sentence does not hide the next one", "Dobrze się przechowuje. Odstaw na dobę.",
+     kDayOrLongerSeconds, "dobę"},
 };
 
 TEST(LongestRequiredWait, ReadsEachKindOfWait) {
@@ -86,7 +85,9 @@ TEST(WaitFinding, ComparesTheStatedTimeWithTheLongestWait) {
          "czas \"0:40\" is shorter than \"dobę\" asks (a day or longer: 23:59)"},
         {"a day or longer is stated as 23:59", "23:59", {"Odstaw na dobę."}, ""},
         {"a stated time of exactly the wait", "8:00", {"Namocz na noc."}, ""},
-        {"one minute short", "0:39", {"Piecz 40 minut."},
+        {"one minute short",
+         "0:39",
+         {"Piecz 40 minut."},
          "czas \"0:39\" is shorter than \"40 minut\" asks (at least 0:40)"},
         {"no time stated, nothing to compare", nullptr, {"Odstaw na dobę."}, ""},
         {"cooling against fifty minutes",
