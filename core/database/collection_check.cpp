@@ -4,6 +4,7 @@
 
 #include "core/database/database_loader.h"
 #include "core/database/database_reader.h"
+#include "core/database/remark_check.h"
 #include "core/database/wait_check.h"
 #include "core/quantity/quantity.h"
 
@@ -99,8 +100,8 @@ private:
 };
 
 // The lookups a page makes for the lines of one recipe, each missing name once.
-void CheckRecipe(const TKolekcja& k, const TPrzepis& r, const std::string& file,
-                 std::vector<CheckFinding>& out) {
+void CheckRecipe(const TKolekcja& k, const RemarkCheck& remarks, const TPrzepis& r,
+                 const std::string& file, std::vector<CheckFinding>& out) {
     if (r.kategorie.empty())
         out.push_back({file, ShownTitle(r.tytul), "no category"});
     if (auto wait = WaitFinding(r))
@@ -108,6 +109,8 @@ void CheckRecipe(const TKolekcja& k, const TPrzepis& r, const std::string& file,
     std::set<std::string> units;
     std::set<std::string> names;
     for (const TSkladnik& s : r.skladniki) {
+        if (auto remark = remarks.Finding(r, s))
+            out.push_back({file, ShownTitle(r.tytul), std::move(*remark)});
         if (s.jednostka.empty() || s.ilosc.IsZero())
             continue;
         if (!k.slwJednostki.FindExact(s.jednostka) && units.insert(s.jednostka).second)
@@ -143,11 +146,12 @@ CheckReport CheckProgramFolder(const std::filesystem::path& katalog, TKolekcja& 
         else
             report.ownCounter = counters[i];
     }
+    const RemarkCheck remarks(kolekcja);
     for (size_t i = 0; i < parts.size(); ++i) {
         const size_t end =
             i + 1 < parts.size() ? parts[i + 1].firstRecipe : kolekcja.przepisy.size();
         for (size_t r = parts[i].firstRecipe; r < end; ++r)
-            CheckRecipe(kolekcja, kolekcja.przepisy[r], parts[i].file, report.findings);
+            CheckRecipe(kolekcja, remarks, kolekcja.przepisy[r], parts[i].file, report.findings);
     }
     return report;
 }
