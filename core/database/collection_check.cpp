@@ -4,6 +4,7 @@
 
 #include "core/database/database_loader.h"
 #include "core/database/database_reader.h"
+#include "core/database/duplicate_check.h"
 #include "core/database/remark_check.h"
 #include "core/database/wait_check.h"
 #include "core/quantity/quantity.h"
@@ -152,6 +153,18 @@ CheckReport CheckProgramFolder(const std::filesystem::path& katalog, TKolekcja& 
             i + 1 < parts.size() ? parts[i + 1].firstRecipe : kolekcja.przepisy.size();
         for (size_t r = parts[i].firstRecipe; r < end; ++r)
             CheckRecipe(kolekcja, remarks, kolekcja.przepisy[r], parts[i].file, report.findings);
+    }
+    for (const DuplicateRecipe& d : FindDuplicateRecipes(kolekcja.przepisy)) {
+        std::string file;
+        for (const Part& p : parts) {
+            if (p.firstRecipe <= d.later)
+                file = p.file;
+        }
+        report.findings.push_back(
+            {file, ShownTitle(kolekcja.przepisy[d.later].tytul),
+             "the same dish as " + Quoted(ShownTitle(kolekcja.przepisy[d.earlier].tytul)) +
+                 ": the same ingredients, " + std::to_string(d.sameAmounts) + " of " +
+                 std::to_string(d.lines) + " amounts the same per portion"});
     }
     return report;
 }
