@@ -228,7 +228,7 @@ TEST_F(DeliveredCollection, ReviewedCountedLinesRead) {
         {"2", "szt.", "bakłażan", "bakłażanów"},
         {"2", "szt.", "kurczak", "kurczaków"},
         {"1", "szt.", "goździki", "goździka"},
-        {"1", "szt.", "ziemniak", "ziemniaka"},
+        {"1", "szt.", "jabłko", "jabłka"},
         {"3", "szt.", "jajko", "jajek"},
         {"1", "kg", "ziemniaki", "ziemniaków"},
         {"3", "liść", "liść laurowy", "lauru"},
@@ -263,6 +263,15 @@ TEST_F(DeliveredCollection, EveryLineHasItsWordsFromOneToTwentyFourPortions) {
         }
         ApplyChosenPortions(r, own);
     }
+}
+
+// The search lists each dictionary entry as an ingredient: potatoes and beets are one each,
+// weighed, with every recipe pointing at it.
+TEST_F(DeliveredCollection, PotatoesAndBeetsAreOneIngredientEach) {
+    for (const char* gone : {"ziemniak", "burak"})
+        EXPECT_EQ(kolekcja_->slwSkladniki.FindNoCase(Utf8ToCp1250(gone)), nullptr) << gone;
+    for (const char* kept : {"ziemniaki", "buraki"})
+        EXPECT_NE(kolekcja_->slwSkladniki.FindExact(Utf8ToCp1250(kept)), nullptr) << kept;
 }
 
 // The maintainers' check finds nothing in what is delivered: its rules keep the collection clean.
