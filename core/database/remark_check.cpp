@@ -43,6 +43,9 @@ bool IsComma(const Token& t) {
 // empty when the remark does not open with one or the opening ones belong to a noun of their own.
 std::vector<const Token*> OpeningAdjectives(const std::vector<Token>& tokens, std::size_t end) {
     std::vector<const Token*> run;
+    // Where the last group starts: ", najlepiej szara reneta" begins a phrase of its own, so a
+    // noun after it takes only that group's adjectives.
+    std::size_t groupStart = 0;
     std::size_t i = 0;
     for (;;) {
         while (i < end && IsAdverb(tokens[i]))
@@ -52,6 +55,8 @@ std::vector<const Token*> OpeningAdjectives(const std::vector<Token>& tokens, st
         run.push_back(&tokens[i++]);
         if (i + 1 < end && (IsComma(tokens[i]) || IsAnyOf(tokens[i], {"i", "lub", "oraz"}))) {
             std::size_t next = i + 1;
+            if (IsComma(tokens[i]) && IsWord(tokens[next], "najlepiej"))
+                groupStart = run.size();
             while (next < end && IsAdverb(tokens[next]))
                 ++next;
             if (next < end && AdjectiveCases(tokens[next].lower) != 0) {
@@ -62,7 +67,7 @@ std::vector<const Token*> OpeningAdjectives(const std::vector<Token>& tokens, st
         break;
     }
     if (!run.empty() && i < end && tokens[i].kind == Token::Kind::Word && !IsLink(tokens[i]))
-        run.clear();
+        run.resize(groupStart);
     return run;
 }
 

@@ -59,6 +59,10 @@ const RemarkCase kRemarks[] = {
      "amounts: \"kwaśnych\""},
     {"an adjective of a noun of its own needs no agreement", "6", "szt.", "jabłko",
      "kwaśnej odmiany", ""},
+    {"a group of its own before a noun leaves the first one checked", "6", "szt.", "jabłko",
+     "duże, najlepiej szara reneta",
+     "remark \"duże, najlepiej szara reneta\" does not agree with \"6 szt. jabłek\" at 4 "
+     "portions: \"duże\""},
     {"a phrase without adjectives", "6", "szt.", "jabłko", "w ćwiartkach", ""},
     {"a genitive beside a weighed name", "50", "dag", "ziemniaki", "ugotowanych w mundurkach", ""},
     {"a nominative beside a weighed name", "50", "dag", "ziemniaki", "ugotowane w mundurkach",
