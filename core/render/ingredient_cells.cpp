@@ -1,6 +1,6 @@
 #include "core/render/ingredient_cells.h"
 
-#include "core/kitchen/kitchen_amount.h"
+#include "core/kitchen/line_kitchen_amount.h"
 #include "core/render/word_forms.h"
 
 namespace solvarin {
@@ -12,7 +12,7 @@ IngredientCells LineCells(const TSkladnik& line, const TIlosc& factor, const TKo
     if (measures == Measures::AsWritten || q.IsZero())
         return {q.Written(), UnitWord(q, &line, dicts), IngredientWord(q, line, dicts)};
 
-    const KitchenMeasure measured = KitchenAmount(q, line.jednostka);
+    const KitchenMeasure measured = LineKitchenAmount(q, line.jednostka, line.nazwa, dicts);
     TSkladnik shown = line;
     shown.jednostka = measured.unit;
     if (shown.jednostka == "szt.") {

@@ -11,6 +11,7 @@
 
 #include "core/database/database_loader.h"
 #include "core/kitchen/kitchen_amount.h"
+#include "core/kitchen/line_kitchen_amount.h"
 #include "core/model/collection.h"
 #include "core/quantity/unit_family.h"
 #include "core/render/page_rules.h"
@@ -107,6 +108,12 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
         why = "not a whole count";
         return false;
     }
+    // Eggs, yolks and whites come whole, at least one: the nearest whole egg is the honest one.
+    const bool egg = key == "szt." && IsEggItem(line.nazwa);
+    if (egg && (reduced.Mianownik != 1 || reduced.Licznik < 1)) {
+        why = "not a whole egg";
+        return false;
+    }
     const std::optional<TIlosc> back = ConvertUnit(reduced, key, line.jednostka);
     if (!back) {
         why = "other family";
@@ -114,7 +121,7 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
     }
     const double e = exact.ToFloat(), s = back->ToFloat();
     const std::optional<TIlosc> res = ConvertUnit(TIlosc{1, 1, false}, key, line.jednostka);
-    const double step = Resolution(key) * (res ? res->ToFloat() : 1.0);
+    const double step = (egg ? 1.0 : Resolution(key)) * (res ? res->ToFloat() : 1.0);
     const bool floor = s <= step + 1e-9;
     if (!floor && std::abs(s - e) > std::max(e / 8, step / 2) + 1e-9) {
         why = "dishonest";

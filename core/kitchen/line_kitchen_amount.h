@@ -1,0 +1,20 @@
+#pragma once
+// Kitchen amounts of a collection's ingredient lines: what the dictionaries and the items allow.
+
+#include <string_view>
+
+#include "core/kitchen/kitchen_amount.h"
+#include "core/model/collection.h"
+
+namespace solvarin {
+
+// True for the ingredient keys that come only whole from the shell: jajko, żółtko, białko.
+bool IsEggItem(std::string_view ingredient);
+
+// KitchenAmount of `exact` of `unit` for a line of `ingredient`, choosing only units the unit
+// dictionary of `dicts` has (the written unit always stays possible); eggs, yolks and whites in
+// szt. come whole, at least one (no cook measures a quarter of a yolk).
+KitchenMeasure LineKitchenAmount(const TIlosc& exact, std::string_view unit,
+                                 std::string_view ingredient, const TKolekcja& dicts);
+
+} // namespace solvarin
