@@ -83,6 +83,11 @@ bool EndsFixed(const TSlwSkladnik& e) {
            LastWord(e.d_lp) == last;
 }
 
+bool EndsAsGenitivePlural(std::string_view word) {
+    static const std::string kOw = Utf8ToCp1250("ów");
+    return word.ends_with(kOw) || word.ends_with("ek");
+}
+
 // The case and number of the name the page prints for `cells` of `line`.
 unsigned PrintedCases(const TSkladnik& line, const IngredientCells& cells, const TKolekcja& dicts) {
     if (cells.quantity.empty())
@@ -105,8 +110,17 @@ unsigned PrintedCases(const TSkladnik& line, const IngredientCells& cells, const
             return kGenSg;
         }
     }
-    if (e->d_lm == e->d_lp)
+    if (e->d_lm == e->d_lp) {
+        // One genitive after any number. Its number is the key's ("wody", "ziemniaków"),
+        // unless the genitive ends as only plurals do ("1 pęczek rzodkiewek").
+        if (e->nazwa == e->m_lm && e->nazwa != e->m_lp)
+            return kGenPl;
+        if (EndsAsGenitivePlural(e->d_lp))
+            return kGenPl;
+        if (e->nazwa == e->m_lp && e->nazwa != e->m_lm)
+            return kGenSg;
         return kGenitive;
+    }
     return cells.name == e->d_lp ? kGenSg : kGenPl;
 }
 

@@ -27,6 +27,10 @@ TKolekcja Dictionaries() {
     Unit(k, "szt.", "sztuka", "sztuki", "sztuk", "sztuki");
     Unit(k, "dag", "dekagram", "dekagramy", "dekagramów", "dekagrama");
     Unit(k, "łyżka", "łyżka", "łyżki", "łyżek", "łyżki");
+    Unit(k, "ziarno", "ziarno", "ziarna", "ziaren", "ziarna");
+    Unit(k, "pęczek", "pęczek", "pęczki", "pęczków", "pęczka");
+    Name(k, "jałowiec", "jałowiec", "jałowce", "jałowca", "jałowca");
+    Name(k, "rzodkiewka", "rzodkiewka", "rzodkiewki", "rzodkiewek", "rzodkiewek");
     Name(k, "jabłko", "jabłko", "jabłka", "jabłek", "jabłka");
     Name(k, "ziemniaki", "ziemniaki", "ziemniaki", "ziemniaków", "ziemniaków");
     Name(k, "smalec", "smalec", "smalce", "smalcu", "smalcu");
@@ -68,6 +72,12 @@ const RemarkCase kRemarks[] = {
     {"a nominative beside a weighed name", "50", "dag", "ziemniaki", "ugotowane w mundurkach",
      "remark \"ugotowane w mundurkach\" does not agree with \"50 dag ziemniaków\" at 4 portions: "
      "\"ugotowane\""},
+    {"a plural beside a singular weighed name", "5", "ziarno", "jałowiec", "rozgniecionych",
+     "remark \"rozgniecionych\" does not agree with \"5 ziaren jałowca\" at 4 portions: "
+     "\"rozgniecionych\""},
+    {"a phrase instead", "5", "ziarno", "jałowiec", "do rozgniecenia", ""},
+    {"a plural genitive of a singular key", "1", "pęczek", "rzodkiewka", "pokrojonych w plasterki",
+     ""},
     {"a name whose forms end in one word agrees with that word", "4", "szt.", "kolba kukurydzy",
      "młodej, w liściach", ""},
     {"an alternative in the nominative after a unit", "4", "łyżka", "smalec", "albo olej",
