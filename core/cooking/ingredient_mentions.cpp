@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cooking/mention_share.h"
 #include "core/cooking/word_scan.h"
 #include "core/render/page_rules.h"
 
@@ -83,11 +84,20 @@ std::string StepWithAmounts(std::string_view step, const TPrzepis& recipe, const
     std::vector<bool> shown(recipe.skladniki.size(), false);
     for (const Mention& m : FindMentions(step, recipe, dicts)) {
         out.append(step.substr(pos, m.begin + m.length - pos));
-        const std::string amount = MentionAmount(recipe.skladniki[m.line], factor, dicts, measures);
-        if (!amount.empty() && !shown[m.line])
+        pos = m.begin + m.length;
+        const TSkladnik& line = recipe.skladniki[m.line];
+        // A mention with a measure of its own is not the line's amount, and leaves the line's
+        // amount to a later mention that takes it whole.
+        const MentionTakes takes = WhatMentionTakes(step, m, line);
+        if (takes == MentionTakes::OwnMeasure || shown[m.line])
+            continue;
+        TIlosc share = factor;
+        if (takes == MentionTakes::Half)
+            share.Multiply(TIlosc{1, 2, false});
+        const std::string amount = MentionAmount(line, share, dicts, measures);
+        if (!amount.empty())
             out += " (" + amount + ")";
         shown[m.line] = true;
-        pos = m.begin + m.length;
     }
     out.append(step.substr(pos));
     return out;

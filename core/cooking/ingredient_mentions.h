@@ -30,8 +30,11 @@ std::vector<Mention> FindMentions(std::string_view step, const TPrzepis& recipe,
 std::string MentionAmount(const TSkladnik& line, const TIlosc& factor, const TKolekcja& dicts,
                           Measures measures);
 
-// The step as plain text with the first mention of each line followed by its amount in
-// parentheses: "Zagotuj wodę (2 szklanki)"; mentions without an amount stay as they are.
+// The step as plain text with the first mention of each line that takes the whole line
+// followed by its amount in parentheses: "Zagotuj wodę (2 szklanki)"; a half ("połową cukru")
+// followed by half the amount, and then no other; a mention with a measure of its own ("w
+// szklance wody", "resztą mleka") gets none (WhatMentionTakes). Mentions without an amount
+// stay as they are.
 std::string StepWithAmounts(std::string_view step, const TPrzepis& recipe, const TKolekcja& dicts,
                             Measures measures);
 
