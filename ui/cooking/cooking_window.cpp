@@ -136,26 +136,22 @@ bool Tcookingfrm::ScreenKeptAwake() const {
 }
 
 void Tcookingfrm::BuildSteps(const TPrzepis& recipe, const TKolekcja& dicts, Measures measures) {
-    const TIlosc factor = ScalingFactor(recipe);
     for (const std::string& text : RecipeSteps(recipe)) {
         Step step;
         step.text = text;
         step.durations = FindDurations(text);
-        std::vector<bool> shown(recipe.skladniki.size(), false);
         std::size_t pos = 0;
-        for (const Mention& m : FindMentions(text, recipe, dicts)) {
+        for (const PlacedMention& p : MentionsWithAmounts(text, recipe, dicts, measures)) {
+            const Mention& m = p.mention;
             step.html += Escaped(std::string_view(text).substr(pos, m.begin - pos));
             step.html += QStringLiteral("<b>") +
                          Escaped(std::string_view(text).substr(m.begin, m.length)) +
                          QStringLiteral("</b>");
-            const std::string amount =
-                MentionAmount(recipe.skladniki[m.line], factor, dicts, measures);
-            if (!amount.empty() && !shown[m.line])
+            if (!p.amount.empty())
                 // The number and its unit never end up on two lines.
                 step.html += QStringLiteral(" <span style=\"color:#8a4b00\">(") +
-                             Escaped(amount).replace(u' ', QChar(0x00A0)) +
+                             Escaped(p.amount).replace(u' ', QChar(0x00A0)) +
                              QStringLiteral(")</span>");
-            shown[m.line] = true;
             pos = m.begin + m.length;
         }
         step.html += Escaped(std::string_view(text).substr(pos));
