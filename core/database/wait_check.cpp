@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/cooking/durations.h"
+#include "core/cooking/wait_words.h"
 #include "core/cooking/word_scan.h"
 #include "core/model/date_time.h"
 #include "core/text/text.h"
@@ -25,25 +26,6 @@ bool Is(const Token& t, const char* utf8) {
 
 bool Starts(const Token& t, const char* utf8) {
     return t.kind == Token::Kind::Word && t.lower.starts_with(Utf8ToCp1250(utf8));
-}
-
-// Words after which a duration is a choice or an upper bound ("można", "najwyżej 3 dni").
-constexpr const char* kChoiceWords[] = {"można", "możesz",   "najlepiej",  "jeśli", "jeżeli",
-                                        "albo",  "najwyżej", "najpóźniej", "zjedz", "zjeść"};
-
-bool IsChoiceWord(const Token& t) {
-    return std::any_of(std::begin(kChoiceWords), std::end(kChoiceWords),
-                       [&](const char* w) { return Is(t, w); });
-}
-
-// Words that make a whole sentence one of keeping or taste ("następnego dnia jest jeszcze
-// lepszy", "dobrze się przechowuje przez tydzień"): none of its durations is a wait.
-constexpr const char* kKeepingPrefixes[] = {"przechow", "lepsz",   "najlepsz", "smaczniejsz",
-                                            "smakuj",   "wytrzym", "zostają",  "pozostają"};
-
-bool IsKeepingWord(const Token& t) {
-    return std::any_of(std::begin(kKeepingPrefixes), std::end(kKeepingPrefixes),
-                       [&](const char* w) { return Starts(t, w); });
 }
 
 // Ordinal days the duration reader leaves to the reader of the whole recipe.
@@ -78,22 +60,6 @@ const Token* CoolsThrough(const std::vector<Token>& tokens, std::size_t i) {
     return nullptr;
 }
 
-std::vector<std::string_view> Sentences(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool end = c == '.' || c == '!' || c == '?' || c == ';';
-        if (end && (i + 1 == text.size() || text[i + 1] == ' ')) {
-            out.push_back(text.substr(start, i + 1 - start));
-            start = i + 1;
-        }
-    }
-    if (start < text.size())
-        out.push_back(text.substr(start));
-    return out;
-}
-
 void Keep(std::optional<RequiredWait>& best, long long seconds, std::string_view words) {
     if (!best || seconds > best->seconds)
         best = RequiredWait{seconds, std::string(words)};
@@ -105,26 +71,19 @@ std::string_view Span(std::string_view s, const Token& first, const Token& last)
 
 void ScanSentence(std::string_view s, std::optional<RequiredWait>& best) {
     const std::vector<Token> tokens = Tokenize(s);
-    if (std::any_of(tokens.begin(), tokens.end(), IsKeepingWord))
+    if (IsKeepingSentence(tokens))
         return;
-    std::size_t choiceAt = s.size();
-    for (const Token& t : tokens) {
-        if (IsChoiceWord(t)) {
-            choiceAt = t.begin;
-            break;
-        }
-    }
+    const std::size_t choiceAt = std::min(ChoiceAt(tokens), s.size());
     const std::vector<FoundDuration> found = FindDurations(s);
     const bool hoursGiven = std::any_of(found.begin(), found.end(), [](const FoundDuration& d) {
-        return !d.wait && d.seconds >= kHour;
+        return !d.wait && d.seconds >= kNightScaleSeconds;
     });
     for (const FoundDuration& d : found) {
         if (d.begin > choiceAt)
             continue;
         const std::string_view words = s.substr(d.begin, d.length);
         // "do następnego dnia" is the same pause as "na noc".
-        const std::string lower = Cp1250Lower(words);
-        const bool night = d.wait && (lower.ends_with("noc") || lower.ends_with("dnia"));
+        const bool night = IsNightOrNextDay(words, d.wait);
         if (night) {
             if (!hoursGiven)
                 Keep(best, kNightAtLeast, words);

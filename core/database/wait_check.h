@@ -20,12 +20,12 @@ struct RequiredWait {
 
 // The longest required wait of the description text (Windows-1250), sentence by sentence: every
 // duration the cooking-mode reader finds (a range at its lower end); "na noc" and "następnego
-// dnia" as 8 hours unless their sentence gives hours of its own; "drugiego/trzeciego dnia" and
-// every other day-scale duration as a day or more; cooling right through ("całkowicie
-// ostudzić", "do wystygnięcia", "ostudź pod przykryciem") as 1 hour. A duration after a word of
-// choice or bound in its sentence ("można", "albo", "najwyżej", ...) is not required, nor any in a
-// sentence of keeping or taste ("przechowuje się", "jest jeszcze lepszy"). Nothing found gives
-// nullopt.
+// dnia" as 8 hours unless their sentence gives hours of a night's scale (kNightScaleSeconds);
+// "drugiego/trzeciego dnia" and every other day-scale duration as a day or more; cooling right
+// through ("całkowicie ostudzić", "do wystygnięcia", "ostudź pod przykryciem") as 1 hour. A
+// duration after a word of choice or bound in its sentence ("można", "albo", "najwyżej", ...)
+// is not required, nor any in a sentence of keeping or taste ("przechowuje się", "jest jeszcze
+// lepszy"). Nothing found gives nullopt.
 std::optional<RequiredWait> LongestRequiredWait(std::string_view description);
 
 // Why the recipe's stated czas is shorter than its description requires ("czas \"1:30\" is

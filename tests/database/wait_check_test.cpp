@@ -33,6 +33,8 @@ const WaitCase kWaits[] = {
      "12 godzin"},
     {"a night with fewer hours of its own counts them",
      "Schłodź co najmniej 4 godziny, najlepiej przez noc.", 4 * kHour, "4 godziny"},
+    {"a night and a shorter step are two pauses", "Namocz na noc, potem gotuj 1 h 20 min.",
+     8 * kHour, "na noc"},
     {"a day's wait", "Przykryj i odstaw na dobę.", kDayOrLongerSeconds, "dobę"},
     {"days", "Kiś 3 dni w cieple.", kDayOrLongerSeconds, "3 dni"},
     {"the third day", "Trzeciego dnia zagotuj zalewę.", kDayOrLongerSeconds, "Trzeciego dnia"},

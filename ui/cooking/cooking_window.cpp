@@ -139,7 +139,7 @@ void Tcookingfrm::BuildSteps(const TPrzepis& recipe, const TKolekcja& dicts, Mea
     for (const std::string& text : RecipeSteps(recipe)) {
         Step step;
         step.text = text;
-        step.durations = FindDurations(text);
+        step.durations = StepPauses(text);
         std::size_t pos = 0;
         for (const PlacedMention& p : MentionsWithAmounts(text, recipe, dicts, measures)) {
             const Mention& m = p.mention;
@@ -206,12 +206,14 @@ void Tcookingfrm::ShowStep() {
     counter_->setText(QStringLiteral("krok %1 z %2").arg(step_ + 1).arg(steps_.size()));
     stepText_->setText(step.html);
     std::size_t timed = 0;
-    for (const FoundDuration& d : step.durations) {
+    for (const StepPause& pause : step.durations) {
+        const FoundDuration& d = pause.duration;
         const QString words = DurationWords(step, d);
-        if (d.wait) {
+        if (d.wait || pause.optional) {
             // Symbols from the fonts every desktop has (DejaVu): a clock face for a wait.
             auto* label = new QLabel(QStringLiteral("\u25F7 ") + words, durationRow_);
-            label->setToolTip(QStringLiteral("Czas oczekiwania, bez minutnika"));
+            label->setToolTip(pause.optional ? QStringLiteral("Czas do wyboru, bez minutnika")
+                                             : QStringLiteral("Czas oczekiwania, bez minutnika"));
             durationLayout_->addWidget(label);
             continue;
         }
@@ -252,8 +254,9 @@ void Tcookingfrm::StartStepTimer(std::size_t n) {
         return;
     const Step& step = steps_[static_cast<std::size_t>(step_)];
     std::size_t timed = 0;
-    for (const FoundDuration& d : step.durations) {
-        if (d.wait)
+    for (const StepPause& pause : step.durations) {
+        const FoundDuration& d = pause.duration;
+        if (d.wait || pause.optional)
             continue;
         if (timed++ == n) {
             const QString label =
