@@ -6,10 +6,10 @@
 
 namespace solvarin {
 
-bool IsEggItem(std::string_view ingredient) {
-    static const std::string kEggs[] = {Utf8ToCp1250("jajko"), Utf8ToCp1250("żółtko"),
-                                        Utf8ToCp1250("białko")};
-    return std::find(std::begin(kEggs), std::end(kEggs), ingredient) != std::end(kEggs);
+bool ComesWhole(std::string_view ingredient) {
+    static const std::string kWhole[] = {Utf8ToCp1250("jajko"), Utf8ToCp1250("żółtko"),
+                                         Utf8ToCp1250("białko"), Utf8ToCp1250("goździki")};
+    return std::find(std::begin(kWhole), std::end(kWhole), ingredient) != std::end(kWhole);
 }
 
 KitchenMeasure LineKitchenAmount(const TIlosc& exact, std::string_view unit,
@@ -18,11 +18,11 @@ KitchenMeasure LineKitchenAmount(const TIlosc& exact, std::string_view unit,
         return dicts.slwJednostki.FindExact(key) != nullptr;
     });
     // Zero and negative amounts come back unchanged, as from KitchenAmount.
-    if (unit != "szt." || !IsEggItem(ingredient) || exact.IsZero() ||
+    if (unit != "szt." || !ComesWhole(ingredient) || exact.IsZero() ||
         (exact.Licznik < 0) != (exact.Mianownik < 0))
         return m;
-    // The nearest whole egg of the exact amount (halves up), at least one; rounding the
-    // already rounded amount again could go further than half an egg.
+    // The nearest whole of the exact amount (halves up), at least one; rounding the already
+    // rounded amount again could go further than half an egg.
     TIlosc q = exact;
     q.Reduce();
     const __int128 n = q.Licznik < 0 ? -static_cast<__int128>(q.Licznik) : q.Licznik;

@@ -8,12 +8,13 @@
 
 namespace solvarin {
 
-// True for the ingredient keys that come only whole from the shell: jajko, żółtko, białko.
-bool IsEggItem(std::string_view ingredient);
+// True for the ingredient keys a cook counts only whole: jajko, żółtko, białko (from the shell)
+// and goździki (a spice, never a part of a clove).
+bool ComesWhole(std::string_view ingredient);
 
 // KitchenAmount of `exact` of `unit` for a line of `ingredient`, choosing only units the unit
-// dictionary of `dicts` has (the written unit always stays possible); eggs, yolks and whites in
-// szt. come whole, at least one (no cook measures a quarter of a yolk).
+// dictionary of `dicts` has (the written unit always stays possible); what ComesWhole in szt.
+// comes whole, at least one (no cook measures a quarter of a yolk or half a clove).
 KitchenMeasure LineKitchenAmount(const TIlosc& exact, std::string_view unit,
                                  std::string_view ingredient, const TKolekcja& dicts);
 

@@ -14,6 +14,7 @@
 #include "core/kitchen/line_kitchen_amount.h"
 #include "core/model/collection.h"
 #include "core/quantity/unit_family.h"
+#include "core/render/ingredient_cells.h"
 #include "core/render/page_rules.h"
 #include "core/render/portions.h"
 #include "core/render/recipe_page.h"
@@ -108,10 +109,10 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
         why = "not a whole count";
         return false;
     }
-    // Eggs, yolks and whites come whole, at least one: the nearest whole egg is the honest one.
-    const bool egg = key == "szt." && IsEggItem(line.nazwa);
+    // Eggs, yolks, whites and cloves come whole, at least one: the nearest whole is the honest one.
+    const bool egg = key == "szt." && ComesWhole(line.nazwa);
     if (egg && (reduced.Mianownik != 1 || reduced.Licznik < 1)) {
-        why = "not a whole egg";
+        why = "not a whole egg or clove";
         return false;
     }
     const std::optional<TIlosc> back = ConvertUnit(reduced, key, line.jednostka);
@@ -182,6 +183,35 @@ TEST_F(KitchenCollection, EveryLineAtOneToTwentyFourPortionsCanBeMeasured) {
                 "\"szt.\"\nas written: %ld lines, %ld break a property\n",
                 kitchen.lines, kitchen.broken, kitchen.countedAsWritten, written.lines,
                 written.broken);
+}
+
+// Cloves are counted by their own four forms in kitchen amounts, whole: "1 goździk",
+// "3 goździki", "5 goździków", never "1/2 goździka".
+TEST_F(KitchenCollection, ClovesReadByTheirFormsAndWhole) {
+    int lines = 0;
+    for (TPrzepis& r : kolekcja_->przepisy) {
+        for (const TSkladnik& line : r.skladniki) {
+            if (line.nazwa != Utf8ToCp1250("goździki"))
+                continue;
+            ++lines;
+            EXPECT_EQ(line.jednostka, "szt.") << Cp1250ToUtf8(r.tytul);
+            for (const char* factor : {"1/8", "1/4", "1/2", "1", "2", "5"}) {
+                const IngredientCells c =
+                    LineCells(line, ParseIlosc(factor), *kolekcja_, Measures::Kitchen);
+                TIlosc shown = ParseIlosc(c.quantity);
+                shown.Reduce();
+                EXPECT_EQ(shown.Mianownik, 1) << Cp1250ToUtf8(r.tytul) << " " << c.quantity;
+                EXPECT_TRUE(c.unit.empty()) << Cp1250ToUtf8(r.tytul);
+                const long long n = shown.Licznik;
+                const char* form = n == 1 ? "goździk"
+                                   : (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+                                       ? "goździki"
+                                       : "goździków";
+                EXPECT_EQ(Cp1250ToUtf8(c.name), form) << Cp1250ToUtf8(r.tytul) << " " << n;
+            }
+        }
+    }
+    EXPECT_GE(lines, 12);
 }
 
 } // namespace

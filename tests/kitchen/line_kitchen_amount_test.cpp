@@ -35,7 +35,7 @@ std::string Shown(const KitchenMeasure& m) {
     return a.ToText() + " " + Cp1250ToUtf8(m.unit);
 }
 
-TEST(LineKitchenAmount, EggsComeWholeAndOtherPiecesKeepTheirParts) {
+TEST(LineKitchenAmount, EggsAndClovesComeWholeAndOtherPiecesKeepTheirParts) {
     const TKolekcja k = FullUnits();
     const LineCase cases[] = {
         {"a quarter of a yolk is one yolk", "1/4", "szt.", "żółtko", "1 szt."},
@@ -45,6 +45,8 @@ TEST(LineKitchenAmount, EggsComeWholeAndOtherPiecesKeepTheirParts) {
         {"two and a quarter eggs are two", "2 1/4", "szt.", "jajko", "2 szt."},
         {"two and a half eggs round up", "2 1/2", "szt.", "jajko", "3 szt."},
         {"whole eggs stay", "4", "szt.", "jajko", "4 szt."},
+        {"half a clove is one clove", "1/2", "szt.", "goździki", "1 szt."},
+        {"one and a half cloves are two", "1 1/2", "szt.", "goździki", "2 szt."},
         {"a lemon keeps its quarters", "3/4", "szt.", "cytryna", "3/4 szt."},
         {"eggs weighed are not counted", "75", "g", "jajko", "75 g"},
     };
