@@ -13,6 +13,7 @@ namespace solvarin {
 struct KitchenMeasure {
     TIlosc amount;
     std::string unit;
+    std::string note; // Windows-1250, how to measure it where that is not plain; mostly empty
 };
 
 // Whether a unit key may be shown (the collection's dictionary has it).

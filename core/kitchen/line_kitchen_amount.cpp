@@ -25,6 +25,12 @@ KitchenMeasure LineKitchenAmount(const TIlosc& exact, std::string_view unit,
     // rounded amount again could go further than half an egg.
     TIlosc q = exact;
     q.Reduce();
+    // Half an egg is what a cook can measure: beaten, then half of it.
+    if (ingredient == "jajko" && q.Licznik * 2 == q.Mianownik) {
+        m.amount = TIlosc{1, 2, exact.Plus};
+        m.note = Utf8ToCp1250("(rozmącić i odmierzyć połowę)");
+        return m;
+    }
     const __int128 n = q.Licznik < 0 ? -static_cast<__int128>(q.Licznik) : q.Licznik;
     const __int128 d = q.Mianownik < 0 ? -static_cast<__int128>(q.Mianownik) : q.Mianownik;
     __int128 whole = (2 * n + d) / (2 * d);

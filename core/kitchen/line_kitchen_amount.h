@@ -14,7 +14,8 @@ bool ComesWhole(std::string_view ingredient);
 
 // KitchenAmount of `exact` of `unit` for a line of `ingredient`, choosing only units the unit
 // dictionary of `dicts` has (the written unit always stays possible); what ComesWhole in szt.
-// comes whole, at least one (no cook measures a quarter of a yolk or half a clove).
+// comes whole, at least one (no cook measures a quarter of a yolk or half a clove), except
+// exactly half an egg (jajko): 1/2 with the note "(rozmącić i odmierzyć połowę)".
 KitchenMeasure LineKitchenAmount(const TIlosc& exact, std::string_view unit,
                                  std::string_view ingredient, const TKolekcja& dicts);
 

@@ -17,8 +17,11 @@ IngredientCells LineCells(const TSkladnik& line, const TIlosc& factor, const TKo
     shown.jednostka = measured.unit;
     if (shown.jednostka == "szt.") {
         std::string counted = CountedWord(measured.amount, shown, dicts);
-        if (!counted.empty())
+        if (!counted.empty()) {
+            if (!measured.note.empty())
+                counted += " " + measured.note;
             return {measured.amount.Written(), {}, std::move(counted)};
+        }
     }
     return {measured.amount.Written(), UnitWord(measured.amount, &shown, dicts),
             IngredientWord(measured.amount, shown, dicts)};

@@ -111,7 +111,14 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
     }
     // Eggs, yolks, whites and cloves come whole, at least one: the nearest whole is the honest one.
     const bool egg = key == "szt." && ComesWhole(line.nazwa);
-    if (egg && (reduced.Mianownik != 1 || reduced.Licznik < 1)) {
+    // Exactly half an egg stays half, saying how to measure it.
+    TIlosc exactReduced = exact;
+    exactReduced.Reduce();
+    const bool halfEgg =
+        line.nazwa == "jajko" && reduced == TIlosc{1, 2, false} &&
+        exactReduced == TIlosc{1, 2, false} &&
+        cells[2].find(Utf8ToCp1250("(rozmącić i odmierzyć połowę)")) != std::string::npos;
+    if (egg && !halfEgg && (reduced.Mianownik != 1 || reduced.Licznik < 1)) {
         why = "not a whole egg or clove";
         return false;
     }

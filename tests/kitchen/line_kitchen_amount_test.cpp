@@ -42,6 +42,8 @@ TEST(LineKitchenAmount, EggsAndClovesComeWholeAndOtherPiecesKeepTheirParts) {
         {"a fifth of an egg is one egg", "1/5", "szt.", "jajko", "1 szt."},
         {"three quarters of an egg is one egg", "3/4", "szt.", "jajko", "1 szt."},
         {"one and three quarter whites are two", "1 3/4", "szt.", "białko", "2 szt."},
+        {"exactly half an egg stays half", "1/2", "szt.", "jajko", "1/2 szt."},
+        {"half a yolk is one yolk", "1/2", "szt.", "żółtko", "1 szt."},
         {"two and a quarter eggs are two", "2 1/4", "szt.", "jajko", "2 szt."},
         {"two and a half eggs round up", "2 1/2", "szt.", "jajko", "3 szt."},
         {"whole eggs stay", "4", "szt.", "jajko", "4 szt."},
@@ -82,6 +84,15 @@ TEST(LineKitchenAmount, ChoosesOnlyUnitsTheDictionaryHas) {
     EXPECT_EQ(Shown(LineKitchenAmount(ParseIlosc("1/3"), "szklanka", "mleko", full)),
               "5 1/2 " + Cp1250ToUtf8(Utf8ToCp1250("łyżka")));
     EXPECT_EQ(Shown(LineKitchenAmount(ParseIlosc("1500"), "ml", "mleko", full)), "1 1/2 l");
+}
+
+// Half an egg says how to measure it; no other amount has a note.
+TEST(LineKitchenAmount, HalfAnEggSaysHowToMeasureIt) {
+    const TKolekcja k = FullUnits();
+    const KitchenMeasure half = LineKitchenAmount(ParseIlosc("1/2"), "szt.", "jajko", k);
+    EXPECT_EQ(Cp1250ToUtf8(half.note), "(rozmącić i odmierzyć połowę)");
+    for (const char* exact : {"1/4", "1", "1 1/2"})
+        EXPECT_EQ(LineKitchenAmount(ParseIlosc(exact), "szt.", "jajko", k).note, "") << exact;
 }
 
 } // namespace
