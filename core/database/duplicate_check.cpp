@@ -11,6 +11,8 @@ namespace solvarin {
 
 namespace {
 
+constexpr std::size_t kComparedOfAKind = 32;
+
 std::vector<const TSkladnik*> AmountLines(const TPrzepis& r) {
     std::vector<const TSkladnik*> out;
     for (const TSkladnik& s : r.skladniki) {
@@ -83,10 +85,15 @@ std::vector<DuplicateRecipe> FindDuplicateRecipes(const std::vector<TPrzepis>& r
             const auto other = AmountLines(recipes[e]);
             const std::size_t same = SameAmounts(recipes[e], other, recipes[i], lines);
             const std::size_t longest = std::max(other.size(), lines.size());
-            if (same * 3 >= longest)
+            if (same * 3 >= longest) {
                 found.push_back({e, i, same, longest});
+                break;
+            }
         }
-        earlier.push_back(i);
+        // A file of thousands of recipes of one list of ingredients must not take quadratic
+        // time: a recipe is compared with the first few of its kind only.
+        if (earlier.size() < kComparedOfAKind)
+            earlier.push_back(i);
     }
     return found;
 }

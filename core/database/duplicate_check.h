@@ -18,7 +18,9 @@ struct DuplicateRecipe {
 
 // Pairs (earlier < later, in order of `later`, then `earlier`) whose lines with an amount name
 // the same set of ingredients, that share a category, and of whose lines at least a third give
-// the same amount per portion in the same unit. Recipes without such lines are never duplicates.
+// the same amount per portion in the same unit; each later recipe against the first 32 of its
+// ingredients only, and reported with the first it repeats. Recipes without such lines are
+// never duplicates.
 std::vector<DuplicateRecipe> FindDuplicateRecipes(const std::vector<TPrzepis>& recipes);
 
 } // namespace solvarin

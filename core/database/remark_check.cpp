@@ -180,20 +180,21 @@ std::optional<std::string> RemarkCheck::Finding(const TPrzepis& recipe,
 
     const std::vector<const Token*> opening = OpeningAdjectives(tokens, albo);
     if (!opening.empty()) {
-        std::vector<long long> counts;
-        const long long own = static_cast<long long>(recipe.porcje.ToFloat());
-        counts.push_back(own);
-        for (long long n = 1; n <= 24; ++n)
-            counts.push_back(n);
+        // The recipe's own portions (factor 1), then 1 to 24 of them.
+        struct Count {
+            TIlosc factor;
+            std::string portions;
+        };
+        std::vector<Count> counts{{TIlosc{1, 1, false}, recipe.porcje.Written()}};
+        for (int64_t n = 1; n <= 24 && !recipe.porcje.IsZero(); ++n) {
+            TIlosc factor = recipe.porcje;
+            factor.Invert();
+            factor.Multiply(TIlosc{n, 1, false});
+            counts.push_back({factor, std::to_string(n)});
+        }
         for (const Measures measures : {Measures::AsWritten, Measures::Kitchen}) {
-            for (const long long n : counts) {
-                TIlosc factor{1, 1, false};
-                if (!recipe.porcje.IsZero() && n > 0) {
-                    factor = recipe.porcje;
-                    factor.Invert();
-                    factor.Multiply(TIlosc{n, 1, false});
-                }
-                const IngredientCells cells = LineCells(line, factor, dicts_, measures);
+            for (const Count& count : counts) {
+                const IngredientCells cells = LineCells(line, count.factor, dicts_, measures);
                 const unsigned needed = PrintedCases(line, cells, dicts_);
                 if (needed == 0)
                     continue;
@@ -201,7 +202,7 @@ std::optional<std::string> RemarkCheck::Finding(const TPrzepis& recipe,
                     if ((AdjectiveCases(t->lower) & needed) != 0)
                         continue;
                     return "remark " + Quoted(line.uwagi) + " does not agree with " +
-                           Quoted(Printed(cells)) + " at " + std::to_string(n) + " portions" +
+                           Quoted(Printed(cells)) + " at " + count.portions + " portions" +
                            (measures == Measures::Kitchen ? " in kitchen amounts" : "") + ": " +
                            Quoted(line.uwagi.substr(t->begin, t->end - t->begin));
                 }

@@ -76,5 +76,16 @@ TEST(FindDuplicateRecipes, AThirdOfTheAmountsTheSameIsTheLeast) {
               0u);
 }
 
+// Many copies of one recipe: each is reported once, with the first, in linear time.
+TEST(FindDuplicateRecipes, ManyCopiesAreEachReportedOnceWithTheFirst) {
+    std::vector<TPrzepis> recipes(20000, Recipe("A", "4", {"K"}, kCutlet));
+    const auto found = FindDuplicateRecipes(recipes);
+    ASSERT_EQ(found.size(), recipes.size() - 1);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].earlier, 0u);
+        EXPECT_EQ(found[i].later, i + 1);
+    }
+}
+
 } // namespace
 } // namespace solvarin
