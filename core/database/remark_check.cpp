@@ -39,7 +39,7 @@ bool IsComma(const Token& t) {
     return t.kind == Token::Kind::Other && t.lower == ",";
 }
 
-// The opening adjectives of the remark's tokens [0, end) and the cases all of them can be;
+// The opening adjectives of the remark's tokens [0, end) that agree with the line's name;
 // empty when the remark does not open with one or the opening ones belong to a noun of their own.
 std::vector<const Token*> OpeningAdjectives(const std::vector<Token>& tokens, std::size_t end) {
     std::vector<const Token*> run;
