@@ -6,6 +6,7 @@
 #include "core/cooking/cooking_steps.h"
 #include "core/cooking/durations.h"
 #include "core/cooking/ingredient_mentions.h"
+#include "core/cooking/step_pauses.h"
 #include "core/database/database_loader.h"
 #include "core/kitchen/have_scaling.h"
 #include "core/model/program_folder.h"
@@ -163,16 +164,19 @@ std::string MailBytes(const Chosen& c) {
 }
 
 // Cooking mode's steps in UTF-8 with LF: "step<TAB>text", then one "timer<TAB>SECONDS<TAB>words"
-// (or "wait" for a day-scale duration) per duration the step names.
+// (or "wait" for a day-scale duration, "note" for an optional one) per pause of the step.
 std::string StepsText(const Chosen& c) {
     std::string out;
     for (const std::string& step : RecipeSteps(*c.recipe)) {
         out += "step\t" +
                Cp1250ToUtf8(StepWithAmounts(step, *c.recipe, c.kolekcja, c.options.measures)) +
                "\n";
-        for (const FoundDuration& d : FindDurations(step))
-            out += std::string(d.wait ? "wait" : "timer") + "\t" + std::to_string(d.seconds) +
-                   "\t" + Cp1250ToUtf8(step.substr(d.begin, d.length)) + "\n";
+        for (const StepPause& p : StepPauses(step)) {
+            const FoundDuration& d = p.duration;
+            const char* kind = p.optional ? "note" : d.wait ? "wait" : "timer";
+            out += std::string(kind) + "\t" + std::to_string(d.seconds) + "\t" +
+                   Cp1250ToUtf8(step.substr(d.begin, d.length)) + "\n";
+        }
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cooking/mention_share.h"
 #include "core/cooking/word_scan.h"
 #include "core/render/page_rules.h"
 
@@ -75,19 +76,39 @@ std::string MentionAmount(const TSkladnik& line, const TIlosc& factor, const TKo
     return cells.unit.empty() ? cells.quantity : cells.quantity + " " + cells.unit;
 }
 
-std::string StepWithAmounts(std::string_view step, const TPrzepis& recipe, const TKolekcja& dicts,
-                            Measures measures) {
+std::vector<PlacedMention> MentionsWithAmounts(std::string_view step, const TPrzepis& recipe,
+                                               const TKolekcja& dicts, Measures measures) {
     const TIlosc factor = ScalingFactor(recipe);
-    std::string out;
-    std::size_t pos = 0;
+    std::vector<PlacedMention> out;
     std::vector<bool> shown(recipe.skladniki.size(), false);
     for (const Mention& m : FindMentions(step, recipe, dicts)) {
+        PlacedMention placed{m, {}};
+        const TSkladnik& line = recipe.skladniki[m.line];
+        // A mention with a measure of its own is not the line's amount, and leaves the line's
+        // amount to a later mention that takes it whole.
+        const MentionTakes takes = WhatMentionTakes(step, m, line);
+        if (takes != MentionTakes::OwnMeasure && !shown[m.line]) {
+            TIlosc share = factor;
+            if (takes == MentionTakes::Half)
+                share.Multiply(TIlosc{1, 2, false});
+            placed.amount = MentionAmount(line, share, dicts, measures);
+            shown[m.line] = true;
+        }
+        out.push_back(std::move(placed));
+    }
+    return out;
+}
+
+std::string StepWithAmounts(std::string_view step, const TPrzepis& recipe, const TKolekcja& dicts,
+                            Measures measures) {
+    std::string out;
+    std::size_t pos = 0;
+    for (const PlacedMention& p : MentionsWithAmounts(step, recipe, dicts, measures)) {
+        const Mention& m = p.mention;
         out.append(step.substr(pos, m.begin + m.length - pos));
-        const std::string amount = MentionAmount(recipe.skladniki[m.line], factor, dicts, measures);
-        if (!amount.empty() && !shown[m.line])
-            out += " (" + amount + ")";
-        shown[m.line] = true;
         pos = m.begin + m.length;
+        if (!p.amount.empty())
+            out += " (" + p.amount + ")";
     }
     out.append(step.substr(pos));
     return out;

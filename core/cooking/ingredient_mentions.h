@@ -30,8 +30,22 @@ std::vector<Mention> FindMentions(std::string_view step, const TPrzepis& recipe,
 std::string MentionAmount(const TSkladnik& line, const TIlosc& factor, const TKolekcja& dicts,
                           Measures measures);
 
-// The step as plain text with the first mention of each line followed by its amount in
-// parentheses: "Zagotuj wodę (2 szklanki)"; mentions without an amount stay as they are.
+// A mention and the amount shown after it; empty for none.
+struct PlacedMention {
+    Mention mention;
+    std::string amount;
+};
+
+// Every mention of the step in order with the amount it carries: the first mention of each line
+// that takes the whole line carries the line's scaled amount; a half ("połową cukru") half of
+// it, and then no later mention carries any; a mention with a measure of its own ("w szklance
+// wody", "resztą mleka") none (WhatMentionTakes).
+std::vector<PlacedMention> MentionsWithAmounts(std::string_view step, const TPrzepis& recipe,
+                                               const TKolekcja& dicts, Measures measures);
+
+// The step as plain text with the first mention of each line that takes the whole line
+// followed by its amount in parentheses: "Zagotuj wodę (2 szklanki)", as MentionsWithAmounts
+// places them. Mentions without an amount stay as they are.
 std::string StepWithAmounts(std::string_view step, const TPrzepis& recipe, const TKolekcja& dicts,
                             Measures measures);
 

@@ -4,6 +4,9 @@
 
 #include "core/database/database_loader.h"
 #include "core/database/database_reader.h"
+#include "core/database/duplicate_check.h"
+#include "core/database/remark_check.h"
+#include "core/database/wait_check.h"
 #include "core/quantity/quantity.h"
 
 namespace solvarin {
@@ -98,13 +101,17 @@ private:
 };
 
 // The lookups a page makes for the lines of one recipe, each missing name once.
-void CheckRecipe(const TKolekcja& k, const TPrzepis& r, const std::string& file,
-                 std::vector<CheckFinding>& out) {
+void CheckRecipe(const TKolekcja& k, const RemarkCheck& remarks, const TPrzepis& r,
+                 const std::string& file, std::vector<CheckFinding>& out) {
     if (r.kategorie.empty())
         out.push_back({file, ShownTitle(r.tytul), "no category"});
+    if (auto wait = WaitFinding(r))
+        out.push_back({file, ShownTitle(r.tytul), std::move(*wait)});
     std::set<std::string> units;
     std::set<std::string> names;
     for (const TSkladnik& s : r.skladniki) {
+        if (auto remark = remarks.Finding(r, s))
+            out.push_back({file, ShownTitle(r.tytul), std::move(*remark)});
         if (s.jednostka.empty() || s.ilosc.IsZero())
             continue;
         if (!k.slwJednostki.FindExact(s.jednostka) && units.insert(s.jednostka).second)
@@ -140,11 +147,24 @@ CheckReport CheckProgramFolder(const std::filesystem::path& katalog, TKolekcja& 
         else
             report.ownCounter = counters[i];
     }
+    const RemarkCheck remarks(kolekcja);
     for (size_t i = 0; i < parts.size(); ++i) {
         const size_t end =
             i + 1 < parts.size() ? parts[i + 1].firstRecipe : kolekcja.przepisy.size();
         for (size_t r = parts[i].firstRecipe; r < end; ++r)
-            CheckRecipe(kolekcja, kolekcja.przepisy[r], parts[i].file, report.findings);
+            CheckRecipe(kolekcja, remarks, kolekcja.przepisy[r], parts[i].file, report.findings);
+    }
+    for (const DuplicateRecipe& d : FindDuplicateRecipes(kolekcja.przepisy)) {
+        std::string file;
+        for (const Part& p : parts) {
+            if (p.firstRecipe <= d.later)
+                file = p.file;
+        }
+        report.findings.push_back(
+            {file, ShownTitle(kolekcja.przepisy[d.later].tytul),
+             "the same dish as " + Quoted(ShownTitle(kolekcja.przepisy[d.earlier].tytul)) +
+                 ": the same ingredients, " + std::to_string(d.sameAmounts) + " of " +
+                 std::to_string(d.lines) + " amounts the same per portion"});
     }
     return report;
 }

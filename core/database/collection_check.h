@@ -31,8 +31,11 @@ struct CheckReport {
 // czas/data/kalorie, elements skipped by path or form, recipes left open at a file's end, duplicate
 // and incomplete dictionary entries; then, over the whole collection, recipes without a category
 // and units or ingredient names that a page would look up (non-zero quantity) but the dictionaries
-// lack. A path longer than 160 bytes is quoted by its end only, as ".../a/b"; a title longer than
-// 160 bytes by its first 160 bytes and "...".
+// lack, stated times shorter than the description's longest required wait (LongestRequiredWait),
+// remarks and alternatives that do not read right beside their lines (RemarkCheck); last,
+// recipes that repeat an earlier one (FindDuplicateRecipes), on the later one. A path longer than
+// 160 bytes is quoted by its end only, as ".../a/b"; a title longer than 160 bytes by its first 160
+// bytes and "...".
 CheckReport CheckProgramFolder(const std::filesystem::path& katalog, TKolekcja& kolekcja);
 
 } // namespace solvarin

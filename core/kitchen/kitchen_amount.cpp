@@ -164,15 +164,24 @@ struct Shown {
 };
 
 // The largest unit of the family that shows the amount honestly; a larger unit than the
-// recipe's own only from its promotion point. The smallest unit takes what is left.
-Shown FamilyAmount(Frac exact, const UnitFamily& family, int64_t ownSize) {
+// recipe's own only from its promotion point. The smallest unit takes what is left. Units
+// `available` refuses are passed over; when that leaves no honest one, the amount stays exact
+// in the written unit, since a unit the dictionary lacks would print without its forms.
+Shown FamilyAmount(Frac exact, const UnitFamily& family, std::string_view own,
+                   const UnitAvailable& available) {
+    const int64_t ownSize = *UnitSize(own);
     const Frac base = Times(exact, ownSize);
+    bool passedOver = false;
     // The family lists its units smallest first; look from the largest down.
     for (auto u = family.units.rbegin(); u != family.units.rend(); ++u) {
         const FamilySteps& steps = StepsOf(u->nazwa);
         const bool larger = u->size > ownSize;
         if (larger && (steps.promoteAt == 0 || Less(base, {steps.promoteAt, 1})))
             continue;
+        if (u->nazwa != own && available && !available(u->nazwa)) {
+            passedOver = true;
+            continue;
+        }
         const Frac value = Over(base, u->size);
         for (Grid grid : steps.grids) {
             const Frac r = Round(value, grid);
@@ -180,6 +189,8 @@ Shown FamilyAmount(Frac exact, const UnitFamily& family, int64_t ownSize) {
                 return {r, u->nazwa};
         }
     }
+    if (passedOver)
+        return {exact, own};
     const FamilyUnit& smallest = family.units.front();
     const Grid finest = StepsOf(smallest.nazwa).grids[1];
     const Frac value = Over(base, smallest.size);
@@ -212,7 +223,8 @@ TIlosc ToIlosc(Frac f, bool plus) {
 
 } // namespace
 
-KitchenMeasure KitchenAmount(const TIlosc& exact, std::string_view unit) {
+KitchenMeasure KitchenAmount(const TIlosc& exact, std::string_view unit,
+                             const UnitAvailable& available) {
     KitchenMeasure out{exact, std::string(unit)};
     TIlosc q = exact;
     q.Reduce();
@@ -226,7 +238,7 @@ KitchenMeasure KitchenAmount(const TIlosc& exact, std::string_view unit) {
     const Frac v{n, d};
 
     if (const UnitFamily* family = FamilyOf(unit)) {
-        const Shown shown = FamilyAmount(v, *family, *UnitSize(unit));
+        const Shown shown = FamilyAmount(v, *family, unit, available);
         out.amount = ToIlosc(shown.amount, exact.Plus);
         out.unit = std::string(shown.unit);
         return out;

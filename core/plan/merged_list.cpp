@@ -4,7 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/kitchen/kitchen_amount.h"
+#include "core/kitchen/line_kitchen_amount.h"
 #include "core/text/polish_order.h"
 #include "core/text/text.h"
 #include "core/words/word_forms.h"
@@ -116,7 +116,7 @@ std::string Row(const MergedLine& line, const TKolekcja& dicts, bool kitchen) {
     bool first = true;
     for (MergedAmount a : line.amounts) {
         if (kitchen) {
-            KitchenMeasure m = KitchenAmount(a.ilosc, a.jednostka);
+            KitchenMeasure m = LineKitchenAmount(a.ilosc, a.jednostka, line.nazwa, dicts);
             a = {m.amount, std::move(m.unit)};
         }
         word.ilosc = a.ilosc;

@@ -1,6 +1,6 @@
 #include "core/render/ingredient_cells.h"
 
-#include "core/kitchen/kitchen_amount.h"
+#include "core/kitchen/line_kitchen_amount.h"
 #include "core/words/word_forms.h"
 
 namespace solvarin {
@@ -12,13 +12,16 @@ IngredientCells LineCells(const TSkladnik& line, const TIlosc& factor, const TKo
     if (measures == Measures::AsWritten || q.IsZero())
         return {q.Written(), UnitWord(q, &line, dicts), IngredientWord(q, line, dicts)};
 
-    const KitchenMeasure measured = KitchenAmount(q, line.jednostka);
+    const KitchenMeasure measured = LineKitchenAmount(q, line.jednostka, line.nazwa, dicts);
     TSkladnik shown = line;
     shown.jednostka = measured.unit;
     if (shown.jednostka == "szt.") {
         std::string counted = CountedWord(measured.amount, shown, dicts);
-        if (!counted.empty())
+        if (!counted.empty()) {
+            if (!measured.note.empty())
+                counted += " " + measured.note;
             return {measured.amount.Written(), {}, std::move(counted)};
+        }
     }
     return {measured.amount.Written(), UnitWord(measured.amount, &shown, dicts),
             IngredientWord(measured.amount, shown, dicts)};

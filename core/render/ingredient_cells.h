@@ -18,8 +18,9 @@ struct IngredientCells {
 };
 
 // The line's `ilosc` times `factor`. As written: ToText, UnitWord, IngredientWord. In kitchen
-// amounts the scaled quantity goes through KitchenAmount first, and a line in "szt." drops the
-// unit for the ingredient's counted form (CountedWord) where the entry has it.
+// amounts the scaled quantity goes through LineKitchenAmount first, and a line in "szt." drops the
+// unit for the ingredient's counted form (CountedWord) where the entry has it, followed by the
+// measure's note where it has one ("1/2 jajka (rozmącić i odmierzyć połowę)").
 IngredientCells LineCells(const TSkladnik& line, const TIlosc& factor, const TKolekcja& dicts,
                           Measures measures);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/database/collection_check.h"
 #include "core/database/database_loader.h"
 #include "core/model/collection.h"
 #include "core/quantity/quantity.h"
@@ -227,7 +228,7 @@ TEST_F(DeliveredCollection, ReviewedCountedLinesRead) {
         {"2", "szt.", "bakłażan", "bakłażanów"},
         {"2", "szt.", "kurczak", "kurczaków"},
         {"1", "szt.", "goździki", "goździka"},
-        {"1", "szt.", "ziemniak", "ziemniaka"},
+        {"1", "szt.", "jabłko", "jabłka"},
         {"3", "szt.", "jajko", "jajek"},
         {"1", "kg", "ziemniaki", "ziemniaków"},
         {"3", "liść", "liść laurowy", "lauru"},
@@ -262,6 +263,78 @@ TEST_F(DeliveredCollection, EveryLineHasItsWordsFromOneToTwentyFourPortions) {
         }
         ApplyChosenPortions(r, own);
     }
+}
+
+const TPrzepis* Titled(const TKolekcja& k, const char* utf8) {
+    for (const TPrzepis& r : k.przepisy) {
+        if (r.tytul == Utf8ToCp1250(utf8))
+            return &r;
+    }
+    return nullptr;
+}
+
+// What a recipe's description uses is on its list, in the measure the text names.
+TEST_F(DeliveredCollection, ReviewedRecipesListWhatTheirTextUses) {
+    const struct {
+        const char* title;
+        const char* name;
+        const char* unit;
+        int lines; // how many lines of that name and unit
+    } cases[] = {
+        {"Kogel-mogel", "żółtko", "szt.", 1},
+        {"Kogel-mogel", "jajko", "szt.", 0},
+        {"Szarlotka na kruchym cieście", "cukier puder", "szklanka", 1},
+        {"Szarlotka na kruchym cieście", "cukier puder", "łyżka", 1},
+        {"Makowiec zawijany", "woda", "l", 1},
+        {"Szczupak po polsku", "woda", "l", 1},
+        {"Sernik krakowski", "sól", "szczypta", 1},
+        {"Sernik krakowski", "sól", "łyżeczka", 0},
+    };
+    for (const auto& c : cases) {
+        const TPrzepis* r = Titled(*kolekcja_, c.title);
+        ASSERT_NE(r, nullptr) << c.title;
+        int found = 0;
+        for (const TSkladnik& line : r->skladniki)
+            found += line.nazwa == Utf8ToCp1250(c.name) && line.jednostka == Utf8ToCp1250(c.unit);
+        EXPECT_EQ(found, c.lines) << c.title << ": " << c.unit << " " << c.name;
+    }
+    const TPrzepis* japonski = Titled(*kolekcja_, "Makowiec japoński");
+    ASSERT_NE(japonski, nullptr);
+    std::string text;
+    for (const std::string& piece : japonski->opis)
+        text += piece;
+    EXPECT_NE(Cp1250ToUtf8(text).find("rozdziel na żółtka i białka"), std::string::npos);
+}
+
+// The calories count what is eaten: strained-out beets and unused whites are not.
+TEST_F(DeliveredCollection, ReviewedCaloriesCountWhatIsEaten) {
+    const struct {
+        const char* title;
+        int least, most;
+    } cases[] = {{"Kogel-mogel", 130, 170}, {"Barszcz czerwony wigilijny", 30, 70}};
+    for (const auto& c : cases) {
+        const TPrzepis* r = Titled(*kolekcja_, c.title);
+        ASSERT_NE(r, nullptr) << c.title;
+        EXPECT_GE(r->kalorie, c.least) << c.title;
+        EXPECT_LE(r->kalorie, c.most) << c.title;
+    }
+}
+
+// The search lists each dictionary entry as an ingredient: potatoes and beets are one each,
+// weighed, with every recipe pointing at it.
+TEST_F(DeliveredCollection, PotatoesAndBeetsAreOneIngredientEach) {
+    for (const char* gone : {"ziemniak", "burak"})
+        EXPECT_EQ(kolekcja_->slwSkladniki.FindNoCase(Utf8ToCp1250(gone)), nullptr) << gone;
+    for (const char* kept : {"ziemniaki", "buraki"})
+        EXPECT_NE(kolekcja_->slwSkladniki.FindExact(Utf8ToCp1250(kept)), nullptr) << kept;
+}
+
+// The maintainers' check finds nothing in what is delivered: its rules keep the collection clean.
+TEST(DeliveredFolder, CheckFindsNothing) {
+    TKolekcja k;
+    const CheckReport report = CheckProgramFolder(SOLVARIN_SOURCE_DIR, k);
+    for (const CheckFinding& f : report.findings)
+        ADD_FAILURE() << f.file << " " << Cp1250ToUtf8(f.recipe) << ": " << Cp1250ToUtf8(f.what);
 }
 
 TEST_F(DeliveredCollection, EveryDescriptionHasAtLeastFortyWords) {

@@ -11,8 +11,10 @@
 
 #include "core/database/database_loader.h"
 #include "core/kitchen/kitchen_amount.h"
+#include "core/kitchen/line_kitchen_amount.h"
 #include "core/model/collection.h"
 #include "core/quantity/unit_family.h"
+#include "core/render/ingredient_cells.h"
 #include "core/render/page_rules.h"
 #include "core/render/portions.h"
 #include "core/render/recipe_page.h"
@@ -107,6 +109,19 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
         why = "not a whole count";
         return false;
     }
+    // Eggs, yolks, whites and cloves come whole, at least one: the nearest whole is the honest one.
+    const bool egg = key == "szt." && ComesWhole(line.nazwa);
+    // Exactly half an egg stays half, saying how to measure it.
+    TIlosc exactReduced = exact;
+    exactReduced.Reduce();
+    const bool halfEgg =
+        line.nazwa == "jajko" && reduced == TIlosc{1, 2, false} &&
+        exactReduced == TIlosc{1, 2, false} &&
+        cells[2].find(Utf8ToCp1250("(rozmącić i odmierzyć połowę)")) != std::string::npos;
+    if (egg && !halfEgg && (reduced.Mianownik != 1 || reduced.Licznik < 1)) {
+        why = "not a whole egg or clove";
+        return false;
+    }
     const std::optional<TIlosc> back = ConvertUnit(reduced, key, line.jednostka);
     if (!back) {
         why = "other family";
@@ -114,7 +129,7 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
     }
     const double e = exact.ToFloat(), s = back->ToFloat();
     const std::optional<TIlosc> res = ConvertUnit(TIlosc{1, 1, false}, key, line.jednostka);
-    const double step = Resolution(key) * (res ? res->ToFloat() : 1.0);
+    const double step = (egg ? 1.0 : Resolution(key)) * (res ? res->ToFloat() : 1.0);
     const bool floor = s <= step + 1e-9;
     if (!floor && std::abs(s - e) > std::max(e / 8, step / 2) + 1e-9) {
         why = "dishonest";
@@ -175,6 +190,35 @@ TEST_F(KitchenCollection, EveryLineAtOneToTwentyFourPortionsCanBeMeasured) {
                 "\"szt.\"\nas written: %ld lines, %ld break a property\n",
                 kitchen.lines, kitchen.broken, kitchen.countedAsWritten, written.lines,
                 written.broken);
+}
+
+// Cloves are counted by their own four forms in kitchen amounts, whole: "1 goździk",
+// "3 goździki", "5 goździków", never "1/2 goździka".
+TEST_F(KitchenCollection, ClovesReadByTheirFormsAndWhole) {
+    int lines = 0;
+    for (TPrzepis& r : kolekcja_->przepisy) {
+        for (const TSkladnik& line : r.skladniki) {
+            if (line.nazwa != Utf8ToCp1250("goździki"))
+                continue;
+            ++lines;
+            EXPECT_EQ(line.jednostka, "szt.") << Cp1250ToUtf8(r.tytul);
+            for (const char* factor : {"1/8", "1/4", "1/2", "1", "2", "5"}) {
+                const IngredientCells c =
+                    LineCells(line, ParseIlosc(factor), *kolekcja_, Measures::Kitchen);
+                TIlosc shown = ParseIlosc(c.quantity);
+                shown.Reduce();
+                EXPECT_EQ(shown.Mianownik, 1) << Cp1250ToUtf8(r.tytul) << " " << c.quantity;
+                EXPECT_TRUE(c.unit.empty()) << Cp1250ToUtf8(r.tytul);
+                const long long n = shown.Licznik;
+                const char* form = n == 1 ? "goździk"
+                                   : (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+                                       ? "goździki"
+                                       : "goździków";
+                EXPECT_EQ(Cp1250ToUtf8(c.name), form) << Cp1250ToUtf8(r.tytul) << " " << n;
+            }
+        }
+    }
+    EXPECT_GE(lines, 12);
 }
 
 } // namespace

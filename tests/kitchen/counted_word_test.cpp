@@ -83,7 +83,10 @@ TEST_P(KitchenCellsTest, WritesTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, KitchenCellsTest,
     ::testing::Values(CellsCase{"eggs_counted", "2", "szt.", "jajko", "5/2", "5||jajek"},
-                      CellsCase{"egg_fifth", "1", "szt.", "jajko", "1/5", "1/4||jajka"},
+                      CellsCase{"egg_fifth_is_one_egg", "1", "szt.", "jajko", "1/5", "1||jajko"},
+                      CellsCase{"half_an_egg_says_how", "1", "szt.", "jajko", "1/2",
+                                "1/2||jajka (rozm\xB9"
+                                "ci\xE6 i odmierzy\xE6 po\xB3ow\xEA)"},
                       CellsCase{"oranges_counted", "2", "szt.", "pomarancza", "3", "6||pomaranczy"},
                       CellsCase{"empty_form_keeps_the_unit", "2", "szt.", "bez form", "1",
                                 "2|szt.|bez form"},

@@ -1,5 +1,6 @@
 // Cooking mode on every recipe of the delivered collection: it opens with the recipe's steps,
-// and each step shows one button for every duration it names that can be timed.
+// and each step shows one button for every pause it names that must be timed (not a wait of a
+// day, not an optional one).
 #include "ui/cooking/cooking_window.h"
 
 #include <QPushButton>
@@ -8,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cooking/cooking_steps.h"
-#include "core/cooking/durations.h"
+#include "core/cooking/step_pauses.h"
 #include "core/text/text.h"
 #include "tests/support/delivered_collection.h"
 
@@ -28,8 +29,8 @@ TEST(CookingDeliveredCollection, EveryRecipeOpensWithItsStepsAndATimerButtonPerD
         ASSERT_EQ(window.StepCount(), static_cast<int>(steps.size())) << title;
         for (const std::string& step : steps) {
             std::size_t timed = 0;
-            for (const FoundDuration& d : FindDurations(step))
-                timed += d.wait ? 0 : 1;
+            for (const StepPause& p : StepPauses(step))
+                timed += p.duration.wait || p.optional ? 0 : 1;
             EXPECT_EQ(window.findChildren<QPushButton*>(QRegularExpression("^StepTimer")).size(),
                       static_cast<qsizetype>(timed))
                 << title << ": " << Cp1250ToUtf8(step);

@@ -251,5 +251,34 @@ TEST(CookingWindowLayout, ALongRecipeFitsASmallScreenWithEveryTimerButtonInside)
     EXPECT_GE(ingredients->width(), screen.width() / 5) << "the ingredients keep their column";
 }
 
+// One pause, one timer: the night after "co najmniej 8 godzin" is that same pause, and a wait
+// the recipe only offers is a note without a timer; the amounts follow the core's placing.
+TEST(CookingWindowPauses, OneTimerPerPauseAndOptionalWaitsAsNotes) {
+    const TKolekcja dicts = test::Dictionaries();
+    TPrzepis recipe;
+    recipe.tytul = Utf8ToCp1250("Sernik");
+    recipe.porcje = ParseIlosc("4");
+    recipe.skladniki = {Line("1 1/2", "szklanka", "groch")};
+    recipe.opis = {Utf8ToCp1250("W szklance grochu nic. Schłodź w lodówce co najmniej 8 godzin, "
+                                "najlepiej przez noc. Można podać następnego dnia.")};
+    CookingWindow::Options options;
+    options.keepScreenAwake = false;
+    CookingWindow window(recipe, dicts, options);
+    window.show();
+    const auto* timer = window.findChild<QPushButton*>("StepTimer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->text().contains("8 godzin")) << timer->text().toStdString();
+    EXPECT_EQ(window.findChild<QPushButton*>("StepTimer2"), nullptr);
+    QStringList notes;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("\u25F7")))
+            notes << label->text() + "|" + label->toolTip();
+    }
+    EXPECT_EQ(notes.join(";").toStdString(),
+              "\u25F7 następnego dnia|Czas do wyboru, bez minutnika");
+    const QString text = window.findChild<QLabel*>("StepText")->text();
+    EXPECT_FALSE(text.contains("szklanki)")) << "a glass of its own is no line's amount";
+}
+
 } // namespace
 } // namespace solvarin

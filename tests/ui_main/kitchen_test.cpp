@@ -101,7 +101,7 @@ TEST_F(KitchenTest, TheSwitchRendersAtOnceKeepingPortionsAndScroll) {
 
     Switch()->click();
     EXPECT_TRUE(Has(kMilkKitchen));
-    EXPECT_TRUE(Has("<tr><td>1/4</td><td></td><td>jajka</td></tr>"));
+    EXPECT_TRUE(Has("<tr><td>1</td><td></td><td>jajko</td></tr>")); // an egg comes whole
     EXPECT_TRUE(Has("<tr><td>Wybrana liczba porcji:</td><td>1</td></tr>"));
     EXPECT_TRUE(MenuItem()->isChecked());
     EXPECT_EQ(bar->value(), at);
@@ -133,7 +133,7 @@ TEST_F(KitchenTest, ShoppingListAndMailFollowTheSwitch) {
     ASSERT_FALSE(desktop->urls.empty());
     const QString mail = QUrl::fromPercentEncoding(desktop->urls.back().toEncoded());
     EXPECT_TRUE(mail.contains(QStringLiteral("- 2 1/2  łyżeczki  mleko"))) << mail.toStdString();
-    EXPECT_TRUE(mail.contains(QStringLiteral("- 1/4  jajka"))) << mail.toStdString();
+    EXPECT_TRUE(mail.contains(QStringLiteral("- 1  jajko"))) << mail.toStdString();
 }
 
 TEST_F(KitchenTest, ScalingByTheFlourOnHandIsExact) {

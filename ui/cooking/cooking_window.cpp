@@ -131,26 +131,22 @@ bool CookingWindow::ScreenKeptAwake() const {
 }
 
 void CookingWindow::BuildSteps(const TPrzepis& recipe, const TKolekcja& dicts, Measures measures) {
-    const TIlosc factor = ScalingFactor(recipe);
     for (const std::string& text : RecipeSteps(recipe)) {
         Step step;
         step.text = text;
-        step.durations = FindDurations(text);
-        std::vector<bool> shown(recipe.skladniki.size(), false);
+        step.durations = StepPauses(text);
         std::size_t pos = 0;
-        for (const Mention& m : FindMentions(text, recipe, dicts)) {
+        for (const PlacedMention& p : MentionsWithAmounts(text, recipe, dicts, measures)) {
+            const Mention& m = p.mention;
             step.html += Escaped(std::string_view(text).substr(pos, m.begin - pos));
             step.html += QStringLiteral("<b>") +
                          Escaped(std::string_view(text).substr(m.begin, m.length)) +
                          QStringLiteral("</b>");
-            const std::string amount =
-                MentionAmount(recipe.skladniki[m.line], factor, dicts, measures);
-            if (!amount.empty() && !shown[m.line])
+            if (!p.amount.empty())
                 // The number and its unit never end up on two lines.
                 step.html += QStringLiteral(" <span style=\"color:#8a4b00\">(") +
-                             Escaped(amount).replace(u' ', QChar(0x00A0)) +
+                             Escaped(p.amount).replace(u' ', QChar(0x00A0)) +
                              QStringLiteral(")</span>");
-            shown[m.line] = true;
             pos = m.begin + m.length;
         }
         step.html += Escaped(std::string_view(text).substr(pos));
@@ -206,12 +202,14 @@ void CookingWindow::ShowStep() {
     counter_->setText(QStringLiteral("krok %1 z %2").arg(step_ + 1).arg(steps_.size()));
     stepText_->setText(step.html);
     std::size_t timed = 0;
-    for (const FoundDuration& d : step.durations) {
+    for (const StepPause& pause : step.durations) {
+        const FoundDuration& d = pause.duration;
         const QString words = DurationWords(step, d);
-        if (d.wait) {
+        if (d.wait || pause.optional) {
             // Symbols from the fonts every desktop has (DejaVu): a clock face for a wait.
             auto* label = new QLabel(QStringLiteral("\u25F7 ") + words, durationRow_);
-            label->setToolTip(QStringLiteral("Czas oczekiwania, bez minutnika"));
+            label->setToolTip(pause.optional ? QStringLiteral("Czas do wyboru, bez minutnika")
+                                             : QStringLiteral("Czas oczekiwania, bez minutnika"));
             durationLayout_->addWidget(label);
             continue;
         }
@@ -252,8 +250,9 @@ void CookingWindow::StartStepTimer(std::size_t n) {
         return;
     const Step& step = steps_[static_cast<std::size_t>(step_)];
     std::size_t timed = 0;
-    for (const FoundDuration& d : step.durations) {
-        if (d.wait)
+    for (const StepPause& pause : step.durations) {
+        const FoundDuration& d = pause.duration;
+        if (d.wait || pause.optional)
             continue;
         if (timed++ == n) {
             const QString label =

@@ -12,6 +12,7 @@
 
 #include "core/cooking/cooking_timers.h"
 #include "core/cooking/durations.h"
+#include "core/cooking/step_pauses.h"
 #include "core/model/collection.h"
 #include "core/render/ingredient_cells.h"
 
@@ -72,9 +73,9 @@ protected:
 
 private:
     struct Step {
-        QString html;                         // the words, mentions bold with their amounts
-        std::string text;                     // Windows-1250, as the description has it
-        std::vector<FoundDuration> durations; // in order
+        QString html;                     // the words, mentions bold with their amounts
+        std::string text;                 // Windows-1250, as the description has it
+        std::vector<StepPause> durations; // in order, one per pause
     };
 
     void BuildSteps(const TPrzepis& recipe, const TKolekcja& dicts, Measures measures);
