@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/text/markup_text.h"
 #include "core/text/text.h"
 
 namespace solvarin {
@@ -102,24 +103,6 @@ void Attribute(std::string& out, std::string_view name, std::string_view value) 
     out += quote;
 }
 
-void Escaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-}
-
 template <class Entry> void WriteEntry(std::string& out, std::string_view tag, const Entry& e) {
     out += "    <";
     out += tag;
@@ -157,7 +140,7 @@ void WriteRecipe(std::string& out, const TPrzepis& r) {
         Attribute(out, "ilosc", QuantityText(s.ilosc));
         Attribute(out, "jednostka", s.jednostka);
         out += '>';
-        Escaped(out, s.uwagi);
+        AppendEscapedMarkup(out, s.uwagi);
         out += "</skladnik>\r\n";
     }
     if (!r.opis.empty()) {
@@ -165,7 +148,7 @@ void WriteRecipe(std::string& out, const TPrzepis& r) {
         for (size_t i = 0; i < r.opis.size(); ++i) {
             if (i > 0)
                 out += "<br/>";
-            Escaped(out, r.opis[i]);
+            AppendEscapedMarkup(out, r.opis[i]);
         }
         out += "</opis>\r\n";
     }

@@ -112,9 +112,7 @@ std::optional<std::string> ReferencedText(std::string_view reference) {
 
 } // namespace
 
-std::string EscapeMarkup(std::string_view plain) {
-    std::string out;
-    out.reserve(plain.size());
+void AppendEscapedMarkup(std::string& out, std::string_view plain) {
     for (char c : plain) {
         switch (c) {
         case '&':
@@ -130,6 +128,12 @@ std::string EscapeMarkup(std::string_view plain) {
             out += c;
         }
     }
+}
+
+std::string EscapeMarkup(std::string_view plain) {
+    std::string out;
+    out.reserve(plain.size());
+    AppendEscapedMarkup(out, plain);
     return out;
 }
 

@@ -12,6 +12,9 @@ namespace solvarin {
 // text. For text that holds no markup (a web page's JSON, what the cook typed); applied once.
 std::string EscapeMarkup(std::string_view plain);
 
+// EscapeMarkup(plain) appended to `out`, for writers that build one long text.
+void AppendEscapedMarkup(std::string& out, std::string_view plain);
+
 // "<" and ">" written as entities, "&" kept: for a value lists and file names show as it
 // stands (a title), where a lone "&" is no markup. Applying it again changes nothing.
 std::string EscapeAngles(std::string_view text);
