@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "core/search/category_list.h"
 #include "core/search/search.h"
+#include "core/text/polish_order.h"
 #include "ui/common/cp1250_text.h"
 #include "ui/common/window_geometry.h"
 #include "ui/editor/formyfrm.h"
@@ -107,7 +109,9 @@ TEdytorFrm::TEdytorFrm(EdytorSetup setup, QWidget* parent)
     }());
     ui_->Kuchnia->addItems(FromCp1250List(lists.cuisines));
     ui_->Ocena->addItems(FromCp1250List(lists.ratings));
-    ui_->NowaKategoria->addItems(FromCp1250List(lists.categories));
+    std::vector<std::string> categories = lists.categories;
+    std::sort(categories.begin(), categories.end(), PolishLess);
+    ui_->NowaKategoria->addItems(FromCp1250List(categories));
     ui_->NowaKategoria->setCurrentIndex(-1);
 
     connect(ui_->Przyciski->button(QDialogButtonBox::Save), &QPushButton::clicked, this,
@@ -217,6 +221,7 @@ void TEdytorFrm::CheckQuantityCell(QTableWidgetItem* item) {
     const QSignalBlocker quiet(ui_->Skladniki);
     item->setBackground(problem.empty() ? QBrush() : QBrush(kFaultColour));
     item->setToolTip(Q(problem));
+    shownProblem_.reset();
     ui_->Komunikat->setText(problem.empty() ? QString()
                                             : Q("Składnik " + std::to_string(item->row() + 1) +
                                                 ", ilość: " + problem + "."));
@@ -270,6 +275,8 @@ void TEdytorFrm::DodajKategorieClick() {
             return;
     ui_->Kategorie->addItem(name);
     ui_->NowaKategoria->setEditText(QString());
+    if (shownProblem_ == FormField::Kategorie)
+        ClearProblem();
 }
 
 void TEdytorFrm::UsunKategorieClick() {
@@ -307,8 +314,14 @@ bool TEdytorFrm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void TEdytorFrm::ClearProblem() {
+    ui_->Komunikat->clear();
+    shownProblem_.reset();
+}
+
 void TEdytorFrm::ShowProblem(const FormProblem& problem) {
     ui_->Komunikat->setText(Q(problem.message));
+    shownProblem_ = problem.field;
     switch (problem.field) {
     case FormField::Tytul:
         ui_->Tytul->setFocus();
@@ -380,6 +393,7 @@ void TEdytorFrm::PrzyciskiSave() {
     }
     for (const MissingWord& word : result.missing) {
         if (!AskForms(word, result.przepis)) {
+            shownProblem_.reset();
             ui_->Komunikat->setText(
                 Q(std::string(word.unit ? "Jednostka" : "Składnik") + " „" +
                   Cp1250ToUtf8(word.nazwa) +
@@ -387,7 +401,7 @@ void TEdytorFrm::PrzyciskiSave() {
             return;
         }
     }
-    ui_->Komunikat->clear();
+    ClearProblem();
     // Forms given for a word the cook has since taken out of the table are not kept.
     NewWords used;
     for (const TSkladnik& s : result.przepis.skladniki) {
