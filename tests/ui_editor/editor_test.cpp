@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/text/text.h"
 #include "ui/editor/edytorfrm.h"
+#include "ui/editor/formyfrm.h"
 
 namespace solvarin::test {
 namespace {
@@ -79,6 +81,49 @@ TEST_F(EditorTest, AddingACategoryClearsOnlyTheCategoryProblem) {
     editor.DodajKategorieClick();
     EXPECT_TRUE(editor.Message().startsWith(QStringLiteral("Tytuł")));
     EXPECT_EQ(saved, 0);
+}
+
+// The proposal of a new word's forms: carried over from a word with the same ending only
+// where that ending covers every change; otherwise the word itself in every form, the boxes
+// marked for the cook to check until typed in.
+TEST(FormyFrmProposal, OnlyASureProposalIsCarriedOverElseTheWordMarked) {
+    TKolekcja k;
+    k.slwSkladniki.Add({"cukier", "cukier", "cukry", Utf8ToCp1250("cukrów"), "cukru"});
+    k.slwSkladniki.Add({"jajko", "jajko", "jajka", "jajek", "jajka"});
+    k.slwJednostki.Add({"szklanka", "szklanka", "szklanki", "szklanek", "szklanki"});
+    k.slwJednostki.Add({"g", "gram", "gramy", Utf8ToCp1250("gramów"), "grama"});
+    struct Case {
+        const char* word;
+        bool unit;
+        const char* forms; // m_lp m_lm d_lm d_lp
+        bool marked;
+    };
+    const Case cases[] = {
+        {"skyr", false, "skyr skyr skyr skyr", true},            // "r" alone: cukier would give sry
+        {"jabłko", false, "jabłko jabłka jabłek jabłka", false}, // "ko" covers jajk-o/-a/-ek
+        {"tofu", false, "tofu tofu tofu tofu", true},            // no ending shared
+        {"filiżanka", true, "filiżanka filiżanki filiżanek filiżanki", false},
+        {"kilogram", true, "kilogram kilogramy kilogramów kilograma", false},
+        {"kubek", true, "kubek kubek kubek kubek", true}, // "k" alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        TSkladnik line;
+        line.nazwa = c.unit ? "mleko" : Utf8ToCp1250(c.word);
+        line.jednostka = c.unit ? Utf8ToCp1250(c.word) : "";
+        TFormyFrm dialog(k, line, c.unit, {});
+        QStringList forms;
+        for (const char* box : {"Mlp", "Mlm", "Dlm", "Dlp"})
+            forms << dialog.findChild<QLineEdit*>(QString::fromLatin1(box))->text();
+        EXPECT_EQ(forms.join(' ').toStdString(), c.forms);
+        const QStringList all{"Mlp", "Mlm", "Dlm", "Dlp"};
+        EXPECT_EQ(dialog.FieldsToCheck(), c.marked ? all : QStringList());
+    }
+    TSkladnik skyr;
+    skyr.nazwa = "skyr";
+    TFormyFrm dialog(k, skyr, false, {});
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("Dlm"), "u");
+    EXPECT_EQ(dialog.FieldsToCheck(), (QStringList{"Mlp", "Mlm", "Dlp"}));
 }
 
 } // namespace
