@@ -1,6 +1,7 @@
 #pragma once
 // A word-form dictionary: first entry wins among names equal under the ASCII rule.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,27 @@ public:
     const Entry* FindNoCase(std::string_view nazwa) const {
         auto it = index_.find(AsciiUpper(nazwa));
         return it == index_.end() ? nullptr : &entries_[it->second];
+    }
+
+    // Puts `entry`'s forms on the entry at `at` when its name is that entry's under the ASCII
+    // rule; false (nothing changed) otherwise or when there is no such entry.
+    bool Correct(std::size_t at, const Entry& entry) {
+        if (at >= entries_.size() || AsciiUpper(entry.nazwa) != AsciiUpper(entries_[at].nazwa))
+            return false;
+        const std::string nazwa = entries_[at].nazwa;
+        entries_[at] = entry;
+        entries_[at].nazwa = nazwa;
+        return true;
+    }
+
+    // Removes the entry at `at` (the later ones move one place up); nothing when there is none.
+    void RemoveAt(std::size_t at) {
+        if (at >= entries_.size())
+            return;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+        index_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            index_.emplace(AsciiUpper(entries_[i].nazwa), i);
     }
 
     // Entries in reading order.
