@@ -78,8 +78,10 @@ bool NextField(std::string_view& rest, std::string_view& field) {
 // "PORTIONS<TAB>TITLE"; the title may hold tabs.
 bool ReadListLine(std::string_view line, PlanEntry& entry) {
     std::string_view portions;
-    return NextField(line, portions) && !line.empty() && ReadPortions(portions, entry.porcje) &&
-           (entry.tytul = std::string(line), true);
+    if (!NextField(line, portions) || line.empty() || !ReadPortions(portions, entry.porcje))
+        return false;
+    entry.tytul = std::string(line);
+    return true;
 }
 
 // "@ID<TAB>DAY<TAB>MEAL<TAB>PORTIONS<TAB>TITLE".
