@@ -16,6 +16,10 @@ if [[ "${SOLVARIN_ART:-0}" == 1 ]]; then
   # Only for redrawing pictures and music: not needed to build or test.
   packages+=(sox libsox-fmt-mp3 lame librsvg2-bin imagemagick python3)
 fi
+if [[ "${SOLVARIN_LOOK:-0}" == 1 ]]; then
+  # Only for looking at the windows under Xvfb with a window manager and taking screenshots.
+  packages+=(openbox xdotool imagemagick)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 // by what is missing.
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "core/model/date_time.h"
 #include "core/model/program_folder.h"
 #include "core/plan/cook_ranking.h"
+#include "core/plan/plan_days.h"
 #include "core/plan/plan_page.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
@@ -55,27 +57,71 @@ bool ReadEntry(const std::string& arg, PlanEntry& entry) {
     return true;
 }
 
-// DIR, "--date DD-MM-YYYY" and "--kitchen" when given, and at least one entry.
-bool ReadPlanArgs(const Args& args, std::vector<PlanEntry>& plan, TDateTime& date, bool& kitchen) {
-    date = LocalToday();
-    kitchen = false;
+// What the command line of shopping-plan asks for.
+struct PlanArgs {
+    std::vector<PlanEntry> plan; // the TITLE=PORTIONS entries
+    TDateTime date = 0;
+    bool kitchen = false;
+    std::string planFile; // --plan FILE: the entries of a stored plan instead
+    std::string days;     // --days DD-MM-YYYY..DD-MM-YYYY, only with --plan
+};
+
+// The value after an option; false when there is none.
+bool OptionValue(const Args& args, std::size_t& i, std::string& value) {
+    if (i + 1 == args.size())
+        return false;
+    value = args[++i];
+    return true;
+}
+
+// DIR, "--date DD-MM-YYYY", "--kitchen", "--plan FILE" and "--days RANGE" when given, and
+// either at least one entry or a plan file (not both); --days only with a plan file.
+bool ReadPlanArgs(const Args& args, PlanArgs& out) {
+    out.date = LocalToday();
     for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string value;
         if (args[i] == "--kitchen") {
-            kitchen = true;
-            continue;
-        }
-        if (args[i] == "--date") {
-            if (i + 1 == args.size() || !TryParseDate(args[i + 1], date))
+            out.kitchen = true;
+        } else if (args[i] == "--date") {
+            if (!OptionValue(args, i, value) || !TryParseDate(value, out.date))
                 return false;
-            ++i;
-            continue;
+        } else if (args[i] == "--plan") {
+            if (!OptionValue(args, i, out.planFile) || out.planFile.empty())
+                return false;
+        } else if (args[i] == "--days") {
+            if (!OptionValue(args, i, out.days))
+                return false;
+        } else {
+            PlanEntry e;
+            if (!ReadEntry(args[i], e))
+                return false;
+            out.plan.push_back(std::move(e));
         }
-        PlanEntry e;
-        if (!ReadEntry(args[i], e))
-            return false;
-        plan.push_back(std::move(e));
     }
-    return !plan.empty();
+    if (out.planFile.empty())
+        return out.days.empty() && !out.plan.empty();
+    return out.plan.empty();
+}
+
+// The entries of the stored plan on the chosen days (the week of the date by default); an
+// entry written before plans had days counts as planned on the date. False (said on stderr)
+// when the file cannot be read as a plan or the days are no range.
+bool StoredPlanDays(const PlanArgs& args, std::vector<PlanEntry>& plan, int& status) {
+    DayRange days = WeekOf(DayOf(args.date));
+    if (!args.days.empty() && !TryParseDays(args.days, days)) {
+        status = Usage();
+        return false;
+    }
+    try {
+        plan = LoadPlan(std::filesystem::path(args.planFile));
+    } catch (const Error& e) {
+        std::fprintf(stderr, "solvarin-db: %s\n", e.what());
+        status = 1;
+        return false;
+    }
+    PlaceUndated(plan, DayOf(args.date));
+    plan = EntriesInDays(plan, days);
+    return true;
 }
 
 // Prints the bytes; status 1 when a database file was not read whole or stdout failed.
@@ -87,24 +133,27 @@ int Finish(bool whole, const std::string& bytes) {
 } // namespace
 
 int ShoppingPlan(const Args& args) {
-    std::vector<PlanEntry> plan;
-    TDateTime date = 0;
-    bool kitchen = false;
-    if (args.empty() || !ReadPlanArgs(args, plan, date, kitchen))
+    PlanArgs plan;
+    if (args.empty() || !ReadPlanArgs(args, plan))
         return Usage();
+    int status = 0;
+    if (!plan.planFile.empty() && !StoredPlanDays(plan, plan.plan, status))
+        return status;
     const ProgramFolder folder(args[0]);
     TKolekcja kolekcja;
     bool whole = true;
     LoadFolder(folder.katalog(), kolekcja, whole);
-    const ResolvedPlan resolved = ResolvePlan(plan, kolekcja);
-    if (!resolved.gone.empty()) {
+    const ResolvedPlan resolved = ResolvePlan(plan.plan, kolekcja);
+    // Titles named on the command line must be there; a stored plan keeps entries whose
+    // recipe has gone, and the page names them as the window's list does.
+    if (plan.planFile.empty() && !resolved.gone.empty()) {
         std::fprintf(stderr, "solvarin-db: brak przepisu o tytule \u201E%s\u201D\n",
                      Cp1250ToUtf8(resolved.gone.front()).c_str());
         return 1;
     }
     const std::string templ = ReadTextFile(folder.MergedListTemplate());
-    return Finish(whole, NormalizeLines(MergedListPage(templ, MergedListTitle(date), resolved,
-                                                       kolekcja, kitchen)));
+    return Finish(whole, NormalizeLines(MergedListPage(templ, MergedListTitle(plan.date), resolved,
+                                                       kolekcja, plan.kitchen)));
 }
 
 int Cook(const Args& args) {

@@ -18,6 +18,7 @@ int Mail(const Args& args);     // mail DIR TITLE [PORTIONS] [--kitchen]
 int Steps(const Args& args);    // steps DIR TITLE [PORTIONS] [--kitchen]
 int Search(const Args& args);   // search DIR [options]
 // shopping-plan DIR [--date DD-MM-YYYY] [--kitchen] TITLE=PORTIONS...
+//   | shopping-plan DIR [--date DD-MM-YYYY] [--kitchen] --plan FILE [--days D..D]
 int ShoppingPlan(const Args& args);
 // cook DIR --have NAME... [--staple NAME...]
 int Cook(const Args& args);

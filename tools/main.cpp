@@ -23,6 +23,8 @@ int Usage() {
                "                         [--category NAME]... [--all-categories] [--cuisine TEXT]\n"
                "                         [--time 1|2|3] [--calories 1|2|3]\n"
                "  solvarin-db shopping-plan DIR [--date DD-MM-YYYY] [--kitchen] TITLE=PORTIONS...\n"
+               "  solvarin-db shopping-plan DIR [--date DD-MM-YYYY] [--kitchen] --plan FILE\n"
+               "                              [--days DD-MM-YYYY..DD-MM-YYYY]\n"
                "  solvarin-db cook DIR --have NAME... [--staple NAME...]\n"
                "  solvarin-db export DIR TITLE...\n"
                "  solvarin-db import DIR FILE\n"

@@ -321,6 +321,62 @@ OnDisk OwnRecipeOnDisk(const TKolekcja& k, const ProgramFolder& folder, std::siz
     return OnDisk::Removed;
 }
 
+NewWords OwnWords(const TKolekcja& k) {
+    const DatabaseContent content = OwnContent(k);
+    return {content.jednostki, content.skladniki};
+}
+
+namespace {
+
+void RequireOwnWord(const std::vector<TSlwJednostka>& units, const std::vector<TSlwSkladnik>& names,
+                    bool unit, std::size_t index) {
+    if (index >= (unit ? units.size() : names.size()))
+        throw Error("Tego s\u0142owa nie ma w Twoim s\u0142owniku.");
+}
+
+} // namespace
+
+void CorrectOwnWord(TKolekcja& k, const ProgramFolder& folder, bool unit, std::size_t index,
+                    const TSlwJednostka& forms) {
+    DatabaseContent content = OwnContent(k);
+    RequireOwnWord(content.jednostki, content.skladniki, unit, index);
+    const std::string& nazwa =
+        unit ? content.jednostki[index].nazwa : content.skladniki[index].nazwa;
+    if (AsciiUpper(forms.nazwa) != AsciiUpper(nazwa))
+        throw Error("Poprawiane formy nale\u017C\u0105 do innego s\u0142owa.");
+    TSlwJednostka entry = forms;
+    entry.nazwa = nazwa;
+    const TSlwSkladnik name{entry.nazwa, entry.m_lp, entry.m_lm, entry.d_lm, entry.d_lp};
+    const std::optional<StorageProblem> problem =
+        unit ? FindUnstorable(entry, "Jednostka") : FindUnstorable(name, "Sk\u0142adnik");
+    if (problem)
+        throw UnstorableError(*problem);
+    if (unit)
+        content.jednostki[index] = entry;
+    else
+        content.skladniki[index] = name;
+    Save(k, folder, content);
+    if (unit)
+        k.slwJednostki.Correct(k.wlasne.jednostki + index, entry);
+    else
+        k.slwSkladniki.Correct(k.wlasne.skladniki + index, name);
+}
+
+void RemoveOwnWord(TKolekcja& k, const ProgramFolder& folder, bool unit, std::size_t index) {
+    DatabaseContent content = OwnContent(k);
+    RequireOwnWord(content.jednostki, content.skladniki, unit, index);
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    if (unit)
+        content.jednostki.erase(content.jednostki.begin() + at);
+    else
+        content.skladniki.erase(content.skladniki.begin() + at);
+    Save(k, folder, content);
+    if (unit)
+        k.slwJednostki.RemoveAt(k.wlasne.jednostki + index);
+    else
+        k.slwSkladniki.RemoveAt(k.wlasne.skladniki + index);
+}
+
 bool TitleTaken(const TKolekcja& k, std::string_view tytul, std::size_t except) {
     for (std::size_t i = 0; i < k.przepisy.size(); ++i)
         if (i != except && k.przepisy[i].tytul == tytul)

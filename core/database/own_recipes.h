@@ -102,6 +102,21 @@ std::size_t ImportOwnRecipesFile(TKolekcja& kolekcja, const ProgramFolder& folde
                                  const std::filesystem::path& file,
                                  std::filesystem::path* kept = nullptr);
 
+// The dictionary entries of the own file (the cook's own words), in order.
+NewWords OwnWords(const TKolekcja& kolekcja);
+
+// Gives the cook's own word at `index` of OwnWords (its units or its ingredients, as `unit`
+// says) the forms of `forms` (its name kept), in the file first. Throws Error when there is no
+// such word or `forms` names another, UnstorableError or FileError, and then nothing has
+// changed.
+void CorrectOwnWord(TKolekcja& kolekcja, const ProgramFolder& folder, bool unit, std::size_t index,
+                    const TSlwJednostka& forms);
+
+// Removes the cook's own word at `index` of OwnWords, in the file first; recipes that use it
+// then show the word as stored. Throws Error when there is no such word, or FileError, and then
+// nothing has changed.
+void RemoveOwnWord(TKolekcja& kolekcja, const ProgramFolder& folder, bool unit, std::size_t index);
+
 // The positions of the own recipes, in order: what "every own recipe" exports.
 std::vector<std::size_t> OwnRecipePositions(const TKolekcja& kolekcja);
 

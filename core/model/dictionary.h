@@ -50,6 +50,27 @@ public:
             entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(size), entries_.end());
     }
 
+    // Puts `entry`'s forms on the entry at `at` when its name is that entry's under the ASCII
+    // rule; false (nothing changed) otherwise or when there is no such entry.
+    bool Correct(std::size_t at, const Entry& entry) {
+        if (at >= entries_.size() || AsciiUpper(entry.nazwa) != AsciiUpper(entries_[at].nazwa))
+            return false;
+        const std::string nazwa = entries_[at].nazwa;
+        entries_[at] = entry;
+        entries_[at].nazwa = nazwa;
+        return true;
+    }
+
+    // Removes the entry at `at` (the later ones move one place up); nothing when there is none.
+    void RemoveAt(std::size_t at) {
+        if (at >= entries_.size())
+            return;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+        index_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            index_.emplace(AsciiUpper(entries_[i].nazwa), i);
+    }
+
     // Entries in reading order.
     const std::vector<Entry>& entries() const { return entries_; }
     std::size_t size() const { return entries_.size(); }

@@ -86,6 +86,8 @@ public:
     std::filesystem::path FavouritesFile() const;
     // The ingredients ticked as at hand: UserFile("spizarnia.txt").
     std::filesystem::path PantryFile() const { return UserFile("spizarnia.txt"); }
+    // The ticks of the last merged shopping list: UserFile("zakupy.txt").
+    std::filesystem::path ShoppingTicksFile() const { return UserFile("zakupy.txt"); }
     // The staples the ranking of recipes ignores: UserFile("podstawowe.txt").
     std::filesystem::path StaplesFile() const { return UserFile("podstawowe.txt"); }
     // The single-instance lock, beside what it protects: portable katalog/solvarin.lock,

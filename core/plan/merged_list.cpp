@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/kitchen/line_kitchen_amount.h"
 #include "core/text/polish_order.h"
@@ -193,11 +194,33 @@ MergedList MergeShoppingList(std::span<const PlannedRecipe> plan) {
     return list;
 }
 
-std::string MergedTable(const MergedList& list, const TKolekcja& dicts, bool kitchen) {
+namespace {
+
+std::string Table(const std::vector<MergedLine>& lines, const TKolekcja& dicts, bool kitchen) {
     std::string table = "<table>";
-    for (const MergedLine& line : list.lines)
+    for (const MergedLine& line : lines)
         table += Row(line, dicts, kitchen);
     return table + "</table>";
+}
+
+} // namespace
+
+std::string MergedTable(const MergedList& list, const TKolekcja& dicts, bool kitchen) {
+    return Table(list.lines, dicts, kitchen);
+}
+
+std::string AtHomeTable(const MergedList& list, const TKolekcja& dicts, bool kitchen) {
+    return Table(list.atHome, dicts, kitchen);
+}
+
+void SetApartAtHome(MergedList& list, const std::vector<std::string>& pantry) {
+    std::unordered_set<std::string> keys;
+    for (const std::string& name : pantry)
+        keys.insert(AsciiUpper(name));
+    std::vector<MergedLine> toBuy;
+    for (MergedLine& line : list.lines)
+        (keys.count(AsciiUpper(line.nazwa)) ? list.atHome : toBuy).push_back(std::move(line));
+    list.lines = std::move(toBuy);
 }
 
 } // namespace solvarin

@@ -42,6 +42,8 @@ struct MergedList {
     // Titles of planned recipes without ingredient lines (their ingredients are in the
     // description), in plan order, each once.
     std::vector<std::string> withoutLines;
+    // Lines of ingredients the cook has at home (SetApartAtHome), in the same order.
+    std::vector<MergedLine> atHome;
 };
 
 // Scales every line of every planned recipe by portions / porcje (1 when porcje is zero;
@@ -53,6 +55,10 @@ struct MergedList {
 // elsewhere and make it listed once otherwise. A sum that would leave 64 bits is not formed:
 // the amount stays a total of its own on the same line.
 MergedList MergeShoppingList(std::span<const PlannedRecipe> plan);
+
+// Moves the lines whose ingredient is among `pantry` (names compared under the ASCII rule, as
+// the dictionary compares them) from `lines` to `atHome`, keeping their order and amounts.
+void SetApartAtHome(MergedList& list, const std::vector<std::string>& pantry);
 
 // The unit a family's total `inBase` (counted in the family's counting unit) is written in:
 // `onlyUnit` when every summed line was written in that one unit; otherwise the largest unit
@@ -69,5 +75,8 @@ std::string_view BestUnit(const UnitFamily& family, const TIlosc& inBase,
 // cebuli"), the ingredient's form following the last total. With `kitchen` every total is
 // first turned into the amount a cook measures (KitchenAmount), after the summing.
 std::string MergedTable(const MergedList& list, const TKolekcja& dicts, bool kitchen = false);
+
+// The same table of the lines the cook has at home.
+std::string AtHomeTable(const MergedList& list, const TKolekcja& dicts, bool kitchen = false);
 
 } // namespace solvarin

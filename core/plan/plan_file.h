@@ -1,5 +1,6 @@
 #pragma once
-// The meal plan the cook keeps: recipes by title with their portions, in a small text file.
+// The meal plan the cook keeps: recipes by title with their portions, each on a day and at a
+// meal when the cook placed it, in a small text file.
 
 #include <filesystem>
 #include <string>
@@ -15,11 +16,18 @@ namespace solvarin {
 constexpr int kPlanPortionsMin = static_cast<int>(kPortionsBoxMin);
 constexpr int kPlanPortionsMax = static_cast<int>(kPortionsBoxMax);
 
+// The meal of a day an entry is planned for; None when the cook gave only the day.
+enum class Meal { None, Sniadanie, Obiad, Kolacja };
+
 // One entry of the plan. Entries name their recipe by title, so a plan survives changes of
 // the collection; an entry whose title no recipe has is kept, shown and skipped.
+// Invariant (of a plan read or given ids): ids are unique within the plan.
 struct PlanEntry {
     std::string tytul; // Windows-1250, as the recipe's title
     int porcje = kPlanPortionsMin;
+    int dzien = 0;             // whole days as TDateTime counts them; 0 = not placed on a day
+    Meal posilek = Meal::None; // only meaningful with a day
+    std::string id = {};       // made once (GivePlanIds) and kept by every save; empty = none yet
     friend bool operator==(const PlanEntry&, const PlanEntry&) = default;
 };
 
@@ -38,12 +46,20 @@ private:
 // Whether a title can be kept in a one-title-a-line file: no CR, no LF, not empty.
 bool IsStorableTitle(std::string_view tytul);
 
-// The file's text: one "PORTIONS<TAB>TITLE" line per entry, CR LF. Titles that are not
-// storable are left out (the plan never takes them in).
+// The meal's word in the file and on screen ("śniadanie", "obiad", "kolacja", Windows-1250);
+// empty for None.
+std::string_view MealWord(Meal meal);
+
+// The file's text, one line per entry, CR LF: an entry without day, meal and id as
+// "PORTIONS<TAB>TITLE" (the list form older plans were written in), any other as
+// "@ID<TAB>DD-MM-YYYY<TAB>MEAL<TAB>PORTIONS<TAB>TITLE" with an empty field for no day or no
+// meal. Titles that are not storable are left out (the plan never takes them in).
 std::string PlanText(const std::vector<PlanEntry>& plan);
 
-// The entries of a plan text; empty lines are skipped. Throws PlanFileError (with `path`)
-// at the first line that is no "PORTIONS<TAB>TITLE" with portions in range.
+// The entries of a plan text in either line form; empty lines are skipped; an id met a second
+// time is dropped from the later entry so ids stay unique. Throws PlanFileError (with `path`)
+// at the first line of neither form, with portions out of range, a day that is no date, a
+// meal word not known or an id with a tab.
 std::vector<PlanEntry> ParsePlan(std::string_view text, const std::filesystem::path& path);
 
 // The plan in the file; empty when the file does not exist. Throws FileError when it exists

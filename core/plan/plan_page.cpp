@@ -3,6 +3,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "core/plan/shopping_ticks.h"
 #include "core/render/page_rules.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
@@ -10,6 +11,8 @@
 namespace solvarin {
 
 namespace {
+
+constexpr std::string_view kAtHome = "{w_domu}";
 
 std::string Joined(const std::vector<std::string>& titles) {
     std::string text;
@@ -63,13 +66,20 @@ TDateTime LocalToday() {
 }
 
 std::string MergedListPage(std::string_view templ, std::string_view title, const ResolvedPlan& plan,
-                           const TKolekcja& dicts, bool kitchen) {
+                           const TKolekcja& dicts, bool kitchen,
+                           const std::vector<std::string>& pantry) {
     std::string recipes;
     for (const PlannedRecipe& p : plan.recipes)
         recipes +=
             "<tr><td>" + p.recipe->tytul + "</td><td>" + std::to_string(p.portions) + "</td></tr>";
-    const MergedList merged = MergeShoppingList(plan.recipes);
+    MergedList merged = MergeShoppingList(plan.recipes);
     std::string page = ReplaceAll(templ, "{title}", title);
+    if (page.find(kAtHome) != std::string::npos) {
+        SetApartAtHome(merged, pantry);
+        page = merged.atHome.empty()
+                   ? RemoveRow(page, kAtHome)
+                   : ReplaceAll(page, kAtHome, AtHomeTable(merged, dicts, kitchen));
+    }
     page = ReplaceAll(page, "{przepisy}", recipes);
     page = ReplaceAll(page, "{skladniki}", MergedTable(merged, dicts, kitchen));
     page = FillRow(page, "{bez_skladnikow}", merged.withoutLines);
@@ -77,7 +87,8 @@ std::string MergedListPage(std::string_view templ, std::string_view title, const
 }
 
 std::string StoreMergedList(const ProgramFolder& folder, const ResolvedPlan& plan,
-                            const TKolekcja& dicts, TDateTime date, bool kitchen) {
+                            const TKolekcja& dicts, TDateTime date, bool kitchen,
+                            const std::vector<std::string>& pantry) {
     const std::string templ = ReadTextFile(folder.MergedListTemplate());
     const std::string base = MergedListTitle(date);
     std::string title = base;
@@ -85,7 +96,9 @@ std::string StoreMergedList(const ProgramFolder& folder, const ResolvedPlan& pla
     for (int n = 2; std::filesystem::exists(folder.NotesDir() / Cp1250ToUtf8(title), ec); ++n)
         title = base + " (" + std::to_string(n) + ")";
     const std::string name = Cp1250ToUtf8(title);
-    WriteTextFile(folder.NotesDir() / name, MergedListPage(templ, title, plan, dicts, kitchen));
+    WriteTextFile(folder.NotesDir() / name,
+                  MergedListPage(templ, title, plan, dicts, kitchen, pantry));
+    SaveShoppingTicks(folder.ShoppingTicksFile(), {name, {}});
     return name;
 }
 

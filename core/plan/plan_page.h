@@ -34,14 +34,19 @@ TDateTime LocalToday();
 // PORTIONS</td></tr>" row per planned recipe), "{skladniki}" (MergedTable) and
 // "{bez_skladnikow}" / "{pominiete}" (the titles without ingredient lines / not found,
 // joined by ", ") filled; the row of either of the last two is removed when it has no title.
-// `kitchen`: the totals written as kitchen amounts (MergedTable).
+// `kitchen`: the totals written as kitchen amounts (MergedTable). When the template has a
+// "{w_domu}" row, the lines of ingredients in `pantry` are set apart into it (AtHomeTable)
+// and the row is removed when there are none; a template without it lists them with the rest.
 std::string MergedListPage(std::string_view templ, std::string_view title, const ResolvedPlan& plan,
-                           const TKolekcja& dicts, bool kitchen = false);
+                           const TKolekcja& dicts, bool kitchen = false,
+                           const std::vector<std::string>& pantry = {});
 
 // Reads data/szablon_lista.html and writes the page into the notebook as the title for
 // `date`, with " (2)", " (3)" ... appended when that entry exists; returns the entry's name as
-// the notebook list shows it. Throws FileError (template, write).
+// the notebook list shows it. The ticks of the earlier list are dropped: the file of ticks then
+// names the new list with none. Throws FileError (template, write).
 std::string StoreMergedList(const ProgramFolder& folder, const ResolvedPlan& plan,
-                            const TKolekcja& dicts, TDateTime date, bool kitchen = false);
+                            const TKolekcja& dicts, TDateTime date, bool kitchen = false,
+                            const std::vector<std::string>& pantry = {});
 
 } // namespace solvarin

@@ -1,5 +1,7 @@
 #include "core/render/form_proposal.h"
 
+#include <optional>
+
 #include "core/words/word_forms.h"
 
 namespace solvarin {
@@ -20,19 +22,27 @@ std::size_t CommonStart(std::string_view a, std::string_view b) {
     return n;
 }
 
+// An ending shorter than this says little about how a word inflects ("r" of "cukier" and
+// "skyr").
+constexpr std::size_t kSureEnding = 2;
+
 // The form `form` of the known word `known`, carried over to `word`: the part of `known` that
-// the form changes is replaced on `word` the same way.
-std::string CarryOver(std::string_view known, std::string_view form, std::string_view word) {
+// the form changes is replaced on `word` the same way. Empty when the part changed is longer
+// than `shared`, the ending both words have: the change would reach into letters the words
+// do not share.
+std::optional<std::string> CarryOver(std::string_view known, std::string_view form,
+                                     std::string_view word, std::size_t shared) {
     if (form.empty())
-        return {};
+        return std::string();
     const std::size_t kept = CommonStart(known, form);
     const std::size_t cut = known.size() - kept;
-    if (cut > word.size())
-        return std::string(word);
+    if (cut > shared || cut >= word.size())
+        return std::nullopt;
     return std::string(word.substr(0, word.size() - cut)) + std::string(form.substr(kept));
 }
 
-template <class Entry> Entry Propose(const Dictionary<Entry>& dictionary, std::string_view nazwa) {
+template <class Entry>
+FormsProposal<Entry> Propose(const Dictionary<Entry>& dictionary, std::string_view nazwa) {
     const Entry* best = nullptr;
     std::size_t bestEnding = 0;
     for (const Entry& e : dictionary.entries()) {
@@ -43,22 +53,33 @@ template <class Entry> Entry Propose(const Dictionary<Entry>& dictionary, std::s
         }
     }
     const std::string word(nazwa);
-    if (!best)
-        return Entry{word, word, word, word, word};
+    const FormsProposal<Entry> unsure{Entry{word, word, word, word, word}, false};
+    if (!best || bestEnding < kSureEnding)
+        return unsure;
     // The known word's own name may be an abbreviation ("g" for gram); its nominative singular
     // is the word the forms were made from.
     const std::string& known = best->m_lp.empty() ? best->nazwa : best->m_lp;
-    return Entry{word, CarryOver(known, best->m_lp, word), CarryOver(known, best->m_lm, word),
-                 CarryOver(known, best->d_lm, word), CarryOver(known, best->d_lp, word)};
+    FormsProposal<Entry> proposal{Entry{word, {}, {}, {}, {}}, true};
+    std::string* forms[] = {&proposal.forms.m_lp, &proposal.forms.m_lm, &proposal.forms.d_lm,
+                            &proposal.forms.d_lp};
+    const std::string* from[] = {&best->m_lp, &best->m_lm, &best->d_lm, &best->d_lp};
+    for (std::size_t i = 0; i < 4; ++i) {
+        std::optional<std::string> carried = CarryOver(known, *from[i], word, bestEnding);
+        if (!carried)
+            return unsure;
+        *forms[i] = std::move(*carried);
+    }
+    return proposal;
 }
 
 } // namespace
 
-TSlwJednostka ProposeUnitForms(const TKolekcja& kolekcja, std::string_view nazwa) {
+FormsProposal<TSlwJednostka> ProposeUnitForms(const TKolekcja& kolekcja, std::string_view nazwa) {
     return Propose(kolekcja.slwJednostki, nazwa);
 }
 
-TSlwSkladnik ProposeIngredientForms(const TKolekcja& kolekcja, std::string_view nazwa) {
+FormsProposal<TSlwSkladnik> ProposeIngredientForms(const TKolekcja& kolekcja,
+                                                   std::string_view nazwa) {
     return Propose(kolekcja.slwSkladniki, nazwa);
 }
 

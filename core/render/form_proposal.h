@@ -10,12 +10,22 @@
 
 namespace solvarin {
 
+// Four forms proposed for a new word, and whether the rule stands behind them.
+template <class Entry> struct FormsProposal {
+    Entry forms;
+    // False when the forms are the word itself, unchanged, for the cook to check every one.
+    bool sure = false;
+};
+
 // The four forms of a new word, from the entry whose name shares the longest ending with it
 // (the first such entry in dictionary order): each form of that entry with its changed ending
 // put on the new word ("filiżanka" after "szklanka": filiżanka, filiżanki, filiżanek,
-// filiżanki). The word itself four times when no entry shares an ending.
-TSlwJednostka ProposeUnitForms(const TKolekcja& kolekcja, std::string_view nazwa);
-TSlwSkladnik ProposeIngredientForms(const TKolekcja& kolekcja, std::string_view nazwa);
+// filiżanki). Sure only when the words share an ending of two letters or more and every
+// change lies within it; otherwise ("skyr" after "cukier" would give "sry") the word itself
+// four times, not sure.
+FormsProposal<TSlwJednostka> ProposeUnitForms(const TKolekcja& kolekcja, std::string_view nazwa);
+FormsProposal<TSlwSkladnik> ProposeIngredientForms(const TKolekcja& kolekcja,
+                                                   std::string_view nazwa);
 
 // The quantities a preview shows a line at: 1, 2, 5 and 1/2.
 std::array<TIlosc, 4> PreviewQuantities();

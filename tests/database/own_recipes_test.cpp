@@ -3,6 +3,8 @@
 
 #include "core/database/own_recipes.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/database/database_loader.h"
@@ -99,6 +101,67 @@ TEST_F(OwnRecipesTest, AddedRecipesAndWordsAreThereAfterARestart) {
     const std::vector<CategoryEntry> list = BuildCategoryList(k_);
     EXPECT_EQ(list.back().caption, kOwnRecipesCaption);
     EXPECT_EQ(FillRecipeList(k_, kOwnRecipesPicture, ""), (std::vector<std::size_t>{1, 2}));
+}
+
+// The cook's own words are corrected or removed in the file first and stay so after a restart;
+// a word that is not the cook's, or forms of another word, change nothing.
+TEST_F(OwnRecipesTest, OwnWordsAreCorrectedAndRemovedForGood) {
+    NewWords words;
+    words.jednostki.push_back({"kubek", "kubek", "kubek", "kubek", "kubek"});
+    words.skladniki.push_back({"skyr", "skyr", "sry", "sru", "sru"});
+    words.skladniki.push_back({"tofu", "tofu", "tofu", "tofu", "tofu"});
+    AddOwnRecipe(k_, folder_, Recipe("Jaglanka", "kubek", "skyr"), words);
+    ASSERT_EQ(OwnWords(k_).jednostki.size(), 1u);
+    ASSERT_EQ(OwnWords(k_).skladniki.size(), 2u);
+
+    CorrectOwnWord(k_, folder_, true, 0, {"KUBEK", "kubek", "kubki", "kubków", "kubka"});
+    CorrectOwnWord(k_, folder_, false, 0, {"skyr", "skyr", "skyry", "skyrów", "skyru"});
+    RemoveOwnWord(k_, folder_, false, 1);
+    EXPECT_EQ(k_.slwSkladniki.FindExact("tofu"), nullptr);
+    EXPECT_EQ(k_.slwSkladniki.FindExact("skyr")->d_lp, "skyru");
+    const std::string saved = ReadFileBytes(folder_.OwnRecipesFile());
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } refused[] = {
+        {"a unit past the own ones", [this] { RemoveOwnWord(k_, folder_, true, 1); }},
+        {"an ingredient past the own ones",
+         [this] {
+             CorrectOwnWord(k_, folder_, false, 1, {"skyr", "a", "b", "c", "d"});
+         }},
+        {"forms of another word",
+         [this] {
+             CorrectOwnWord(k_, folder_, true, 0, {"szt.", "a", "b", "c", "d"});
+         }},
+        {"forms the file cannot hold",
+         [this] {
+             CorrectOwnWord(k_, folder_, true, 0, {"kubek", "a\"'", "b", "c", "d"});
+         }},
+    };
+    for (const auto& r : refused) {
+        EXPECT_THROW(r.change(), Error) << r.what;
+        EXPECT_EQ(ReadFileBytes(folder_.OwnRecipesFile()), saved) << r.what;
+    }
+    EXPECT_EQ(k_.slwJednostki.FindExact("kubek")->m_lm, "kubki");
+
+    Restart();
+    EXPECT_EQ(k_.slwJednostki.FindExact("kubek")->d_lm, "kubków");
+    EXPECT_EQ(k_.slwJednostki.FindExact("kubek")->nazwa, "kubek");
+    EXPECT_EQ(k_.slwSkladniki.FindExact("skyr")->m_lm, "skyry");
+    EXPECT_EQ(k_.slwSkladniki.FindExact("tofu"), nullptr);
+    EXPECT_EQ(k_.slwJednostki.FindExact("szt.")->m_lp, "sztuka");
+    EXPECT_EQ(OwnWords(k_).skladniki.size(), 1u);
+    ASSERT_EQ(k_.przepisy.size(), 2u) << "the recipe that used the word stays";
+}
+
+// Without an own file there are no own words to change.
+TEST_F(OwnRecipesTest, WithoutOwnWordsNothingCanBeCorrected) {
+    EXPECT_TRUE(OwnWords(k_).jednostki.empty());
+    EXPECT_THROW(CorrectOwnWord(k_, folder_, true, 0, {"szt.", "a", "b", "c", "d"}), Error);
+    EXPECT_THROW(RemoveOwnWord(k_, folder_, true, 0), Error);
+    EXPECT_EQ(k_.slwJednostki.FindExact("szt.")->m_lp, "sztuka");
+    EXPECT_FALSE(std::filesystem::exists(folder_.OwnRecipesFile()));
 }
 
 TEST_F(OwnRecipesTest, ReplaceAndRemoveKeepThePreviousVersionAsTheBackup) {

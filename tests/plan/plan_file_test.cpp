@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "core/model/date_time.h"
 #include "core/text/damaged_copy.h"
 #include "plan_fixtures.h"
 #include "tests/support/temp_folder.h"
@@ -34,6 +35,60 @@ TEST(PlanFile, MissingFileIsAnEmptyPlanAndAnEmptyPlanIsAnEmptyFile) {
 TEST(PlanFile, AnyLineBreakAndEmptyLinesRead) {
     EXPECT_EQ(ParsePlan("2\tA\n\n3\tB\r4\tC", "p"),
               (std::vector<PlanEntry>{{"A", 2}, {"B", 3}, {"C", 4}}));
+}
+
+// Entries placed on a day, at a meal or given an id are written in the day form; the others
+// keep the list form, so a plan that never had days is written as before.
+TEST(PlanFile, DaysMealsAndIdsRoundTripBesideTheListForm) {
+    TempFolder dir;
+    TDateTime d = 0;
+    ASSERT_TRUE(TryParseDate("05-01-2027", d));
+    const int day = static_cast<int>(d);
+    const std::vector<PlanEntry> plan = {{W("Żurek"), 4, day, Meal::Sniadanie, "a1"},
+                                         {"A\tB", 2, day, Meal::None, "b2"},
+                                         {"Bigos", 6},
+                                         {"Pierogi", 3, 0, Meal::None, "c3"},
+                                         {"Kasza", 1, day + 1, Meal::Kolacja},
+                                         {"Zupa", 2, day, Meal::Obiad, "d4"}};
+    SavePlan(dir.folder().PlanFile(), plan);
+    EXPECT_EQ(TempFolder::Read(dir.folder().PlanFile()),
+              W("@a1\t05-01-2027\tśniadanie\t4\tŻurek\r\n@b2\t05-01-2027\t\t2\tA\tB\r\n"
+                "6\tBigos\r\n@c3\t\t\t3\tPierogi\r\n@\t06-01-2027\tkolacja\t1\tKasza\r\n"
+                "@d4\t05-01-2027\tobiad\t2\tZupa\r\n"));
+    EXPECT_EQ(LoadPlan(dir.folder().PlanFile()), plan);
+}
+
+TEST(PlanFile, ARepeatedIdIsDroppedFromTheLaterEntry) {
+    const std::vector<PlanEntry> plan = ParsePlan("@x\t\t\t2\tA\n@x\t\t\t3\tB\n@y\t\t\t4\tC", "p");
+    ASSERT_EQ(plan.size(), 3u);
+    EXPECT_EQ(plan[0].id, "x");
+    EXPECT_EQ(plan[1].id, "");
+    EXPECT_EQ(plan[2].id, "y");
+}
+
+TEST(PlanFile, DamagedDayLinesNameTheirLine) {
+    const char* const cases[] = {
+        "@x\t05-01-2027\tobiad\t2",
+        "@x\t05-01-2027\tobiad\t2\t",
+        "@x\t31-02-2027\t\t2\tA",
+        "@x\tjutro\t\t2\tA",
+        "@x\t05-01-2027\tpodwieczorek\t2\tA",
+        "@x\t05-01-2027\tObiad\t2\tA",
+        "@x\t\t\t0\tA",
+        "@x\t\t\t1001\tA",
+        "@x\t\t\tdwa\tA",
+        "@x\t\t2\tA",
+        "@",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        try {
+            ParsePlan(std::string("1\tA\r\n") + text, "/x/plan.txt");
+            ADD_FAILURE() << "no error";
+        } catch (const PlanFileError& e) {
+            EXPECT_EQ(e.line(), 2);
+        }
+    }
 }
 
 TEST(PlanFile, DamagedTextNamesItsLine) {

@@ -49,6 +49,24 @@ TEST(MergedListPage, FillsEveryPlaceholderAndDropsEmptyRows) {
               "|<table><tr><td>1</td><td>szt.</td><td>jajka</td></tr></table>\n\n\n");
 }
 
+// What the cook has at home is shown apart, with its amount, not dropped; a template without
+// the row lists it with the rest.
+TEST(MergedListPage, PantryItemsShownApartNotDropped) {
+    TKolekcja k = Collection();
+    k.przepisy.push_back(Recipe("Placki", "2", {L("1", "szt.", "jajko"), L("200", "g", "mąka")}));
+    const ResolvedPlan plan = ResolvePlan({{"Placki", 4}}, k);
+    const std::string templ = std::string(kTemplate) + "<tr><td>{w_domu}</td></tr>\n";
+    EXPECT_EQ(MergedListPage(templ, "T", plan, k, false, {"JAJKO", "sól"}),
+              W("T|<tr><td>Placki</td><td>4</td></tr>"
+                "|<table><tr><td>400</td><td>g</td><td>mąki</td></tr></table>\n\n\n"
+                "<tr><td><table><tr><td>2</td><td>szt.</td><td>jajek</td></tr></table></td></tr>"
+                "\n"));
+    EXPECT_EQ(MergedListPage(templ, "T", plan, k, false, {}),
+              MergedListPage(kTemplate, "T", plan, k, false, {}) + "\n");
+    EXPECT_EQ(MergedListPage(kTemplate, "T", plan, k, false, {"jajko"}),
+              MergedListPage(kTemplate, "T", plan, k, false, {}));
+}
+
 TEST(MergedListTitle, DateAsTheNotebookWritesIt) {
     TDateTime d = 0;
     ASSERT_TRUE(TryEncodeDate(2026, 3, 5, d));

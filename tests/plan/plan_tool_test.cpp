@@ -112,6 +112,68 @@ TEST_F(PlanTool, ShoppingPlanSaysWhichPortionsLimitIsBroken) {
     }
 }
 
+// A stored plan: the entries of the chosen days only, the week of --date by default; an entry
+// written before plans had days counts as planned on the date; a recipe gone from the
+// collection is named on the page, not an error.
+TEST_F(PlanTool, ShoppingPlanFromAStoredPlanTakesTheChosenDays) {
+    const std::filesystem::path plan = dir_.root() / "plan.txt";
+    test::TempFolder::Write(plan, W("@a\t04-01-2027\tobiad\t2\tNaleśniki\r\n"
+                                    "@b\t10-01-2027\t\t3\tRacuchy\r\n"
+                                    "@c\t11-01-2027\tkolacja\t4\tPierogi ruskie\r\n"
+                                    "8\tPlacki ziemniaczane\r\n"
+                                    "@d\t05-01-2027\t\t1\tBigos\r\n"));
+    const auto recipes = [this, &plan](const std::string& more) {
+        const ToolRun run =
+            Tool("shopping-plan", "--date 06-01-2027 --plan '" + plan.string() + "' " + more);
+        EXPECT_EQ(run.status, 0) << more;
+        std::string listed;
+        for (const char* title : {"Naleśniki", "Racuchy", "Pierogi ruskie", "Placki ziemniaczane"})
+            if (run.out.find(W(std::string("<tr><td>") + title + "</td>")) != std::string::npos)
+                listed += std::string(title) + ";";
+        const bool gone = run.out.find("<b>Bigos</b>") != std::string::npos;
+        return listed + (gone ? "gone Bigos" : "");
+    };
+    EXPECT_EQ(recipes(""), "Naleśniki;Racuchy;Placki ziemniaczane;gone Bigos");
+    EXPECT_EQ(recipes("--days 10-01-2027..11-01-2027"), "Racuchy;Pierogi ruskie;");
+    EXPECT_EQ(recipes("--days 07-01-2027..09-01-2027"), "");
+    EXPECT_EQ(recipes("--days 06-01-2027..06-01-2027"), "Placki ziemniaczane;");
+    // The page of a stored plan is the page of the same entries named on the command line.
+    EXPECT_EQ(Tool("shopping-plan",
+                   "--date 06-01-2027 --plan '" + plan.string() + "' --days 10-01-2027..11-01-2027")
+                  .out,
+              Tool("shopping-plan", "--date 06-01-2027 'Racuchy=3' 'Pierogi ruskie=4'").out);
+}
+
+TEST_F(PlanTool, ShoppingPlanRefusesAStoredPlanItCannotUse) {
+    const std::filesystem::path plan = dir_.root() / "plan.txt";
+    const std::filesystem::path damaged = dir_.root() / "zly.txt";
+    test::TempFolder::Write(plan, "2\tRacuchy\r\n");
+    test::TempFolder::Write(damaged, "2\tRacuchy\r\n@x\tjutro\t\t2\tRacuchy\r\n");
+    const std::string p = "--plan '" + plan.string() + "' ";
+    struct Case {
+        std::string args;
+        int status;
+    };
+    const Case cases[] = {
+        {p, 0},
+        {p + "--days 01-01-2027..31-12-2027", 0},
+        {"--plan", 2},
+        {p + "--days", 2},
+        {p + "--days 10-01-2027..04-01-2027", 2},
+        {p + "--days 04-01-2027", 2},
+        {p + "'Racuchy=2'", 2},
+        {"--days 04-01-2027..10-01-2027 'Racuchy=2'", 2},
+        {"--plan '" + (dir_.root() / "brak.txt").string() + "'", 0},
+        {"--plan '" + damaged.string() + "'", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Tool("shopping-plan", c.args).status, c.status) << c.args;
+    const test::Result said =
+        test::RunShell(std::string("'") + SOLVARIN_DB + "' shopping-plan '" + dir_.root().string() +
+                       "' --plan '" + damaged.string() + "' 2>&1");
+    EXPECT_NE(said.out.find("jest uszkodzony (wiersz 2)"), std::string::npos) << said.out;
+}
+
 TEST_F(PlanTool, CookRanksByMissingIngredientsStaplesIgnored) {
     const ToolRun run = Tool("cook", "--have mąka jajko mleko");
     EXPECT_EQ(run.status, 0);

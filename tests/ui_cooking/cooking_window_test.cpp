@@ -14,6 +14,7 @@
 
 #include "core/text/text.h"
 #include "tests/render/fixtures.h"
+#include "ui/cooking/cooking_look.h"
 
 namespace solvarin {
 namespace {
@@ -49,6 +50,7 @@ struct CookingWindowTest : testing::Test {
     TPrzepis recipe;
     std::int64_t ms = 0;
     int asked = 0;
+    int sounds = 0;
     bool leaveAnswer = false;
     std::unique_ptr<CookingWindow> window;
 
@@ -67,6 +69,8 @@ struct CookingWindowTest : testing::Test {
             return leaveAnswer;
         };
         options.keepScreenAwake = false;
+        options.sound = [this] { ++sounds; };
+        options.dark = false;
         window = std::make_unique<CookingWindow>(recipe, dicts, options);
         window->resize(1000, 700);
         window->show();
@@ -76,6 +80,18 @@ struct CookingWindowTest : testing::Test {
     QString StepText() const { return window->findChild<QLabel*>("StepText")->text(); }
     void Key(Qt::Key key) { QTest::keyClick(window.get(), key); }
     void ClickAt(int x) { QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(x, 350)); }
+    QLabel* Alarm() const { return window->findChild<QLabel*>("TimerAlarm"); }
+    QPushButton* Button(const char* name) const {
+        auto* b = window->findChild<QPushButton*>(name);
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    // The first timer of the first step started and run to its end.
+    void RingFirstTimer() {
+        Key(Qt::Key_1);
+        ms += 120'000;
+        window->RefreshTimers();
+    }
 };
 
 TEST_F(CookingWindowTest, KeysAndClickHalvesMoveBetweenStepsWithinTheEnds) {
@@ -214,6 +230,163 @@ TEST_F(CookingWindowTest, TheRecipeIsNotChanged) {
     EXPECT_EQ(recipe.docelowa.Written(), "8");
     EXPECT_EQ(recipe.skladniki[0].ilosc.Written(), "1 1/2");
     EXPECT_EQ(recipe.opis.size(), 3u);
+}
+
+// An ended timer is not a badge in a corner: a band across the middle of the window, in type
+// read from across the kitchen, names the step's words and the time, and flashes.
+TEST_F(CookingWindowTest, AnEndedTimerFillsTheWindowWithItsWordsAndTime) {
+    Key(Qt::Key_1);
+    ms += 60'000;
+    window->RefreshTimers();
+    EXPECT_FALSE(Alarm()->isVisible()) << "nothing to say while it counts down";
+    ms += 60'000;
+    window->RefreshTimers();
+    ASSERT_TRUE(Alarm()->isVisible());
+    QTextDocument said;
+    said.setHtml(Alarm()->text());
+    EXPECT_TRUE(said.toPlainText().contains("KONIEC: krok 1: 2 minuty"))
+        << said.toPlainText().toStdString();
+    EXPECT_TRUE(said.toPlainText().contains("2:00")) << said.toPlainText().toStdString();
+    const QRect band = Alarm()->geometry();
+    EXPECT_EQ(band.width(), window->width());
+    EXPECT_GE(band.height(), window->height() / 3);
+    EXPECT_TRUE(window->rect().contains(band));
+    EXPECT_GE(Alarm()->font().pixelSize(), window->height() / 12);
+    const QString lit = Alarm()->styleSheet();
+    window->RefreshTimers();
+    window->RefreshTimers();
+    EXPECT_NE(Alarm()->styleSheet(), lit) << "the band flashes";
+}
+
+// The chime sounds when the timer ends and again every two seconds until the cook answers by
+// any key or a touch anywhere; the answer only silences, it does not turn a step.
+TEST_F(CookingWindowTest, TheChimeRepeatsUntilAKeyOrATouchWhichOnlySilences) {
+    struct Answer {
+        const char* name;
+        std::function<void(CookingWindowTest&)> give;
+    };
+    const Answer answers[] = {
+        {"Space", [](CookingWindowTest& t) { t.Key(Qt::Key_Space); }},
+        {"a letter", [](CookingWindowTest& t) { t.Key(Qt::Key_A); }},
+        {"Escape", [](CookingWindowTest& t) { t.Key(Qt::Key_Escape); }},
+        {"a touch on the band",
+         [](CookingWindowTest& t) {
+             QTest::mouseClick(t.Alarm(), Qt::LeftButton, {}, t.Alarm()->rect().center());
+         }},
+        {"a touch on the right half", [](CookingWindowTest& t) { t.ClickAt(900); }},
+    };
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(a.name);
+        sounds = 0;
+        RingFirstTimer();
+        EXPECT_EQ(sounds, 1);
+        for (int tick = 0; tick < 16; ++tick)
+            window->RefreshTimers();
+        EXPECT_EQ(sounds, 3) << "every eight ticks of a quarter second";
+        a.give(*this);
+        EXPECT_FALSE(Alarm()->isVisible());
+        EXPECT_TRUE(window->Timers().Timers().empty());
+        EXPECT_EQ(Counter(), "krok 1 z 3");
+        EXPECT_TRUE(window->isVisible());
+        for (int tick = 0; tick < 16; ++tick)
+            window->RefreshTimers();
+        EXPECT_EQ(sounds, 3);
+    }
+}
+
+// Floury hands: large buttons go back and forward within the ends, and Zakończ leaves (asking
+// while a timer runs, as Esc does).
+TEST_F(CookingWindowTest, LargeButtonsTurnStepsAndFinish) {
+    QPushButton* back = Button("Wstecz");
+    QPushButton* forward = Button("Dalej");
+    QPushButton* finish = Button("Zakoncz");
+    for (QPushButton* b : {back, forward, finish}) {
+        EXPECT_GE(b->height(), window->height() / 14) << b->objectName().toStdString();
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << "Space belongs to the window";
+    }
+    EXPECT_EQ(finish->text(), "Zakończ");
+    EXPECT_FALSE(back->isEnabled());
+    forward->click();
+    EXPECT_EQ(Counter(), "krok 2 z 3");
+    EXPECT_TRUE(back->isEnabled());
+    forward->click();
+    EXPECT_EQ(Counter(), "krok 3 z 3");
+    EXPECT_FALSE(forward->isEnabled());
+    back->click();
+    EXPECT_EQ(Counter(), "krok 2 z 3");
+    back->click();
+    Button("StepTimer1")->click();
+    finish->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window->isVisible());
+    leaveAnswer = true;
+    finish->click();
+    EXPECT_FALSE(window->isVisible());
+}
+
+// The portions the amounts are for, with the word Polish needs after "na".
+TEST(CookingWindowPortions, ShownWithTheirWordOrNotAtAll) {
+    struct Case {
+        const char* porcje;
+        const char* docelowa;
+        const char* shown; // empty: no caption
+    };
+    const Case cases[] = {
+        {"4", "8", "na 8 porcji"},
+        {"4", "", "na 4 porcje"},
+        {"4", "1", "na 1 porcję"},
+        {"4", "22", "na 22 porcje"},
+        {"4", "12", "na 12 porcji"},
+        {"2", "1 1/2", "na 1 1/2 porcji"},
+        {"", "", ""},
+    };
+    const TKolekcja dicts = test::Dictionaries();
+    for (const Case& c : cases) {
+        TPrzepis recipe;
+        recipe.tytul = "Zupa";
+        recipe.porcje = ParseIlosc(c.porcje);
+        recipe.docelowa = ParseIlosc(c.docelowa);
+        CookingWindow::Options options;
+        options.keepScreenAwake = false;
+        CookingWindow window(recipe, dicts, options);
+        window.show();
+        const auto* portions = window.findChild<QLabel*>("Portions");
+        ASSERT_NE(portions, nullptr);
+        EXPECT_EQ(portions->isVisible(), *c.shown != 0) << c.docelowa;
+        if (*c.shown) {
+            EXPECT_EQ(portions->text().toStdString(), c.shown);
+        }
+    }
+}
+
+// Both looks of the window are its own and read at a glance: every colour pair reaches 7:1,
+// the window is drawn in them, the step's amounts take the look's colour, and the button
+// switches between them.
+TEST_F(CookingWindowTest, TheLightAndTheDarkLookAreHighContrastAndSwitch) {
+    for (const CookingLook* look : {&LightCookingLook(), &DarkCookingLook()}) {
+        EXPECT_GE(ContrastRatio(look->text, look->background), 7.0);
+        EXPECT_GE(ContrastRatio(look->amount, look->background), 7.0);
+        EXPECT_GE(ContrastRatio(look->buttonText, look->button), 7.0);
+        EXPECT_GE(ContrastRatio(look->alarmText, look->alarm), 7.0);
+        EXPECT_GE(ContrastRatio(look->alarmOtherText, look->alarmOther), 7.0);
+    }
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::white, Qt::black), 21.0);
+    const auto corner = [this] { return window->grab().toImage().pixelColor(3, 3); };
+    EXPECT_FALSE(window->Dark());
+    EXPECT_EQ(corner(), LightCookingLook().background);
+    EXPECT_TRUE(StepText().contains(LightCookingLook().amount.name())) << StepText().toStdString();
+    Button("Wyglad")->click();
+    EXPECT_TRUE(window->Dark());
+    EXPECT_EQ(corner(), DarkCookingLook().background);
+    EXPECT_TRUE(StepText().contains(DarkCookingLook().amount.name())) << StepText().toStdString();
+    EXPECT_EQ(Counter(), "krok 1 z 3") << "the button is no step";
+    EXPECT_EQ(MissingGlyphs(*window).toStdString(), "");
+}
+
+// The sign that the screen is kept awake shows only while it is (the bus tests show it lit).
+TEST_F(CookingWindowTest, NoAwakeSignWhenTheScreenIsNotKeptAwake) {
+    ASSERT_FALSE(window->ScreenKeptAwake());
+    EXPECT_FALSE(window->findChild<QLabel*>("AwakeSign")->isVisible());
 }
 
 // A laptop's screen and a long recipe: eighteen ingredient lines with notes and a step that

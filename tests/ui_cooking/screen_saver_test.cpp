@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
 
@@ -76,6 +77,9 @@ TEST_F(ScreenSaverTest, CookingInhibitsOnceWithTheProgramsNameAndReleasesThatCoo
     QTest::keyClick(window.get(), Qt::Key_F11);
     ASSERT_NE(Cooking(), nullptr);
     EXPECT_TRUE(Cooking()->ScreenKeptAwake());
+    const auto* sign = Cooking()->findChild<QLabel*>(QStringLiteral("AwakeSign"));
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->isVisible()) << "the cook sees that the screen stays on";
     QTest::keyClick(Cooking(), Qt::Key_Space);
     QStringList calls = Calls();
     ASSERT_EQ(calls.size(), 1) << calls.join(u'\n').toStdString();
@@ -96,6 +100,7 @@ TEST_F(ScreenSaverTest, WithoutTheServiceCookingOpensAndNothingIsSaid) {
     QTest::keyClick(window.get(), Qt::Key_F11);
     ASSERT_NE(Cooking(), nullptr);
     EXPECT_FALSE(Cooking()->ScreenKeptAwake());
+    EXPECT_FALSE(Cooking()->findChild<QLabel*>(QStringLiteral("AwakeSign"))->isVisible());
     EXPECT_EQ(Cooking()->StepCount(), 1);
     Leave();
     EXPECT_TRUE(desktop->messages.empty());

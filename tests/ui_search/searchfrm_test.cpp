@@ -177,7 +177,7 @@ TEST(SearchfrmStart, TextsHintsAndStates) {
         EXPECT_EQ(Find<QAbstractButton>(dialog, t.name)->text().toStdString(), t.text) << t.name;
     const Text kGroups[] = {
         {"GroupBox2", " Kategorie "},    {"GroupBox1", " Składniki "},
-        {"GroupBox3", " Tervina "},      {"GroupBox7", " Czas przygotowania "},
+        {"GroupBox3", " Kuchnia "},      {"GroupBox7", " Czas przygotowania "},
         {"GroupBox6", " Kaloryczność "}, {"GroupBox4", " Ocena "},
         {"GroupBox8", " Data wpisu "},   {"GroupBox9", " Zdjęcia "},
     };

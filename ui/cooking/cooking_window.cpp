@@ -16,7 +16,9 @@
 #include "core/render/page_rules.h"
 #include "core/text/markup_text.h"
 #include "core/text/text.h"
+#include "core/words/word_forms.h"
 #include "ui/common/cp1250_text.h"
+#include "ui/cooking/cooking_look.h"
 #include "ui/cooking/screen_inhibitor.h"
 #include "ui/cooking/wrap_layout.h"
 #include "ui/music/chime.h"
@@ -26,6 +28,24 @@ namespace solvarin {
 namespace {
 
 constexpr int kTickMs = 250;
+// The chime sounds again every two seconds while a timer rings untouched.
+constexpr int kChimeEveryTicks = 8;
+// Stands for the amount's colour in a step's words until the look is known.
+const QString kAmountColour = QStringLiteral("#amountcolour");
+
+// "na 1 porcję", "na 2 porcje", "na 5 porcji", "na 1 1/2 porcji"; empty without portions.
+QString PortionsCaption(const TPrzepis& recipe) {
+    TIlosc portions = recipe.docelowa.IsZero() ? recipe.porcje : recipe.docelowa;
+    if (portions.IsZero())
+        return {};
+    const std::optional<NumeralForm> form = NumeralFormFor(portions.ToFloat());
+    const char* word = !form                        ? "porcji"
+                       : *form == NumeralForm::m_lp ? "porcj\u0119"
+                       : *form == NumeralForm::m_lm ? "porcje"
+                                                    : "porcji";
+    return QStringLiteral("na %1 %2")
+        .arg(QString::fromStdString(portions.Written()), QString::fromUtf8(word));
+}
 
 bool AskInBox(QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, QStringLiteral("Pytanie:"), question,
@@ -78,9 +98,7 @@ CookingWindow::CookingWindow(const TPrzepis& recipe, const TKolekcja& dicts, Opt
     strip_->hide();
     outer->addWidget(strip_);
 
-    title_ = new QLabel(FromCp1250(recipe.tytul), this);
-    title_->setWordWrap(true);
-    outer->addWidget(title_);
+    outer->addWidget(BuildHeader(recipe));
 
     auto* body = new QHBoxLayout;
     ingredients_ = new QLabel(IngredientsHtml(recipe, dicts, options_.measures), this);
@@ -111,7 +129,18 @@ CookingWindow::CookingWindow(const TPrzepis& recipe, const TKolekcja& dicts, Opt
                                       "Esc: koniec gotowania"),
                        this);
     hint_->setObjectName(QStringLiteral("Hint"));
+    hint_->setWordWrap(true);
+    outer->addWidget(BuildButtons());
     outer->addWidget(hint_);
+
+    // Over everything else, across the window, while a timer rings.
+    alarm_ = new QLabel(this);
+    alarm_->setObjectName(QStringLiteral("TimerAlarm"));
+    alarm_->setTextFormat(Qt::RichText);
+    alarm_->setAlignment(Qt::AlignCenter);
+    alarm_->setWordWrap(true);
+    alarm_->setAutoFillBackground(true);
+    alarm_->hide();
 
     tick_ = new QTimer(this);
     tick_->setInterval(kTickMs);
@@ -120,8 +149,66 @@ CookingWindow::CookingWindow(const TPrzepis& recipe, const TKolekcja& dicts, Opt
     if (options_.keepScreenAwake)
         inhibitor_ =
             std::make_unique<ScreenInhibitor>(QStringLiteral("Gotowanie wed\u0142ug przepisu"));
-    ShowStep();
+    awake_->setVisible(ScreenKeptAwake());
+    dark_ = options_.dark.value_or(palette().color(QPalette::Window).lightness() < 128);
+    ApplyLook();
     UpdateFonts();
+}
+
+QWidget* CookingWindow::BuildHeader(const TPrzepis& recipe) {
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    title_ = new QLabel(FromCp1250(recipe.tytul), header);
+    title_->setObjectName(QStringLiteral("Title"));
+    title_->setWordWrap(true);
+    row->addWidget(title_, 1);
+    portions_ = new QLabel(PortionsCaption(recipe), header);
+    portions_->setObjectName(QStringLiteral("Portions"));
+    portions_->setVisible(!portions_->text().isEmpty());
+    row->addWidget(portions_);
+    awake_ = new QLabel(QStringLiteral("\u2600 ekran nie zga\u015Bnie"), header);
+    awake_->setObjectName(QStringLiteral("AwakeSign"));
+    awake_->setToolTip(QStringLiteral("Wygaszacz ekranu czeka, dop\u00F3ki gotujesz."));
+    row->addWidget(awake_);
+    return header;
+}
+
+QWidget* CookingWindow::BuildButtons() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("Buttons"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto add = [bar, row](const char* name, const QString& text) {
+        QPushButton* b = FlatButton(text, bar);
+        b->setObjectName(QString::fromLatin1(name));
+        row->addWidget(b);
+        return b;
+    };
+    back_ = add("Wstecz", QStringLiteral("\u25C0 Wstecz"));
+    forward_ = add("Dalej", QStringLiteral("Dalej \u25B6"));
+    row->addStretch(1);
+    lookButton_ = add("Wyglad", QString());
+    finish_ = add("Zakoncz", QStringLiteral("Zako\u0144cz"));
+    connect(back_, &QPushButton::clicked, this, &CookingWindow::PreviousStep);
+    connect(forward_, &QPushButton::clicked, this, &CookingWindow::NextStep);
+    connect(finish_, &QPushButton::clicked, this, &QWidget::close);
+    connect(lookButton_, &QPushButton::clicked, this, [this] { SetDark(!dark_); });
+    return bar;
+}
+
+void CookingWindow::SetDark(bool dark) {
+    dark_ = dark;
+    ApplyLook();
+}
+
+void CookingWindow::ApplyLook() {
+    setStyleSheet(CookingStyleSheet(dark_ ? DarkCookingLook() : LightCookingLook()));
+    lookButton_->setText(dark_ ? QStringLiteral("Jasny") : QStringLiteral("Ciemny"));
+    lookButton_->setToolTip(dark_ ? QStringLiteral("Jasne t\u0142o, ciemne litery")
+                                  : QStringLiteral("Ciemne t\u0142o, jasne litery"));
+    // The step's amounts take the look's colour.
+    ShowStep();
 }
 
 CookingWindow::~CookingWindow() = default;
@@ -144,7 +231,8 @@ void CookingWindow::BuildSteps(const TPrzepis& recipe, const TKolekcja& dicts, M
                          QStringLiteral("</b>");
             if (!p.amount.empty())
                 // The number and its unit never end up on two lines.
-                step.html += QStringLiteral(" <span style=\"color:#8a4b00\">(") +
+                step.html += QStringLiteral(" <span style=\"color:") + kAmountColour +
+                             QStringLiteral("\">(") +
                              Escaped(p.amount).replace(u' ', QChar(0x00A0)) +
                              QStringLiteral(")</span>");
             pos = m.begin + m.length;
@@ -192,6 +280,8 @@ void CookingWindow::ShowStep() {
         delete item->widget();
         delete item;
     }
+    back_->setEnabled(step_ > 0);
+    forward_->setEnabled(step_ + 1 < StepCount());
     if (steps_.empty()) {
         counter_->setText(QStringLiteral("brak krok\u00F3w"));
         stepText_->setText(QStringLiteral("Ten przepis nie ma opisu przygotowania."));
@@ -200,7 +290,8 @@ void CookingWindow::ShowStep() {
     }
     const Step& step = steps_[static_cast<std::size_t>(step_)];
     counter_->setText(QStringLiteral("krok %1 z %2").arg(step_ + 1).arg(steps_.size()));
-    stepText_->setText(step.html);
+    const CookingLook& look = dark_ ? DarkCookingLook() : LightCookingLook();
+    stepText_->setText(QString(step.html).replace(kAmountColour, look.amount.name()));
     std::size_t timed = 0;
     for (const StepPause& pause : step.durations) {
         const FoundDuration& d = pause.duration;
@@ -283,6 +374,8 @@ void CookingWindow::RebuildStrip() {
             continue;
         auto* button = FlatButton(QString(), strip_);
         button->setObjectName(QStringLiteral("RunningTimer%1").arg(t.id));
+        // A styled window does not hand its children's fonts down; the strip's type is given.
+        button->setFont(strip_->font());
         const int id = t.id;
         connect(button, &QPushButton::clicked, this, [this, id] {
             const bool ringing = timers_.RemainingSeconds(id) == 0;
@@ -302,15 +395,13 @@ void CookingWindow::RebuildStrip() {
 
 void CookingWindow::RefreshTimers() {
     const std::vector<int> rang = timers_.Update();
-    if (!rang.empty()) {
-        if (!chime_) {
-            chime_ = std::make_unique<Chime>();
-            chime_->Load(options_.chime);
-        }
-        chime_->Play();
+    if (!rang.empty() || (timers_.AnyRinging() && ++sinceChime_ >= kChimeEveryTicks)) {
+        PlaySound();
+        sinceChime_ = 0;
     }
     ++flash_;
     const bool lit = (flash_ / 2) % 2 == 0;
+    RefreshAlarm(lit);
     for (const CookingTimers::Timer& t : timers_.Timers()) {
         QPushButton* button = stripButtons_[t.id];
         if (button == nullptr)
@@ -332,6 +423,58 @@ void CookingWindow::RefreshTimers() {
     }
 }
 
+void CookingWindow::PlaySound() {
+    if (options_.sound) {
+        options_.sound();
+        return;
+    }
+    if (!chime_) {
+        chime_ = std::make_unique<Chime>();
+        chime_->Load(options_.chime);
+    }
+    chime_->Play();
+}
+
+void CookingWindow::RefreshAlarm(bool lit) {
+    QString html;
+    for (const CookingTimers::Timer& t : timers_.Timers()) {
+        if (!t.ringing)
+            continue;
+        html += QStringLiteral("<p><b>\u266A KONIEC: %1</b><br>minutnik %2</p>")
+                    .arg(QString::fromStdString(t.label).toHtmlEscaped(),
+                         QString::fromStdString(CountdownText(t.seconds)));
+    }
+    if (html.isEmpty()) {
+        alarm_->hide();
+        return;
+    }
+    html += QStringLiteral("<p style=\"font-size:small\">Dotknij ekranu albo naci\u015Bnij "
+                           "klawisz, \u017Ceby wyciszy\u0107.</p>");
+    if (alarm_->text() != html)
+        alarm_->setText(html);
+    const CookingLook& look = dark_ ? DarkCookingLook() : LightCookingLook();
+    alarm_->setStyleSheet(QStringLiteral("#TimerAlarm { background: %1; color: %2; "
+                                         "border: 6px solid %2; }")
+                              .arg((lit ? look.alarm : look.alarmOther).name(),
+                                   (lit ? look.alarmText : look.alarmOtherText).name()));
+    if (!alarm_->isVisible()) {
+        PlaceAlarm();
+        alarm_->show();
+        alarm_->raise();
+    }
+}
+
+void CookingWindow::PlaceAlarm() {
+    if (alarm_ == nullptr)
+        return;
+    // The middle of the window, edge to edge: seen from across the kitchen.
+    const int h = std::max(height() * 2 / 5, 120);
+    alarm_->setGeometry(0, (height() - h) / 2, width(), h);
+    QFont f = alarm_->font();
+    f.setPixelSize(std::max(height() / 12, 16));
+    alarm_->setFont(f);
+}
+
 void CookingWindow::SilenceRinging() {
     std::vector<int> ringing;
     for (const CookingTimers::Timer& t : timers_.Timers())
@@ -343,6 +486,11 @@ void CookingWindow::SilenceRinging() {
 }
 
 void CookingWindow::keyPressEvent(QKeyEvent* event) {
+    // While a timer rings, the first key only silences it.
+    if (timers_.AnyRinging()) {
+        SilenceRinging();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Right:
@@ -372,6 +520,10 @@ void CookingWindow::keyPressEvent(QKeyEvent* event) {
 void CookingWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
+    if (timers_.AnyRinging()) {
+        SilenceRinging();
+        return;
+    }
     if (event->position().x() < width() / 2.0)
         PreviousStep();
     else
@@ -399,6 +551,7 @@ void CookingWindow::closeEvent(QCloseEvent* event) {
 void CookingWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     UpdateFonts();
+    PlaceAlarm();
 }
 
 void CookingWindow::UpdateFonts() {
@@ -415,6 +568,14 @@ void CookingWindow::UpdateFonts() {
     sized(counter_, h / 30, false);
     sized(stepText_, h / 17, false);
     sized(hint_, h / 50, false);
+    sized(portions_, h / 26, true);
+    sized(awake_, h / 50, false);
+    // Targets for a knuckle or an elbow, not a fingertip.
+    for (QPushButton* b : {back_, forward_, finish_}) {
+        sized(b, h / 22, true);
+        b->setMinimumSize(h / 4, h / 12);
+    }
+    sized(lookButton_, h / 40, false);
     sized(strip_, h / 34, true);
     for (QObject* child : strip_->children())
         if (auto* w = qobject_cast<QWidget*>(child))

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ class WrapLayout;
 // The full-screen "Gotuj" window. It reads the recipe once, when it opens, and never changes
 // the recipe, the page file or the notebook. Keys: Space, Right, Page Down forward; Left,
 // Page Up back; 1-9 start the step's timers; Enter silences the timers that ring; Esc leaves.
-// A click on the right half goes forward, on the left half back.
+// A click on the right half goes forward, on the left half back; large buttons do the same.
+// While a timer rings a flashing band across the window names it and the chime repeats; any
+// key or touch then only silences it.
 class CookingWindow : public QWidget {
     Q_OBJECT
 
@@ -42,6 +45,10 @@ public:
         // stopping a running timer); true for yes. A message box of its own when empty.
         std::function<bool(QWidget* window, const QString& question)> ask;
         bool keepScreenAwake = true;
+        // Plays the timer's sound once; the chime file's sound when empty.
+        std::function<void()> sound;
+        // The dark look or the light one; the desktop's (its window colour) when not given.
+        std::optional<bool> dark;
     };
 
     // The window on the recipe at its chosen portions; not yet shown.
@@ -64,6 +71,9 @@ public:
     const CookingTimers& Timers() const { return timers_; }
     // Whether the screen saver was told to wait.
     bool ScreenKeptAwake() const;
+    // Whether the dark look is shown; switches between the looks (as its button does).
+    bool Dark() const { return dark_; }
+    void SetDark(bool dark);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -86,6 +96,12 @@ private:
     void UpdateFonts();
     QString DurationWords(const Step& step, const FoundDuration& d) const;
     bool Ask(const QString& question);
+    QWidget* BuildHeader(const TPrzepis& recipe);
+    QWidget* BuildButtons();
+    void ApplyLook();
+    void RefreshAlarm(bool lit);
+    void PlaySound();
+    void PlaceAlarm();
 
     Options options_;
     std::vector<Step> steps_;
@@ -93,6 +109,8 @@ private:
     CookingTimers timers_;
     std::map<int, QPushButton*> stripButtons_;
     int flash_ = 0;
+    int sinceChime_ = 0; // ticks since the chime last sounded for a ringing timer
+    bool dark_ = false;
     std::unique_ptr<Chime> chime_;
     std::unique_ptr<ScreenInhibitor> inhibitor_;
 
@@ -105,6 +123,13 @@ private:
     QWidget* durationRow_ = nullptr;
     WrapLayout* durationLayout_ = nullptr;
     QLabel* hint_ = nullptr;
+    QLabel* portions_ = nullptr;
+    QLabel* awake_ = nullptr;
+    QLabel* alarm_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* forward_ = nullptr;
+    QPushButton* finish_ = nullptr;
+    QPushButton* lookButton_ = nullptr;
     QTimer* tick_ = nullptr;
 };
 

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "core/search/category_list.h"
 #include "core/search/search.h"
+#include "core/text/polish_order.h"
 #include "core/text/system_reason.h"
 #include "ui/common/cp1250_text.h"
 #include "ui/common/window_geometry.h"
@@ -104,7 +106,9 @@ TEdytorFrm::TEdytorFrm(EdytorSetup setup, QWidget* parent)
     }());
     ui_->Kuchnia->addItems(FromCp1250List(lists.cuisines));
     ui_->Ocena->addItems(FromCp1250List(lists.ratings));
-    ui_->NowaKategoria->addItems(FromCp1250List(lists.categories));
+    std::vector<std::string> categories = lists.categories;
+    std::sort(categories.begin(), categories.end(), PolishLess);
+    ui_->NowaKategoria->addItems(FromCp1250List(categories));
     ui_->NowaKategoria->setCurrentIndex(-1);
 
     connect(ui_->Przyciski->button(QDialogButtonBox::Save), &QPushButton::clicked, this,
@@ -214,6 +218,7 @@ void TEdytorFrm::CheckQuantityCell(QTableWidgetItem* item) {
     const QSignalBlocker quiet(ui_->Skladniki);
     item->setBackground(problem.empty() ? QBrush() : QBrush(kFaultColour));
     item->setToolTip(FromUtf8(problem));
+    shownProblem_.reset();
     ui_->Komunikat->setText(problem.empty()
                                 ? QString()
                                 : FromUtf8("Składnik " + std::to_string(item->row() + 1) +
@@ -268,6 +273,8 @@ void TEdytorFrm::DodajKategorieClick() {
             return;
     ui_->Kategorie->addItem(name);
     ui_->NowaKategoria->setEditText(QString());
+    if (shownProblem_ == FormField::Kategorie)
+        ClearProblem();
 }
 
 void TEdytorFrm::UsunKategorieClick() {
@@ -305,8 +312,14 @@ bool TEdytorFrm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void TEdytorFrm::ClearProblem() {
+    ui_->Komunikat->clear();
+    shownProblem_.reset();
+}
+
 void TEdytorFrm::ShowProblem(const FormProblem& problem) {
     ui_->Komunikat->setText(FromUtf8(problem.message));
+    shownProblem_ = problem.field;
     switch (problem.field) {
     case FormField::Tytul:
         ui_->Tytul->setFocus();
@@ -378,6 +391,7 @@ void TEdytorFrm::PrzyciskiSave() {
     }
     for (const MissingWord& word : result.missing) {
         if (!AskForms(word, result.przepis)) {
+            shownProblem_.reset();
             ui_->Komunikat->setText(
                 (word.unit ? QStringLiteral("Jednostka") : QStringLiteral("Składnik")) +
                 QStringLiteral(" „") + FromCp1250(word.nazwa) +
@@ -385,7 +399,7 @@ void TEdytorFrm::PrzyciskiSave() {
             return;
         }
     }
-    ui_->Komunikat->clear();
+    ClearProblem();
     // Forms given for a word the cook has since taken out of the table are not kept.
     NewWords used;
     for (const TSkladnik& s : result.przepis.skladniki) {

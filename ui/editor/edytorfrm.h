@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/database/own_recipes.h"
@@ -86,6 +87,7 @@ private:
     void MoveRow(int from, int to);
     void CheckQuantityCell(QTableWidgetItem* item);
     void ShowProblem(const solvarin::FormProblem& problem);
+    void ClearProblem();
     bool AskForms(const solvarin::MissingWord& word, const solvarin::TPrzepis& recipe);
     QStringList Names(bool units) const;
 
@@ -94,4 +96,6 @@ private:
     solvarin::NewWords words_;
     // The fields as shown at opening, to tell whether anything was typed since.
     solvarin::RecipeForm opened_;
+    // The field of the problem the line shows from the last save, if any.
+    std::optional<solvarin::FormField> shownProblem_;
 };

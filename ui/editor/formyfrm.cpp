@@ -26,11 +26,15 @@ TFormyFrm::TFormyFrm(const TKolekcja& kolekcja, const TSkladnik& line, bool unit
         QStringLiteral(" Podaj jej formy po liczbach 1, 2, 5 i 1/2; propozycja pochodzi od słowa o "
                        "podobnej końcówce."));
     TSlwJednostka proposal;
+    bool sure = false;
     if (unit) {
-        proposal = ProposeUnitForms(kolekcja, word);
+        const FormsProposal<TSlwJednostka> p = ProposeUnitForms(kolekcja, word);
+        proposal = p.forms;
+        sure = p.sure;
     } else {
-        const TSlwSkladnik s = ProposeIngredientForms(kolekcja, word);
-        proposal = {s.nazwa, s.m_lp, s.m_lm, s.d_lm, s.d_lp};
+        const FormsProposal<TSlwSkladnik> p = ProposeIngredientForms(kolekcja, word);
+        proposal = {p.forms.nazwa, p.forms.m_lp, p.forms.m_lm, p.forms.d_lm, p.forms.d_lp};
+        sure = p.sure;
     }
     ui_->Mlp->setText(FromCp1250(proposal.m_lp));
     ui_->Mlm->setText(FromCp1250(proposal.m_lm));
@@ -38,6 +42,8 @@ TFormyFrm::TFormyFrm(const TKolekcja& kolekcja, const TSkladnik& line, bool unit
     ui_->Dlp->setText(FromCp1250(proposal.d_lp));
     for (QLineEdit* edit : {ui_->Mlp, ui_->Mlm, ui_->Dlm, ui_->Dlp})
         connect(edit, &QLineEdit::textChanged, this, &TFormyFrm::UpdatePreview);
+    if (!sure)
+        MarkEveryField(unit);
     connect(ui_->Przyciski, &QDialogButtonBox::accepted, this, &TFormyFrm::PrzyciskiAccepted);
     connect(ui_->Przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
     UpdatePreview();
@@ -45,6 +51,32 @@ TFormyFrm::TFormyFrm(const TKolekcja& kolekcja, const TSkladnik& line, bool unit
 }
 
 TFormyFrm::~TFormyFrm() = default;
+
+void TFormyFrm::MarkEveryField(bool unit) {
+    ui_->Naglowek->setText(
+        ui_->Naglowek->text() +
+        (unit ? QStringLiteral(" Żadna znana jednostka nie podpowiada jej form: wpisano samo "
+                               "słowo, sprawdź każdą formę.")
+              : QStringLiteral(" Żaden znany składnik nie podpowiada jego form: wpisano samo "
+                               "słowo, sprawdź każdą formę.")));
+    for (QLineEdit* edit : {ui_->Mlp, ui_->Mlm, ui_->Dlm, ui_->Dlp}) {
+        edit->setStyleSheet(QStringLiteral("background: #fbe9a8;"));
+        edit->setToolTip(QStringLiteral("Sprawdź tę formę"));
+        // The cook's own typing is the check: the mark goes with it.
+        connect(edit, &QLineEdit::textEdited, edit, [edit] {
+            edit->setStyleSheet(QString());
+            edit->setToolTip(QString());
+        });
+    }
+}
+
+QStringList TFormyFrm::FieldsToCheck() const {
+    QStringList marked;
+    for (const QLineEdit* edit : {ui_->Mlp, ui_->Mlm, ui_->Dlm, ui_->Dlp})
+        if (!edit->styleSheet().isEmpty())
+            marked << edit->objectName();
+    return marked;
+}
 
 TSlwJednostka TFormyFrm::Entry() const {
     const std::string& word = unit_ ? line_.jednostka : line_.nazwa;

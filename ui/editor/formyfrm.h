@@ -2,6 +2,7 @@
 // The four forms of a new unit or ingredient name, proposed and previewed at 1, 2, 5 and 1/2.
 
 #include <QDialog>
+#include <QStringList>
 #include <memory>
 
 #include "core/database/own_recipes.h"
@@ -26,11 +27,15 @@ public:
     solvarin::TSlwSkladnik Ingredient() const;
     // The preview's four lines.
     QString Preview() const;
+    // The boxes marked for the cook to check (the proposal is the word itself), by object
+    // name; a box loses its mark once typed in.
+    QStringList FieldsToCheck() const;
     // OK: taken only when every form is filled, fits Windows-1250 and can be stored.
     void PrzyciskiAccepted();
 
 private:
     void UpdatePreview();
+    void MarkEveryField(bool unit);
     solvarin::TSlwJednostka Entry() const;
 
     std::unique_ptr<Ui::FormyFrm> ui_;
