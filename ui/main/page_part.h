@@ -67,8 +67,9 @@ public:
     // Why the page file does not hold the current recipe's page, or nullopt when it does.
     std::optional<QString> PageFileProblem() const;
 
-    // Writes the comment box for the current recipe (an emptied box deletes its file); false,
-    // the reason shown, when a written comment could not be kept.
+    // Writes the comment box for the current recipe (an emptied box deletes its file) when the
+    // cook changed it here since it was read or written; false, the reason shown, when a
+    // written comment could not be kept.
     bool SaveCurrentComment();
     // "&Twój komentarz": shows or hides the comment box.
     void SpeedButton7Click();
@@ -96,6 +97,12 @@ private:
     // another recipe's page, so nothing may copy or save it.
     std::optional<QString> pageFileError_;
     bool settingPortionsBox_ = false;
+    // The comment box's text as read from (or last written to) the comment of this title.
+    struct CommentShown {
+        std::string title;
+        QString text;
+    };
+    std::optional<CommentShown> commentShown_;
 };
 
 } // namespace solvarin
