@@ -34,10 +34,16 @@ protected:
                                      Recipe("Bigos", "4", Category("Obiady")) + "</przepisy>");
         SaveOwnRecipe("Moja zupa");
     }
-    // `solvarin-db import` of a file of one recipe in the category Zupy, run to its end.
-    void ImportWithTheTool(const std::string& tytul) {
-        WriteFile("nowy.xml", "<MelvaroExpress><przepisy>" + Recipe(tytul, "2", Category("Zupy")) +
+    // A database file of one recipe in the category Zupy, as an export writes it.
+    void WriteExport(const std::string& tytul) {
+        WriteFile("nowy.xml", "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
+                              "<MelvaroExpress><przepisy>" +
+                                  Recipe(tytul, "2", Category("Zupy")) +
                                   "</przepisy></MelvaroExpress>");
+    }
+    // `solvarin-db import` of WriteExport's file, run to its end.
+    void ImportWithTheTool(const std::string& tytul) {
+        WriteExport(tytul);
         const Result r = Db("import '" + root.string() + "' '" + Path("nowy.xml").string() + "'");
         ASSERT_EQ(r.out, "added\t1\n");
     }
@@ -113,9 +119,7 @@ TEST_F(TwoWritersWindowTest, TheWindowSavingWhileTheToolImportsKeepsBoth) {
         ImportOwnRecipes(k, folder, many);
     }
     Start();
-    WriteFile("nowy.xml", "<MelvaroExpress><przepisy>" +
-                              Recipe("Zupa z narzędzia", "2", Category("Zupy")) +
-                              "</przepisy></MelvaroExpress>");
+    WriteExport("Zupa z narzędzia");
     Result imported;
     std::thread tool([&] {
         imported = Db("import '" + root.string() + "' '" + Path("nowy.xml").string() + "'");
