@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <algorithm>
 #include <thread>
@@ -35,11 +36,10 @@ protected:
         SaveOwnRecipe("Moja zupa");
     }
     // A database file of one recipe in the category Zupy, as an export writes it.
-    void WriteExport(const std::string& tytul) {
-        WriteFile("nowy.xml", "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
-                              "<MelvaroExpress><przepisy>" +
-                                  Recipe(tytul, "2", Category("Zupy")) +
-                                  "</przepisy></MelvaroExpress>");
+    void WriteExport(const std::string& tytul, const std::string& file = "nowy.xml") {
+        WriteFile(file, "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
+                        "<MelvaroExpress><przepisy>" +
+                            Recipe(tytul, "2", Category("Zupy")) + "</przepisy></MelvaroExpress>");
     }
     // `solvarin-db import` of WriteExport's file, run to its end.
     void ImportWithTheTool(const std::string& tytul) {
@@ -168,6 +168,45 @@ TEST_F(TwoWritersWindowTest, AnImportMadeOutsideIsListedAndTheCooksPlaceKept) {
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return PageText().contains(QStringLiteral("dwa razy dłużej")); }, kWaitMs));
     EXPECT_EQ(SelectedRecipe(), QStringLiteral("Moja zupa"));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+// The window's import lands after what the tool imported before the window looked: the recipe
+// shown is the one the window added.
+TEST_F(TwoWritersWindowTest, TheWindowsImportShowsTheRecipeItAddedAfterTheTools) {
+    Start();
+    ImportWithTheTool("Zupa z narzędzia");
+    WriteExport("Zupa z eksportu", "eksport.xml");
+    desktop->openName = QString::fromStdString(Path("eksport.xml").string());
+    window->Importujprzepis1Click();
+    EXPECT_EQ(OwnTitlesInTheFile(),
+              (std::vector<std::string>{"Moja zupa", "Zupa z narzędzia", "Zupa z eksportu"}));
+    EXPECT_EQ(SelectedRecipe(), QStringLiteral("Zupa z eksportu"));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("Zupa z eksportu")));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+// The portions the cook chose for the shown recipe are the window's own: they stay when the
+// file is read again, also when the other program changed that recipe.
+TEST_F(TwoWritersWindowTest, TheChosenPortionsStayWhenTheFileIsReadAgain) {
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    auto* spin = Find<QSpinBox>("SpinEdit1");
+    spin->setValue(6);
+    const std::string chosenRow = "<tr><td>Wybrana liczba porcji:</td><td>6</td></tr>";
+    ASSERT_NE(ReadFile("data/temp.html").find(chosenRow), std::string::npos);
+    ImportWithTheTool("Zupa z narzędzia");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RecipeCaptions().size() == 2; }, kWaitMs));
+    ChangeOutside([](TKolekcja& k, const ProgramFolder& f) {
+        TPrzepis r = k.przepisy[k.FirstOwnRecipe()];
+        r.opis = {Utf8ToCp1250("Gotuj dwa razy dłużej.")};
+        ReplaceOwnRecipe(k, f, k.FirstOwnRecipe(), r);
+    });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return PageText().contains(QStringLiteral("dwa razy dłużej")); }, kWaitMs));
+    EXPECT_NE(ReadFile("data/temp.html").find(chosenRow), std::string::npos);
+    EXPECT_EQ(spin->value(), 6);
     EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
 }
 

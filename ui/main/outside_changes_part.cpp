@@ -49,7 +49,14 @@ void OutsideChangesPart::Watch() {
 
 void OutsideChangesPart::CooksFilesChanged() {
     if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(kRetryMs, this, &OutsideChangesPart::CooksFilesChanged);
+        // One wait at a time, however many changes come while the dialog is open.
+        if (!waiting_) {
+            waiting_ = true;
+            QTimer::singleShot(kRetryMs, this, [this] {
+                waiting_ = false;
+                CooksFilesChanged();
+            });
+        }
         return;
     }
     messages_.Guarded([this] {

@@ -53,6 +53,7 @@ private:
     const ProgramFolder& katalog_;
     WindowMessages& messages_;
     CooksFilesWatcher* watcher_ = nullptr;
+    bool waiting_ = false; // for a modal dialog to close
 };
 
 } // namespace solvarin
