@@ -270,6 +270,29 @@ TEST_F(TwoWritersWindowTest, ThePlanAndFavouritesSavedOutsideAreShownAndKept) {
     EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
 }
 
+// With the favourites chosen, a favourite added outside joins the list and the recipe shown
+// stays the chosen row.
+TEST_F(TwoWritersWindowTest, AFavouriteAddedOutsideJoinsTheChosenListAndTheRecipeStaysChosen) {
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    window->Ulubiony1Click();
+    SelectCategory(QStringLiteral("[Ulubione]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    const ProgramFolder folder(root);
+    NamesVersion seen;
+    std::vector<std::string> favourites = LoadNameList(folder.FavouritesFile(), seen);
+    favourites.push_back("Bigos");
+    SaveNamesChange(folder.FavouritesFile(), seen, favourites);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RecipeCaptions().size() == 2; }, kWaitMs));
+    EXPECT_EQ(RecipeCaptions(),
+              (QStringList{QStringLiteral("Bigos"), QStringLiteral("Moja zupa")}));
+    EXPECT_EQ(SelectedCategory(), QStringLiteral("[Ulubione]"));
+    EXPECT_EQ(SelectedRecipe(), QStringLiteral("Moja zupa"));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("Moja zupa")));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
 struct OutsideEditCase {
     const char* name;
     bool removedOutside;
