@@ -3,6 +3,7 @@
 // editor whose recipe changed outside asks which version to keep.
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -10,17 +11,21 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <thread>
 
 #include "core/database/database_loader.h"
 #include "core/database/own_recipes.h"
 #include "core/notebook/comments.h"
+#include "core/plan/cook_ranking.h"
 #include "core/plan/list_change.h"
+#include "core/plan/plan_rules.h"
 #include "core/text/text.h"
 #include "tests/support/run_db.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/editor/edytorfrm.h"
+#include "ui/plan/cook_dialog.h"
 
 namespace solvarin::test {
 namespace {
@@ -292,6 +297,63 @@ TEST_F(TwoWritersWindowTest, AFavouriteAddedOutsideJoinsTheChosenListAndTheRecip
     EXPECT_TRUE(PageText().contains(QStringLiteral("Moja zupa")));
     EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
 }
+
+struct NamesOutsideCase {
+    const char* name;
+    const char* staplesBefore;  // podstawowe.txt before the start, or null for none
+    const char* pantryOutside;  // spizarnia.txt written outside, or null
+    const char* staplesOutside; // podstawowe.txt written outside, null: removed (if there was one)
+    QStringList ticked;
+    std::vector<std::string> staples; // empty: the usual ones
+    friend void PrintTo(const NamesOutsideCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NamesOutsideTest : public TwoWritersWindowTest,
+                         public testing::WithParamInterface<NamesOutsideCase> {};
+
+// What "Co ugotuję?" offers is what the files hold now: the favourites, written last, say
+// when the window has read them.
+TEST_P(NamesOutsideTest, CoUgotujeOffersWhatTheFilesHoldNow) {
+    const NamesOutsideCase& c = GetParam();
+    WriteDatabase(
+        "db1.xml",
+        std::string(kUnits) + "<przepisy>" +
+            Recipe("Bigos", "4", Category("Obiady") + Ingredient("kapusta", "1", "szklanka")) +
+            "</przepisy>");
+    if (c.staplesBefore)
+        WriteFile("podstawowe.txt", c.staplesBefore);
+    Start();
+    if (c.pantryOutside)
+        WriteFile("spizarnia.txt", c.pantryOutside);
+    if (c.staplesOutside)
+        WriteFile("podstawowe.txt", c.staplesOutside);
+    else if (c.staplesBefore)
+        std::filesystem::remove(Path("podstawowe.txt"));
+    WriteFile("ulubione.txt", "Bigos\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->Favourites().size() == 1; }, kWaitMs));
+    QStringList ticked;
+    QString staples;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CookDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ticked = dialog->Ticked();
+        staples = dialog->Staples();
+        dialog->reject();
+    });
+    window->CoUgotuje1Click();
+    EXPECT_EQ(ticked, c.ticked);
+    EXPECT_EQ(staples, QString::fromStdString(Cp1250ToUtf8(
+                           NamesText(c.staples.empty() ? DefaultStaples() : c.staples))));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NamesOutsideTest,
+    testing::Values(
+        NamesOutsideCase{"PantryWritten", nullptr, "kapusta\r\n", nullptr, {"kapusta"}, {}},
+        NamesOutsideCase{"StaplesWritten", nullptr, nullptr, "pieprz\r\n", {}, {"pieprz"}},
+        NamesOutsideCase{"StaplesRemoved", "pieprz\r\n", nullptr, nullptr, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct OutsideEditCase {
     const char* name;

@@ -47,6 +47,21 @@ QToolButton* StripButton(QWidget* parent, const QString& text, const char* name,
     return b;
 }
 
+// Reads the list again when another writer saved it since `seen`; whether it did. Something
+// left unreadable keeps what is shown: the next save says why it cannot be written.
+template <class Entry, class Load>
+bool ReadAgain(const std::filesystem::path& file, ListVersion<Entry>& seen,
+               std::vector<Entry>& list, Load load) {
+    if (StampOf(file) == seen.seen)
+        return false;
+    try {
+        list = load(file, seen);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
@@ -140,25 +155,6 @@ void PlanPart::LoadCooksFiles() {
     UpdatePlanCommands();
 }
 
-namespace {
-
-// Reads the list again when another writer saved it since `seen`; whether it did. Something
-// left unreadable keeps what is shown: the next save says why it cannot be written.
-template <class Entry, class Load>
-bool ReadAgain(const std::filesystem::path& file, ListVersion<Entry>& seen,
-               std::vector<Entry>& list, Load load) {
-    if (StampOf(file) == seen.seen)
-        return false;
-    try {
-        list = load(file, seen);
-        return true;
-    } catch (const Error&) {
-        return false;
-    }
-}
-
-} // namespace
-
 bool PlanPart::ShowListsAsSaved() {
     const auto names = [](const std::filesystem::path& f, NamesVersion& s) {
         return LoadNameList(f, s);
@@ -169,7 +165,11 @@ bool PlanPart::ShowListsAsSaved() {
     const bool favourites =
         ReadAgain(katalog_.FavouritesFile(), favouritesSeen_, favourites_, names);
     ReadAgain(katalog_.PantryFile(), pantrySeen_, pantry_, names);
-    ReadAgain(katalog_.StaplesFile(), staplesSeen_, staples_, names);
+    std::error_code ec;
+    // As at the start: without a file of their own, the staples are the usual ones.
+    if (ReadAgain(katalog_.StaplesFile(), staplesSeen_, staples_, names) &&
+        !std::filesystem::exists(katalog_.StaplesFile(), ec))
+        staples_ = DefaultStaples();
     if (plan)
         ShowPlan();
     if (favourites)
