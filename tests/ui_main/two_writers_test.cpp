@@ -215,6 +215,25 @@ TEST_F(TwoWritersWindowTest, TheChosenPortionsStayWhenTheFileIsReadAgain) {
     EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
 }
 
+// The shown recipe removed outside takes its page away, not the comment the cook was typing.
+TEST_F(TwoWritersWindowTest, TheShownRecipeRemovedOutsideKeepsTheCommentTypedForIt) {
+    SaveOwnRecipe("Druga zupa");
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("komentarz"));
+    box->setPlainText(QStringLiteral("pisany komentarz"));
+    ChangeOutside(
+        [](TKolekcja& k, const ProgramFolder& f) { RemoveOwnRecipe(k, f, k.FirstOwnRecipe()); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RecipeCaptions().size() == 1; }, kWaitMs));
+    EXPECT_EQ(RecipeCaptions(), QStringList{QStringLiteral("Druga zupa")});
+    EXPECT_EQ(window->aktualny(), nullptr);
+    EXPECT_FALSE(PageText().contains(QStringLiteral("Moja zupa")));
+    EXPECT_TRUE(box->toPlainText().isEmpty());
+    EXPECT_EQ(ReadFile("komentarze/Moja zupa.txt"), "pisany komentarz\r\n");
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
 // A dialog open over the window may hold positions into the collection: the change waits
 // until it is closed.
 TEST_F(TwoWritersWindowTest, AnOpenDialogKeepsTheChangeWaitingUntilItCloses) {

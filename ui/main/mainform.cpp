@@ -172,11 +172,12 @@ void Tmainform::ConnectOutsideChanges() {
                 plan_->ShowPlan(); // a recipe the plan names may have come or gone
                 plan_->UpdatePlanCommands();
             });
-    connect(outside, &OutsideChangesPart::shownRecipeRemoved, this, [this] {
-        // As after a removal here: its page and comment box go.
-        page_->ShowNothing();
-        output_->DisableOutputCommands();
-    });
+    connect(outside, &OutsideChangesPart::shownRecipeRemoved, this,
+            [this](const std::string& title) {
+                // As after a removal here: its page and comment box go.
+                page_->ShowRemoved(title);
+                output_->DisableOutputCommands();
+            });
     connect(outside, &OutsideChangesPart::shownRecipeChanged, this,
             [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
     connect(outside, &OutsideChangesPart::listsMayHaveChanged, this, [this] {

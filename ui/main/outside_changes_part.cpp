@@ -68,6 +68,7 @@ void OutsideChangesPart::CooksFilesChanged() {
 void OutsideChangesPart::ShowOwnRecipesAsSaved() {
     const std::optional<std::size_t> shownAt = current_.Position();
     const bool shownOwn = shownAt && kolekcja_.IsOwnRecipe(*shownAt);
+    const std::string shownTitle = shownAt ? kolekcja_.przepisy[*shownAt].tytul : std::string();
     const std::optional<TPrzepis> shownBefore =
         shownOwn ? std::optional(kolekcja_.przepisy[*shownAt]) : std::nullopt;
     RecipeMoves moves(kolekcja_);
@@ -78,7 +79,7 @@ void OutsideChangesPart::ShowOwnRecipesAsSaved() {
     current_.Set(shown);
     emit ownRecipesMoved(moves, shown);
     if (shownAt && !shown)
-        emit shownRecipeRemoved();
+        emit shownRecipeRemoved(shownTitle);
     else if (shownBefore && !SameSaved(*shownBefore, kolekcja_.przepisy[*shown]))
         emit shownRecipeChanged();
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
@@ -38,8 +39,8 @@ signals:
     // The own part was read again: each recipe stands where `moves` says, the current one (if
     // any is left) at `shown`.
     void ownRecipesMoved(const solvarin::RecipeMoves& moves, std::optional<std::size_t> shown);
-    // The recipe shown was removed by the other program; no recipe is current.
-    void shownRecipeRemoved();
+    // The recipe shown, of this title, was removed by the other program; no recipe is current.
+    void shownRecipeRemoved(const std::string& title);
     // The recipe shown was saved with other content by the other program.
     void shownRecipeChanged();
     // One of the cook's files changed: the lists are to be read again where they changed.

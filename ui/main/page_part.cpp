@@ -210,10 +210,23 @@ void PagePart::UpdateCommentFocus() {
 
 bool PagePart::SaveCurrentComment() {
     const TPrzepis* recipe = current_.Get();
-    if (!recipe)
-        return true;
+    return recipe ? SaveCommentAs(recipe->tytul) : true;
+}
+
+void PagePart::ShowRemoved(const std::string& title) {
+    // The comment outlives its recipe, as when the cook removes one here and keeps it; text
+    // that could not be written stays in the box for the cook to copy.
+    const bool kept = SaveCommentAs(title);
+    const QString typed = ui_.komentarz->toPlainText();
+    ShowNothing();
+    if (!kept) {
+        ui_.komentarz->setPlainText(typed);
+        SetCommentWidth(kCommentWidth);
+    }
+}
+
+bool PagePart::SaveCommentAs(const std::string& title) {
     const QString text = ui_.komentarz->toPlainText();
-    const std::string title = recipe->tytul;
     // Unchanged here, the file is left as it is: another window may have written it since.
     if (commentShown_ && commentShown_->title == title && commentShown_->text == text)
         return true;

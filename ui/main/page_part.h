@@ -62,6 +62,9 @@ public:
     void ShowPage(const std::filesystem::path& path);
     // No page, no comment: the recipe shown is gone.
     void ShowNothing();
+    // The same when another program removed the recipe shown, titled `title` (no longer
+    // current): the comment typed here for it is written first.
+    void ShowRemoved(const std::string& title);
     // Whether the page view shows the recipe page (not a notebook entry).
     bool IsRecipePageShown() const;
     // Why the page file does not hold the current recipe's page, or nullopt when it does.
@@ -84,6 +87,7 @@ private:
     QString SettledPortionsText(const QString& text) const;
     void ShowRenderedPage(const std::string& pageText, bool keepPlace);
     void LoadCurrentComment();
+    bool SaveCommentAs(const std::string& title);
     int CommentWidth() const;
     void UpdateCommentFocus();
 
