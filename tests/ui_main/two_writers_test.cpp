@@ -3,23 +3,29 @@
 // editor whose recipe changed outside asks which version to keep.
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <thread>
 
 #include "core/database/database_loader.h"
 #include "core/database/own_recipes.h"
 #include "core/notebook/comments.h"
+#include "core/plan/cook_ranking.h"
 #include "core/plan/list_change.h"
+#include "core/plan/plan_rules.h"
 #include "core/text/text.h"
 #include "tests/support/run_db.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/editor/edytorfrm.h"
+#include "ui/plan/cook_dialog.h"
 
 namespace solvarin::test {
 namespace {
@@ -34,10 +40,15 @@ protected:
                                      Recipe("Bigos", "4", Category("Obiady")) + "</przepisy>");
         SaveOwnRecipe("Moja zupa");
     }
-    // `solvarin-db import` of a file of one recipe in the category Zupy, run to its end.
+    // A database file of one recipe in the category Zupy, as an export writes it.
+    void WriteExport(const std::string& tytul, const std::string& file = "nowy.xml") {
+        WriteFile(file, "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
+                        "<MelvaroExpress><przepisy>" +
+                            Recipe(tytul, "2", Category("Zupy")) + "</przepisy></MelvaroExpress>");
+    }
+    // `solvarin-db import` of WriteExport's file, run to its end.
     void ImportWithTheTool(const std::string& tytul) {
-        WriteFile("nowy.xml", "<MelvaroExpress><przepisy>" + Recipe(tytul, "2", Category("Zupy")) +
-                                  "</przepisy></MelvaroExpress>");
+        WriteExport(tytul);
         const Result r = Db("import '" + root.string() + "' '" + Path("nowy.xml").string() + "'");
         ASSERT_EQ(r.out, "added\t1\n");
     }
@@ -113,9 +124,7 @@ TEST_F(TwoWritersWindowTest, TheWindowSavingWhileTheToolImportsKeepsBoth) {
         ImportOwnRecipes(k, folder, many);
     }
     Start();
-    WriteFile("nowy.xml", "<MelvaroExpress><przepisy>" +
-                              Recipe("Zupa z narzędzia", "2", Category("Zupy")) +
-                              "</przepisy></MelvaroExpress>");
+    WriteExport("Zupa z narzędzia");
     Result imported;
     std::thread tool([&] {
         imported = Db("import '" + root.string() + "' '" + Path("nowy.xml").string() + "'");
@@ -164,6 +173,64 @@ TEST_F(TwoWritersWindowTest, AnImportMadeOutsideIsListedAndTheCooksPlaceKept) {
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return PageText().contains(QStringLiteral("dwa razy dłużej")); }, kWaitMs));
     EXPECT_EQ(SelectedRecipe(), QStringLiteral("Moja zupa"));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+// The window's import lands after what the tool imported before the window looked: the recipe
+// shown is the one the window added.
+TEST_F(TwoWritersWindowTest, TheWindowsImportShowsTheRecipeItAddedAfterTheTools) {
+    Start();
+    ImportWithTheTool("Zupa z narzędzia");
+    WriteExport("Zupa z eksportu", "eksport.xml");
+    desktop->openName = QString::fromStdString(Path("eksport.xml").string());
+    window->Importujprzepis1Click();
+    EXPECT_EQ(OwnTitlesInTheFile(),
+              (std::vector<std::string>{"Moja zupa", "Zupa z narzędzia", "Zupa z eksportu"}));
+    EXPECT_EQ(SelectedRecipe(), QStringLiteral("Zupa z eksportu"));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("Zupa z eksportu")));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+// The portions the cook chose for the shown recipe are the window's own: they stay when the
+// file is read again, also when the other program changed that recipe.
+TEST_F(TwoWritersWindowTest, TheChosenPortionsStayWhenTheFileIsReadAgain) {
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    auto* spin = Find<QSpinBox>("SpinEdit1");
+    spin->setValue(6);
+    const std::string chosenRow = "<tr><td>Wybrana liczba porcji:</td><td>6</td></tr>";
+    ASSERT_NE(ReadFile("data/temp.html").find(chosenRow), std::string::npos);
+    ImportWithTheTool("Zupa z narzędzia");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RecipeCaptions().size() == 2; }, kWaitMs));
+    ChangeOutside([](TKolekcja& k, const ProgramFolder& f) {
+        TPrzepis r = k.przepisy[k.FirstOwnRecipe()];
+        r.opis = {Utf8ToCp1250("Gotuj dwa razy dłużej.")};
+        ReplaceOwnRecipe(k, f, k.FirstOwnRecipe(), r);
+    });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return PageText().contains(QStringLiteral("dwa razy dłużej")); }, kWaitMs));
+    EXPECT_NE(ReadFile("data/temp.html").find(chosenRow), std::string::npos);
+    EXPECT_EQ(spin->value(), 6);
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+// The shown recipe removed outside takes its page away, not the comment the cook was typing.
+TEST_F(TwoWritersWindowTest, TheShownRecipeRemovedOutsideKeepsTheCommentTypedForIt) {
+    SaveOwnRecipe("Druga zupa");
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("komentarz"));
+    box->setPlainText(QStringLiteral("pisany komentarz"));
+    ChangeOutside(
+        [](TKolekcja& k, const ProgramFolder& f) { RemoveOwnRecipe(k, f, k.FirstOwnRecipe()); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RecipeCaptions().size() == 1; }, kWaitMs));
+    EXPECT_EQ(RecipeCaptions(), QStringList{QStringLiteral("Druga zupa")});
+    EXPECT_EQ(window->aktualny(), nullptr);
+    EXPECT_FALSE(PageText().contains(QStringLiteral("Moja zupa")));
+    EXPECT_TRUE(box->toPlainText().isEmpty());
+    EXPECT_EQ(ReadFile("komentarze/Moja zupa.txt"), "pisany komentarz\r\n");
     EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
 }
 
@@ -226,6 +293,86 @@ TEST_F(TwoWritersWindowTest, ThePlanAndFavouritesSavedOutsideAreShownAndKept) {
     EXPECT_TRUE(LoadNameList(folder.FavouritesFile()).empty());
     EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
 }
+
+// With the favourites chosen, a favourite added outside joins the list and the recipe shown
+// stays the chosen row.
+TEST_F(TwoWritersWindowTest, AFavouriteAddedOutsideJoinsTheChosenListAndTheRecipeStaysChosen) {
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    window->Ulubiony1Click();
+    SelectCategory(QStringLiteral("[Ulubione]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    const ProgramFolder folder(root);
+    NamesVersion seen;
+    std::vector<std::string> favourites = LoadNameList(folder.FavouritesFile(), seen);
+    favourites.push_back("Bigos");
+    SaveNamesChange(folder.FavouritesFile(), seen, favourites);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RecipeCaptions().size() == 2; }, kWaitMs));
+    EXPECT_EQ(RecipeCaptions(),
+              (QStringList{QStringLiteral("Bigos"), QStringLiteral("Moja zupa")}));
+    EXPECT_EQ(SelectedCategory(), QStringLiteral("[Ulubione]"));
+    EXPECT_EQ(SelectedRecipe(), QStringLiteral("Moja zupa"));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("Moja zupa")));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+struct NamesOutsideCase {
+    const char* name;
+    const char* staplesBefore;  // podstawowe.txt before the start, or null for none
+    const char* pantryOutside;  // spizarnia.txt written outside, or null
+    const char* staplesOutside; // podstawowe.txt written outside, null: removed (if there was one)
+    QStringList ticked;
+    std::vector<std::string> staples; // empty: the usual ones
+    friend void PrintTo(const NamesOutsideCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NamesOutsideTest : public TwoWritersWindowTest,
+                         public testing::WithParamInterface<NamesOutsideCase> {};
+
+// What "Co ugotuję?" offers is what the files hold now: the favourites, written last, say
+// when the window has read them.
+TEST_P(NamesOutsideTest, CoUgotujeOffersWhatTheFilesHoldNow) {
+    const NamesOutsideCase& c = GetParam();
+    WriteDatabase(
+        "db1.xml",
+        std::string(kUnits) + "<przepisy>" +
+            Recipe("Bigos", "4", Category("Obiady") + Ingredient("kapusta", "1", "szklanka")) +
+            "</przepisy>");
+    if (c.staplesBefore)
+        WriteFile("podstawowe.txt", c.staplesBefore);
+    Start();
+    if (c.pantryOutside)
+        WriteFile("spizarnia.txt", c.pantryOutside);
+    if (c.staplesOutside)
+        WriteFile("podstawowe.txt", c.staplesOutside);
+    else if (c.staplesBefore)
+        std::filesystem::remove(Path("podstawowe.txt"));
+    WriteFile("ulubione.txt", "Bigos\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->Favourites().size() == 1; }, kWaitMs));
+    QStringList ticked;
+    QString staples;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CookDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ticked = dialog->Ticked();
+        staples = dialog->Staples();
+        dialog->reject();
+    });
+    window->CoUgotuje1Click();
+    EXPECT_EQ(ticked, c.ticked);
+    EXPECT_EQ(staples, QString::fromStdString(Cp1250ToUtf8(
+                           NamesText(c.staples.empty() ? DefaultStaples() : c.staples))));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NamesOutsideTest,
+    testing::Values(
+        NamesOutsideCase{"PantryWritten", nullptr, "kapusta\r\n", nullptr, {"kapusta"}, {}},
+        NamesOutsideCase{"StaplesWritten", nullptr, nullptr, "pieprz\r\n", {}, {"pieprz"}},
+        NamesOutsideCase{"StaplesRemoved", "pieprz\r\n", nullptr, nullptr, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct OutsideEditCase {
     const char* name;

@@ -11,6 +11,7 @@
 #include "ui/main/current_recipe.h"
 #include "ui/main/have_dialog.h"
 #include "ui/main/main_settings.h"
+#include "ui/main/recipe_moves.h"
 #include "ui/main/window_messages.h"
 #include "ui_mainform.h"
 
@@ -169,6 +170,16 @@ void KitchenPart::WebBrowser1ContextPopup(const QPoint& pos) {
         if (menu->exec(ui_.WebBrowser1->viewport()->mapToGlobal(pos)) == scale)
             OpenHaveDialog(line);
     });
+}
+
+void KitchenPart::FollowMoves(const RecipeMoves& moves, std::optional<std::size_t> shown) {
+    if (!scaledBy_)
+        return;
+    const std::optional<std::size_t> now = moves.Now(scaledBy_->position);
+    if (now && now == shown)
+        scaledBy_->position = *now;
+    else
+        scaledBy_.reset();
 }
 
 } // namespace solvarin

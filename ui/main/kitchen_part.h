@@ -23,6 +23,7 @@ namespace solvarin {
 
 class CurrentRecipe;
 class MainSettings;
+class RecipeMoves;
 class WindowMessages;
 
 // Owns the "&Miary kuchenne" switch (check box and menu item), the scaling command, its
@@ -57,6 +58,9 @@ public:
     bool ScaleByIngredient(std::size_t line, const QString& typed);
     // The cook chose portions: the scaling's note goes.
     void ForgetScaling() { scaledBy_.reset(); }
+    // After the own part was read again: the scaling's note stays with its recipe while that
+    // is still the one shown (`shown`, where it stands now).
+    void FollowMoves(const RecipeMoves& moves, std::optional<std::size_t> shown);
 
 signals:
     // The measures changed: the recipe page, when it is the one shown, is to be rendered again

@@ -21,10 +21,12 @@
 #include "ui/main/music_links_part.h"
 #include "ui/main/notebook_part.h"
 #include "ui/main/output_part.h"
+#include "ui/main/outside_changes_part.h"
 #include "ui/main/own_recipes_part.h"
 #include "ui/main/page_part.h"
 #include "ui/main/plan_part.h"
 #include "ui/main/recipe_lists_part.h"
+#include "ui/main/recipe_moves.h"
 #include "ui/main/window_messages.h"
 #include "ui/music/music_switch.h"
 #include "ui_mainform.h"
@@ -69,6 +71,7 @@ Tmainform::~Tmainform() {
     ui_->WebBrowser1->SetBeforeNavigate({});
     ui_->WebBrowser1->SetExternalHandler({});
     ui_->WebBrowser1->SetFileCheck({});
+    outside_.reset();
     music_.reset();
     cooking_.reset();
     own_.reset();
@@ -94,6 +97,7 @@ void Tmainform::CreateParts() {
     own_ = std::make_unique<OwnRecipesPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     cooking_ = std::make_unique<CookingPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     music_ = std::make_unique<MusicLinksPart>(ui, *this, *settings_, katalog_, messages);
+    outside_ = std::make_unique<OutsideChangesPart>(kolekcja_, current_, katalog_, messages);
 }
 
 void Tmainform::ConnectParts() {
@@ -134,6 +138,9 @@ void Tmainform::ConnectParts() {
                 });
             });
     connect(own_.get(), &OwnRecipesPart::collectionChanged, this, &Tmainform::ShowAfterChange);
+    connect(own_.get(), &OwnRecipesPart::otherVersionKept, this,
+            [this] { messages_->Guarded([this] { outside_->ShowOwnRecipesAsSaved(); }); });
+    ConnectOutsideChanges();
 
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &Tmainform::SpeedButton1Click);
     connect(ui_->Szukaj1, &QAction::triggered, this, &Tmainform::SpeedButton1Click);
@@ -153,6 +160,29 @@ void Tmainform::ConnectParts() {
         std::optional<std::filesystem::path> copy;
         messages_->Guarded([&] { copy = WriteBrowserCopy(katalog_, page); });
         return copy;
+    });
+}
+
+void Tmainform::ConnectOutsideChanges() {
+    OutsideChangesPart* outside = outside_.get();
+    connect(outside, &OutsideChangesPart::ownRecipesMoved, this,
+            [this](const RecipeMoves& moves, std::optional<std::size_t> shown) {
+                lists_->FollowMoves(moves, shown);
+                kitchen_->FollowMoves(moves, shown);
+                plan_->ShowPlan(); // a recipe the plan names may have come or gone
+                plan_->UpdatePlanCommands();
+            });
+    connect(outside, &OutsideChangesPart::shownRecipeRemoved, this,
+            [this](const std::string& title) {
+                // As after a removal here: its page and comment box go.
+                page_->ShowRemoved(title);
+                output_->DisableOutputCommands();
+            });
+    connect(outside, &OutsideChangesPart::shownRecipeChanged, this,
+            [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
+    connect(outside, &OutsideChangesPart::listsMayHaveChanged, this, [this] {
+        if (plan_->ShowListsAsSaved() && lists_->RefillFavouritesIfChosen())
+            lists_->ReselectQuietly(current_.Position());
     });
 }
 
@@ -266,6 +296,7 @@ void Tmainform::FormShow() {
     solvarin::LoadProgramFolder(katalog_, kolekcja_, LoadingWindowObserver());
     lists_->BuildCategoryList();
     plan_->LoadCooksFiles();
+    outside_->Watch();
     lists_->SelectRandomEntries();
     music_->ApplyStoredMusic();
 }

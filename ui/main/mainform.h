@@ -31,6 +31,7 @@ class MainSettings;
 class MusicLinksPart;
 class NotebookPart;
 class OutputPart;
+class OutsideChangesPart;
 class OwnRecipesPart;
 class PagePart;
 class PlanPart;
@@ -91,8 +92,9 @@ public:
                                             QMessageBox::Icon icon,
                                             QMessageBox::StandardButtons buttons);
 
-    // First showing: "play" created, commands disabled, databases read, lists built, a random
-    // recipe shown, the stored music switch applied.
+    // First showing: "play" created, commands disabled, databases read, lists built, the
+    // cook's files watched for other programs' changes, a random recipe shown, the stored music
+    // switch applied.
     void FormShow();
     // The window became active: the category list is repainted.
     void FormActivate();
@@ -225,6 +227,7 @@ protected:
 private:
     void CreateParts();
     void ConnectParts();
+    void ConnectOutsideChanges();
     void SetUpPanels();
     void UseSharpPictures();
     void RestorePlacement();
@@ -253,4 +256,5 @@ private:
     std::unique_ptr<solvarin::OwnRecipesPart> own_;
     std::unique_ptr<solvarin::CookingPart> cooking_;
     std::unique_ptr<solvarin::MusicLinksPart> music_;
+    std::unique_ptr<solvarin::OutsideChangesPart> outside_;
 };

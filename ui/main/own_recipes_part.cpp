@@ -102,26 +102,56 @@ bool OwnRecipesPart::RunEditor(const TPrzepis& draft, std::size_t edited, const 
     setup.ask = [this](QWidget& over, const QString& question) {
         return messages_.Ask(question, &over);
     };
-    setup.save = [this, edited, &saved](const TPrzepis& recipe, const NewWords& words) {
+    QWidget* editorShown = nullptr;
+    bool keptOtherVersion = false;
+    setup.save = [this, edited, &saved, &editorShown, &keptOtherVersion](const TPrzepis& recipe,
+                                                                         const NewWords& words) {
+        if (edited != TWlasne::kNone && editorShown &&
+            !KeepEditOverOtherVersion(edited, *editorShown)) {
+            keptOtherVersion = true;
+            return;
+        }
         if (edited == TWlasne::kNone) {
             saved = AddOwnRecipe(kolekcja_, katalog_, recipe, words);
             current_.Clear(); // the recipes may have moved
             return;
         }
         const std::string oldTitle = kolekcja_.przepisy[edited].tytul;
-        ReplaceOwnRecipe(kolekcja_, katalog_, edited, recipe, words);
+        // What another writer saved meanwhile may have moved it.
+        saved = ReplaceOwnRecipe(kolekcja_, katalog_, edited, recipe, words);
         current_.Clear();
-        saved = edited;
         // The comment follows the recipe to its new title, unless that title has one already.
         if (oldTitle != recipe.tytul)
             MoveComment(oldTitle, recipe.tytul);
     };
     TEdytorFrm editor(std::move(setup), &window_);
+    editorShown = &editor;
     desktop.RunDialog(editor);
+    if (keptOtherVersion)
+        emit otherVersionKept();
     if (!saved)
         return false;
     emit collectionChanged(saved);
     return true;
+}
+
+bool OwnRecipesPart::KeepEditOverOtherVersion(std::size_t edited, QWidget& over) {
+    const OnDisk onDisk = OwnRecipeOnDisk(kolekcja_, katalog_, edited);
+    if (onDisk == OnDisk::Same)
+        return true;
+    const QString title = FromCp1250(kolekcja_.przepisy[edited].tytul);
+    return messages_.Ask(
+        onDisk == OnDisk::Changed
+            ? QStringLiteral("Przepis \u201E%1\u201D zmieniono w innym programie, kiedy by\u0142 "
+                             "tu edytowany. Zapisa\u0107 Twoj\u0105 wersj\u0119 zamiast tamtej? "
+                             "(Nie: zostaje tamta, a zmiany z edytora przepadaj\u0105.)")
+                  .arg(title)
+            : QStringLiteral("Przepis \u201E%1\u201D usuni\u0119to w innym programie, kiedy "
+                             "by\u0142 tu edytowany. Zapisa\u0107 go w Twojej wersji? "
+                             "(Nie: zostaje usuni\u0119ty, a zmiany z edytora "
+                             "przepadaj\u0105.)")
+                  .arg(title),
+        &over);
 }
 
 void OwnRecipesPart::MoveComment(const std::string& oldTitle, const std::string& newTitle) {

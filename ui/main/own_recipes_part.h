@@ -66,6 +66,9 @@ signals:
     // The collection changed (the current recipe cleared); the recipe at the position, or
     // none, is to be shown.
     void collectionChanged(std::optional<std::size_t> show);
+    // The cook kept another program's version of the edited recipe: the own recipes are to be
+    // shown as the file holds them.
+    void otherVersionKept();
 
 private:
     void CreateOwnRecipeActions();
@@ -74,6 +77,7 @@ private:
     bool LeaveShownRecipe();
     bool RunEditor(const TPrzepis& draft, std::size_t edited, const QString& caption,
                    const std::vector<int>& markedRows);
+    bool KeepEditOverOtherVersion(std::size_t edited, QWidget& over);
     void MoveComment(const std::string& oldTitle, const std::string& newTitle);
     void ImportRecipeFrom(const std::string& bytes);
     void ImportDatabaseFile(const std::filesystem::path& file);

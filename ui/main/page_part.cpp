@@ -169,6 +169,7 @@ void PagePart::ShowRenderedPage(const std::string& pageText, bool keepPlace) {
 
 void PagePart::ShowNothing() {
     ui_.komentarz->clear();
+    commentShown_.reset();
     SetCommentWidth(0);
     ShowRenderedPage(std::string(), false);
 }
@@ -209,14 +210,31 @@ void PagePart::UpdateCommentFocus() {
 
 bool PagePart::SaveCurrentComment() {
     const TPrzepis* recipe = current_.Get();
-    if (!recipe)
-        return true;
+    return recipe ? SaveCommentAs(recipe->tytul) : true;
+}
+
+void PagePart::ShowRemoved(const std::string& title) {
+    // The comment outlives its recipe, as when the cook removes one here and keeps it; text
+    // that could not be written stays in the box for the cook to copy.
+    const bool kept = SaveCommentAs(title);
+    const QString typed = ui_.komentarz->toPlainText();
+    ShowNothing();
+    if (!kept) {
+        ui_.komentarz->setPlainText(typed);
+        SetCommentWidth(kCommentWidth);
+    }
+}
+
+bool PagePart::SaveCommentAs(const std::string& title) {
     const QString text = ui_.komentarz->toPlainText();
-    const std::string title = recipe->tytul;
+    // Unchanged here, the file is left as it is: another window may have written it since.
+    if (commentShown_ && commentShown_->title == title && commentShown_->text == text)
+        return true;
     bool kept = true;
     messages_.Guarded([&] {
         try {
             SaveComment(katalog_, title, ToCp1250(text));
+            commentShown_ = CommentShown{title, text};
         } catch (const std::exception& e) {
             // Deleting an emptied comment may fail quietly; a written comment must not vanish.
             if (text.isEmpty())
@@ -242,6 +260,10 @@ void PagePart::LoadCurrentComment() {
         SetCommentWidth(0);
         ui_.komentarz->clear();
     }
+    if (recipe)
+        commentShown_ = CommentShown{recipe->tytul, ui_.komentarz->toPlainText()};
+    else
+        commentShown_.reset();
 }
 
 void PagePart::SpeedButton7Click() {

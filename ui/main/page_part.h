@@ -62,13 +62,17 @@ public:
     void ShowPage(const std::filesystem::path& path);
     // No page, no comment: the recipe shown is gone.
     void ShowNothing();
+    // The same when another program removed the recipe shown, titled `title` (no longer
+    // current): the comment typed here for it is written first.
+    void ShowRemoved(const std::string& title);
     // Whether the page view shows the recipe page (not a notebook entry).
     bool IsRecipePageShown() const;
     // Why the page file does not hold the current recipe's page, or nullopt when it does.
     std::optional<QString> PageFileProblem() const;
 
-    // Writes the comment box for the current recipe (an emptied box deletes its file); false,
-    // the reason shown, when a written comment could not be kept.
+    // Writes the comment box for the current recipe (an emptied box deletes its file) when the
+    // cook changed it here since it was read or written; false, the reason shown, when a
+    // written comment could not be kept.
     bool SaveCurrentComment();
     // "&Twój komentarz": shows or hides the comment box.
     void SpeedButton7Click();
@@ -83,6 +87,7 @@ private:
     QString SettledPortionsText(const QString& text) const;
     void ShowRenderedPage(const std::string& pageText, bool keepPlace);
     void LoadCurrentComment();
+    bool SaveCommentAs(const std::string& title);
     int CommentWidth() const;
     void UpdateCommentFocus();
 
@@ -96,6 +101,12 @@ private:
     // another recipe's page, so nothing may copy or save it.
     std::optional<QString> pageFileError_;
     bool settingPortionsBox_ = false;
+    // The comment box's text as read from (or last written to) the comment of this title.
+    struct CommentShown {
+        std::string title;
+        QString text;
+    };
+    std::optional<CommentShown> commentShown_;
 };
 
 } // namespace solvarin

@@ -47,6 +47,21 @@ QToolButton* StripButton(QWidget* parent, const QString& text, const char* name,
     return b;
 }
 
+// Reads the list again when another writer saved it since `seen`; whether it did. Something
+// left unreadable keeps what is shown: the next save says why it cannot be written.
+template <class Entry, class Load>
+bool ReadAgain(const std::filesystem::path& file, ListVersion<Entry>& seen,
+               std::vector<Entry>& list, Load load) {
+    if (StampOf(file) == seen.seen)
+        return false;
+    try {
+        list = load(file, seen);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
@@ -104,7 +119,7 @@ void PlanPart::SetKitchenAmounts(std::function<bool()> kitchenAmounts) {
 
 void PlanPart::LoadPlanFile() {
     try {
-        plan_ = LoadPlan(katalog_.PlanFile());
+        plan_ = LoadPlan(katalog_.PlanFile(), planSeen_);
     } catch (const PlanFileError& e) {
         plan_.clear();
         QString text = QString::fromUtf8(e.what());
@@ -127,16 +142,39 @@ void PlanPart::LoadPlanFile() {
 void PlanPart::LoadCooksFiles() {
     // Each file on its own: one that cannot be read is reported and the others still count.
     messages_.Guarded([this] { LoadPlanFile(); });
-    messages_.Guarded([this] { favourites_ = LoadNameList(katalog_.FavouritesFile()); });
-    messages_.Guarded([this] { pantry_ = LoadNameList(katalog_.PantryFile()); });
+    messages_.Guarded(
+        [this] { favourites_ = LoadNameList(katalog_.FavouritesFile(), favouritesSeen_); });
+    messages_.Guarded([this] { pantry_ = LoadNameList(katalog_.PantryFile(), pantrySeen_); });
     staples_ = DefaultStaples();
     messages_.Guarded([this] {
         std::error_code ec;
         if (std::filesystem::exists(katalog_.StaplesFile(), ec))
-            staples_ = LoadNameList(katalog_.StaplesFile());
+            staples_ = LoadNameList(katalog_.StaplesFile(), staplesSeen_);
     });
     ShowPlan();
     UpdatePlanCommands();
+}
+
+bool PlanPart::ShowListsAsSaved() {
+    const auto names = [](const std::filesystem::path& f, NamesVersion& s) {
+        return LoadNameList(f, s);
+    };
+    const bool plan = planWritable_ && ReadAgain(katalog_.PlanFile(), planSeen_, plan_,
+                                                 [](const std::filesystem::path& f,
+                                                    PlanVersion& s) { return LoadPlan(f, s); });
+    const bool favourites =
+        ReadAgain(katalog_.FavouritesFile(), favouritesSeen_, favourites_, names);
+    ReadAgain(katalog_.PantryFile(), pantrySeen_, pantry_, names);
+    std::error_code ec;
+    // As at the start: without a file of their own, the staples are the usual ones.
+    if (ReadAgain(katalog_.StaplesFile(), staplesSeen_, staples_, names) &&
+        !std::filesystem::exists(katalog_.StaplesFile(), ec))
+        staples_ = DefaultStaples();
+    if (plan)
+        ShowPlan();
+    if (favourites)
+        UpdatePlanCommands();
+    return favourites;
 }
 
 void PlanPart::ShowPlan() {
@@ -151,7 +189,10 @@ void PlanPart::StorePlan() {
     ShowPlan();
     if (!planWritable_)
         throw Error("Planu nie zapisano: jego plik by\u0142 uszkodzony i zosta\u0142 bez zmian.");
-    SavePlan(katalog_.PlanFile(), plan_);
+    const std::vector<PlanEntry> mine = plan_;
+    SavePlanChange(katalog_.PlanFile(), planSeen_, plan_);
+    if (plan_ != mine)
+        ShowPlan(); // with what another writer saved meanwhile
 }
 
 void PlanPart::UpdatePlanCommands() {
@@ -236,7 +277,7 @@ void PlanPart::Ulubiony1Click() {
         const std::vector<std::string> before = favourites_;
         ToggleName(favourites_, recipe->tytul);
         try {
-            SaveNameList(katalog_.FavouritesFile(), favourites_);
+            SaveNamesChange(katalog_.FavouritesFile(), favouritesSeen_, favourites_);
         } catch (...) {
             favourites_ = before; // what is shown stays what is stored
             UpdatePlanCommands();
@@ -275,8 +316,8 @@ void PlanPart::CoUgotuje1Click() {
         // said after the recipes are listed, since the ranking does not depend on it.
         std::optional<std::string> keepError;
         try {
-            SaveNameList(katalog_.PantryFile(), pantry_);
-            SaveNameList(katalog_.StaplesFile(), staples_);
+            SaveNamesChange(katalog_.PantryFile(), pantrySeen_, pantry_);
+            SaveNamesChange(katalog_.StaplesFile(), staplesSeen_, staples_);
         } catch (const Error& e) {
             keepError = e.what();
         }

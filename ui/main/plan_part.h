@@ -10,6 +10,7 @@
 
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
+#include "core/plan/list_change.h"
 #include "core/plan/plan_file.h"
 
 class QAction;
@@ -42,6 +43,11 @@ public:
     // Reads the plan, the favourites, the pantry and the staples; each file that cannot be
     // read is reported on its own (a damaged plan is set aside and starts anew).
     void LoadCooksFiles();
+    // Reads again each of the four files another writer saved since and shows what changed;
+    // whether the favourites did.
+    bool ShowListsAsSaved();
+    // Shows the plan, the entries whose recipe the collection lacks marked.
+    void ShowPlan();
     // The plan and favourite commands follow the current recipe.
     void UpdatePlanCommands();
     // The plan, in the order the cook made it.
@@ -75,7 +81,6 @@ signals:
     void shoppingListWritten(const std::filesystem::path& entry);
 
 private:
-    void ShowPlan();
     void StorePlan();
     void LoadPlanFile();
 
@@ -90,6 +95,10 @@ private:
     std::vector<std::string> favourites_;
     std::vector<std::string> pantry_;
     std::vector<std::string> staples_;
+    // The files' versions these were read from or last written as: a save applies its one
+    // change to what another writer (a second window, the tool) saved meanwhile.
+    PlanVersion planSeen_;
+    NamesVersion favouritesSeen_, pantrySeen_, staplesSeen_;
     // False when the plan file could neither be read nor set aside: writing it would lose
     // what it holds, so the plan is kept in memory only.
     bool planWritable_ = true;

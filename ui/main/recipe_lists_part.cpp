@@ -6,6 +6,7 @@
 #include "ui/main/category_list_model.h"
 #include "ui/main/grid_delegate.h"
 #include "ui/main/recipe_list_model.h"
+#include "ui/main/recipe_moves.h"
 #include "ui/main/window_messages.h"
 #include "ui/search/search_command.h"
 #include "ui_mainform.h"
@@ -148,10 +149,44 @@ void RecipeListsPart::ShowRanked(const std::vector<std::size_t>& positions,
     recipes_->ResetRanked(kolekcja_, positions, notes);
 }
 
-void RecipeListsPart::RefillFavouritesIfChosen() {
+bool RecipeListsPart::RefillFavouritesIfChosen() {
     const int row = SelectedRow(ui_.ListView1);
-    if (row >= 0 && categories_->Entry(row).picture == kFavouritesPicture)
-        FillRecipeList(kFavouritesPicture);
+    if (row < 0 || categories_->Entry(row).picture != kFavouritesPicture)
+        return false;
+    FillRecipeList(kFavouritesPicture);
+    return true;
+}
+
+void RecipeListsPart::FollowMoves(const RecipeMoves& moves, std::optional<std::size_t> shown) {
+    const int categoryRow = SelectedRow(ui_.ListView1);
+    const std::optional<CategoryEntry> category =
+        categoryRow >= 0 ? std::optional(categories_->Entry(categoryRow)) : std::nullopt;
+    std::vector<std::size_t> listed;
+    for (int row = 0; row < recipes_->rowCount(); ++row)
+        listed.push_back(recipes_->Position(row));
+    search_->CollectionChanged();
+
+    const QSignalBlocker quietCategories(ui_.ListView1->selectionModel());
+    const QSignalBlocker quietRecipes(ui_.ListView2->selectionModel());
+    BuildCategoryList();
+    int again = -1;
+    for (int row = 0; category && row < categories_->rowCount(); ++row)
+        if (categories_->Entry(row).caption == category->caption &&
+            categories_->Entry(row).picture == category->picture)
+            again = row;
+    if (again >= 0) {
+        ui_.ListView1->setCurrentIndex(categories_->index(again, 0));
+        FillRecipeList(category->picture);
+    } else {
+        recipes_->Reset(kolekcja_, moves.Now(listed));
+    }
+    const int row = shown ? recipes_->RowOf(*shown) : -1;
+    if (row >= 0) {
+        ui_.ListView2->setCurrentIndex(recipes_->index(row, 0));
+        ui_.ListView2->scrollTo(recipes_->index(row, 0));
+    }
+    ui_.ListView1->viewport()->update();
+    ui_.ListView2->viewport()->update();
 }
 
 bool RecipeListsPart::ShowAfterChange(std::optional<std::size_t> position) {

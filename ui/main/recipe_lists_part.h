@@ -21,6 +21,7 @@ namespace solvarin {
 
 class CategoryListModel;
 class RecipeListModel;
+class RecipeMoves;
 class SearchCommand;
 class WindowMessages;
 
@@ -54,12 +55,16 @@ public:
     void ReselectQuietly(std::optional<std::size_t> position);
     // The ranked recipes with their notes in the recipe list.
     void ShowRanked(const std::vector<std::size_t>& positions, const QStringList& notes);
-    // The favourites listed again when their entry is the chosen one.
-    void RefillFavouritesIfChosen();
+    // The favourites listed again when their entry is the chosen one; whether it is.
+    bool RefillFavouritesIfChosen();
     // After the collection changed: the search forgets its index, the category list is
     // rebuilt with the own recipes chosen, and the recipe at `position` selected; false when
     // it is not listed (nothing is selected then).
     bool ShowAfterChange(std::optional<std::size_t> position);
+    // After the own part was read again: the search forgets its index, the chosen category
+    // stays chosen with what it holds now (when it is gone, the recipes listed stay, where
+    // they are now), and the row of `shown` is current; nothing is announced.
+    void FollowMoves(const RecipeMoves& moves, std::optional<std::size_t> shown);
     // "&Szukaj": the search dialog, then its hits listed ("nothing found" said).
     void Search();
     // A category chosen: the recipe list filled with its recipes (or the search hits, or the
