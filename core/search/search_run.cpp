@@ -33,6 +33,9 @@ struct Prepared {
     TDateTime entryDate = 0;
     DateRelation dateRelation = DateRelation::Przed;
     std::array<TDateTime, 3> timeThresholds{}; // 00:00, 00:45, 01:30
+    FoodRestrictions food;
+    const NutritionTable* nutritionTable = nullptr;
+    const TKolekcja* kolekcja = nullptr; // the recipes the food rule reads
 };
 
 // How many records ahead the flag walk asks for.
@@ -189,6 +192,13 @@ void CategoryPass(const Prepared& c, const SearchIndex& index, Mask& mask) {
     Narrow(mask, [&](std::size_t i) { return CountMeets(hits[i], k, c.allCategories); });
 }
 
+// The costliest pass: each still-set recipe's lines are looked up in the nutrition table.
+void FoodPass(const Prepared& c, const SearchIndex&, Mask& mask) {
+    NarrowSet(mask, [&](std::size_t i) {
+        return Allows(c.food, c.kolekcja->przepisy[i], c.nutritionTable);
+    });
+}
+
 std::vector<Selection> PrepareIngredients(const std::vector<std::string>& chosen,
                                           const SearchIndex& index, const TKolekcja& dicts) {
     static const TIlosc one = TIlosc::Whole(1);
@@ -261,6 +271,12 @@ std::vector<Pass> Prepare(const SearchCriteria& in, const TKolekcja& kolekcja,
     if (!in.name.empty()) {
         c.name = Cp1250Upper(in.name);
         passes.push_back(NamePass);
+    }
+    if (!in.food.None()) {
+        c.food = in.food;
+        c.nutritionTable = in.nutritionTable;
+        c.kolekcja = &kolekcja;
+        passes.push_back(FoodPass);
     }
     return passes;
 }
