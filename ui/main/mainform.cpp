@@ -20,6 +20,7 @@
 #include "ui/main/main_settings.h"
 #include "ui/main/music_links_part.h"
 #include "ui/main/notebook_part.h"
+#include "ui/main/nutrition_part.h"
 #include "ui/main/output_part.h"
 #include "ui/main/own_recipes_part.h"
 #include "ui/main/page_part.h"
@@ -75,6 +76,7 @@ Tmainform::~Tmainform() {
     plan_.reset();
     output_.reset();
     notebook_.reset();
+    nutrition_.reset();
     kitchen_.reset();
     page_.reset();
     lists_.reset();
@@ -87,6 +89,7 @@ void Tmainform::CreateParts() {
     page_ = std::make_unique<PagePart>(ui, kolekcja_, current_, katalog_, messages);
     odczytFrm_ = new TOdczytFrm(this);
     kitchen_ = std::make_unique<KitchenPart>(ui, *this, kolekcja_, current_, *settings_, messages);
+    nutrition_ = std::make_unique<NutritionPart>(ui, *this, katalog_, *settings_, messages);
     notebook_ = std::make_unique<NotebookPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     output_ = std::make_unique<OutputPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     plan_ = std::make_unique<PlanPart>(ui, *this, kolekcja_, current_, katalog_, messages,
@@ -100,8 +103,9 @@ void Tmainform::ConnectParts() {
     const auto measures = [this] { return kitchen_->OutputMeasures(); };
     const auto pageFileProblem = [this] { return page_->PageFileProblem(); };
     lists_->SetFavourites([this] { return plan_->FavouriteRecipes(); });
-    page_->SetPageOptions(
-        [this](std::size_t position) { return kitchen_->PageOptionsFor(position); });
+    page_->SetPageOptions([this](std::size_t position) {
+        return nutrition_->WithNutrition(kitchen_->PageOptionsFor(position));
+    });
     notebook_->SetMeasures(measures);
     notebook_->SetPageFileProblem(pageFileProblem);
     output_->SetMeasures(measures);
@@ -117,6 +121,8 @@ void Tmainform::ConnectParts() {
     });
     connect(page_.get(), &PagePart::portionsChosen, kitchen_.get(), &KitchenPart::ForgetScaling);
     connect(kitchen_.get(), &KitchenPart::renderAgain, this,
+            [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
+    connect(nutrition_.get(), &NutritionPart::renderAgain, this,
             [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
     connect(kitchen_.get(), &KitchenPart::scaled, this, [this](long long boxNumber) {
         page_->ShowScaledPortions(boxNumber);
@@ -264,6 +270,7 @@ void Tmainform::FormShow() {
     // What a killed run was writing is of no use to anyone and would show up as entries.
     RemoveLeftoverTempFiles(katalog_);
     solvarin::LoadProgramFolder(katalog_, kolekcja_, LoadingWindowObserver());
+    nutrition_->LoadTable();
     lists_->BuildCategoryList();
     plan_->LoadCooksFiles();
     lists_->SelectRandomEntries();
@@ -392,6 +399,9 @@ bool Tmainform::ScaleByIngredient(std::size_t line, const QString& typed) {
 }
 bool Tmainform::KitchenAmounts() const {
     return kitchen_->KitchenAmounts();
+}
+void Tmainform::Wartosciodzywcze1Click(bool on) {
+    nutrition_->Wartosciodzywcze1Click(on);
 }
 void Tmainform::DodajDoPlanu1Click() {
     plan_->DodajDoPlanu1Click();
