@@ -103,6 +103,7 @@ void Tmainform::ConnectParts() {
     const auto measures = [this] { return kitchen_->OutputMeasures(); };
     const auto pageFileProblem = [this] { return page_->PageFileProblem(); };
     lists_->SetFavourites([this] { return plan_->FavouriteRecipes(); });
+    lists_->SetNutritionTable([this] { return nutrition_->Table(); });
     page_->SetPageOptions([this](std::size_t position) {
         return nutrition_->WithNutrition(kitchen_->PageOptionsFor(position));
     });
@@ -111,6 +112,7 @@ void Tmainform::ConnectParts() {
     output_->SetMeasures(measures);
     output_->SetPageFileProblem(pageFileProblem);
     plan_->SetKitchenAmounts([this] { return kitchen_->KitchenAmounts(); });
+    plan_->SetAllergenRule([this] { return nutrition_->Table(); }, *settings_);
     own_->SetLeaveShownRecipe([this] { return page_->SaveCurrentComment(); });
     cooking_->SetMeasures(measures);
 
