@@ -12,29 +12,31 @@ bool Has(uint16_t bits, Allergen allergen) {
 
 } // namespace
 
-FoodFacts FoodFactsOf(const TPrzepis& recipe, const NutritionTable& table) {
+LineFacts LineFactsOf(const NutritionRow* row) {
+    if (row == nullptr)
+        return {};
+    return {row->allergens, true, row->meat, row->animal, row->lactose};
+}
+
+FoodFacts FoodFactsBuilder::Facts() const {
     FoodFacts facts;
-    bool known = true, meat = false, animal = false, lactose = false;
-    for (const TSkladnik& line : recipe.skladniki) {
-        const NutritionRow* row = table.Find(line.nazwa);
-        if (row == nullptr) {
-            known = false;
-            continue;
-        }
-        facts.allergens |= row->allergens;
-        meat |= row->meat;
-        animal |= row->animal;
-        lactose |= row->lactose;
-    }
-    facts.vouched = known && !recipe.skladniki.empty();
+    facts.allergens = line_.allergens;
+    facts.vouched = !unknown_ && lines_ != 0;
     if (!facts.vouched)
         return facts;
-    const bool suits[kDietCount] = {!meat, !meat && !animal,
-                                    !Has(facts.allergens, Allergen::Gluten), !lactose};
+    const bool suits[kDietCount] = {!line_.meat, !line_.meat && !line_.animal,
+                                    !Has(line_.allergens, Allergen::Gluten), !line_.lactose};
     for (std::size_t i = 0; i < kDietCount; ++i)
         if (suits[i])
             facts.diets |= uint8_t(1u << i);
     return facts;
+}
+
+FoodFacts FoodFactsOf(const TPrzepis& recipe, const NutritionTable& table) {
+    FoodFactsBuilder builder;
+    for (const TSkladnik& line : recipe.skladniki)
+        builder.Add(LineFactsOf(table.Find(line.nazwa)));
+    return builder.Facts();
 }
 
 std::vector<Diet> DietsIn(uint8_t diets) {
@@ -57,7 +59,12 @@ bool Allows(const FoodRestrictions& restrictions, const TPrzepis& recipe,
         return true;
     if (table == nullptr)
         return false;
-    const FoodFacts facts = FoodFactsOf(recipe, *table);
+    return Allows(restrictions, FoodFactsOf(recipe, *table));
+}
+
+bool Allows(const FoodRestrictions& restrictions, const FoodFacts& facts) {
+    if (restrictions.None())
+        return true;
     return facts.vouched && (facts.allergens & restrictions.avoided) == 0 &&
            (facts.diets & restrictions.diets) == restrictions.diets;
 }

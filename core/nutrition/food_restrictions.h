@@ -18,6 +18,36 @@ struct FoodFacts {
     bool vouched = false;
 };
 
+// What one line's row says, small enough to keep per name.
+struct LineFacts {
+    uint16_t allergens = 0;
+    bool known = false, meat = false, animal = false, lactose = false;
+};
+
+// The facts of a line by its row; null for a line the table does not know.
+LineFacts LineFactsOf(const NutritionRow* row);
+
+// Gathers the facts line by line, for callers that look the rows up their own way.
+class FoodFactsBuilder {
+public:
+    // One line.
+    void Add(const LineFacts& line) {
+        ++lines_;
+        line_.allergens |= line.allergens;
+        unknown_ |= !line.known;
+        line_.meat |= line.meat;
+        line_.animal |= line.animal;
+        line_.lactose |= line.lactose;
+    }
+    // The facts of the lines added so far.
+    FoodFacts Facts() const;
+
+private:
+    std::size_t lines_ = 0;
+    bool unknown_ = false;
+    LineFacts line_; // the lines' facts together
+};
+
 // The facts of a recipe's lines; a recipe whose ingredients are a "$$" block has no lines and
 // is vouched for by nothing.
 FoodFacts FoodFactsOf(const TPrzepis& recipe, const NutritionTable& table);
@@ -47,5 +77,7 @@ struct FoodRestrictions {
 // leaves its recipe out.
 bool Allows(const FoodRestrictions& restrictions, const TPrzepis& recipe,
             const NutritionTable* table);
+// The same for a recipe's facts already gathered.
+bool Allows(const FoodRestrictions& restrictions, const FoodFacts& facts);
 
 } // namespace solvarin

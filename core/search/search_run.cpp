@@ -192,10 +192,29 @@ void CategoryPass(const Prepared& c, const SearchIndex& index, Mask& mask) {
     Narrow(mask, [&](std::size_t i) { return CountMeets(hits[i], k, c.allCategories); });
 }
 
-// The costliest pass: each still-set recipe's lines are looked up in the nutrition table.
-void FoodPass(const Prepared& c, const SearchIndex&, Mask& mask) {
+// Each distinct name is looked up in the nutrition table once, through the index's ids (one
+// per line, in line order); the recipes then combine their lines' rows by the core's rule.
+void FoodPass(const Prepared& c, const SearchIndex& index, Mask& mask) {
+    if (c.nutritionTable == nullptr)
+        return Narrow(mask, [](std::size_t) { return false; });
+    std::vector<LineFacts> rows(index.IngredientIdCount());
+    std::vector<uint8_t> looked(index.IngredientIdCount(), 0);
     NarrowSet(mask, [&](std::size_t i) {
-        return Allows(c.food, c.kolekcja->przepisy[i], c.nutritionTable);
+        // The record is read only for a name not yet looked up: most recipes need only the
+        // index's contiguous ids.
+        const std::basic_string_view<int32_t> ids = index.LineIds(i);
+        FoodFactsBuilder facts;
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            const auto id = static_cast<std::size_t>(ids[k]);
+            if (looked[id] == 0) {
+                const std::vector<TSkladnik>& lines = c.kolekcja->przepisy[i].skladniki;
+                rows[id] = LineFactsOf(k < lines.size() ? c.nutritionTable->Find(lines[k].nazwa)
+                                                        : nullptr);
+                looked[id] = 1;
+            }
+            facts.Add(rows[id]);
+        }
+        return Allows(c.food, facts.Facts());
     });
 }
 
