@@ -133,6 +133,20 @@ void BM_RenderPageFromFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderPageFromFolder)->Unit(benchmark::kMicrosecond);
 
+// The same page with the table the window read once at loading handed in.
+void BM_RenderPageWithTheTableAtHand(benchmark::State& state) {
+    const std::string templ = ReadTextFile(Folder().PageTemplate());
+    const NutritionTable table = LoadNutritionTable(Folder().NutritionTable());
+    PageOptions options;
+    options.nutritionTable = &table;
+    for (auto _ : state) {
+        RenderedPage page = RenderFromFolder(Folder(), templ, Typical(), Delivered(), options);
+        benchmark::DoNotOptimize(page);
+    }
+    Describe(state);
+}
+BENCHMARK(BM_RenderPageWithTheTableAtHand)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace solvarin
 

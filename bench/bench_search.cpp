@@ -1,7 +1,10 @@
-// The search run over 200,000 recipes: name, all-ingredients and combined criteria.
+// The search run over 200,000 recipes: name, all-ingredients and combined criteria, and an
+// allergen left out judged by the delivered nutrition table.
 
 #include <benchmark/benchmark.h>
 
+#include "core/model/program_folder.h"
+#include "core/nutrition/nutrition_table.h"
 #include "core/search/search.h"
 #include "core/text/text.h"
 #include "gen_collection.h"
@@ -32,6 +35,31 @@ void Run(benchmark::State& state, const SearchCriteria& criteria) {
     }
     state.counters["recipes"] = static_cast<double>(k.przepisy.size());
     state.counters["hits"] = static_cast<double>(hits);
+}
+
+const NutritionTable& Table() {
+    static const NutritionTable table =
+        LoadNutritionTable(ProgramFolder(SOLVARIN_SOURCE_DIR).NutritionTable());
+    return table;
+}
+
+// Every recipe's lines looked up in the table: the costliest criterion, alone.
+void BM_SearchWithoutGluten(benchmark::State& state) {
+    SearchCriteria c;
+    c.food.Avoid(Allergen::Gluten);
+    c.nutritionTable = &Table();
+    Run(state, c);
+}
+
+// Narrowed first by the cheap passes, as a cook's search usually is.
+void BM_SearchVeganWithAnIngredient(benchmark::State& state) {
+    SearchCriteria c;
+    c.ingredients = {Collection().przepisy[0].skladniki.empty()
+                         ? std::string("cebula")
+                         : Collection().przepisy[0].skladniki[0].nazwa};
+    c.food.Require(Diet::Vegan);
+    c.nutritionTable = &Table();
+    Run(state, c);
 }
 
 void BM_SearchNothingGiven(benchmark::State& state) {
@@ -89,6 +117,8 @@ BENCHMARK(BM_SearchName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchAllIngredients)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchAnyIngredient)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchCombined)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchWithoutGluten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchVeganWithAnIngredient)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchNameBuildingTheIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSearchIndex)->Unit(benchmark::kMillisecond);
 

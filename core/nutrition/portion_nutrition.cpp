@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/model/recipe_scaling.h"
+#include "core/nutrition/food_restrictions.h"
 
 namespace solvarin {
 
@@ -70,43 +71,28 @@ double LineGrams(const TSkladnik& line, const TIlosc& factor, const NutritionTab
 PortionNutrition ComputePortion(const TPrzepis& recipe, const NutritionTable& table) {
     PortionNutrition out;
     const TIlosc factor = ScalingFactor(recipe);
-    uint16_t allergens = 0;
-    bool known = true, meat = false, animal = false, lactose = false;
     for (std::size_t i = 0; i < recipe.skladniki.size(); ++i) {
         const TSkladnik& line = recipe.skladniki[i];
-        const NutritionRow* row = table.Find(line.nazwa);
-        if (row == nullptr) {
-            known = false;
-        } else {
-            allergens |= row->allergens;
-            meat |= row->meat;
-            animal |= row->animal;
-            lactose |= row->lactose;
-        }
         const double grams =
             LineGrams(line, factor, table, table.EatenShareOf(recipe.tytul, i + 1, line.nazwa));
         if (grams < 0) {
             out.missing.push_back(MissingText(line));
             continue;
         }
+        const NutritionRow* row = table.Find(line.nazwa);
         ++out.counted;
-        for (std::size_t i = 0; i < kNutrientCount; ++i)
-            out.values[i] += grams * row->per100g[i] / 100.0;
+        for (std::size_t n = 0; n < kNutrientCount; ++n)
+            out.values[n] += grams * row->per100g[n] / 100.0;
     }
     const TIlosc& shown = recipe.docelowa.IsZero() ? recipe.porcje : recipe.docelowa;
     const double portions = shown.IsZero() ? 1.0 : shown.ToFloat();
     for (double& v : out.values)
         v /= portions;
+    const FoodFacts facts = FoodFactsOf(recipe, table);
     for (std::size_t i = 0; i < kAllergenCount; ++i)
-        if (allergens & (1u << i))
+        if (facts.allergens & (1u << i))
             out.allergens.push_back(static_cast<Allergen>(i));
-    const bool gluten = allergens & (1u << static_cast<int>(Allergen::Gluten));
-    if (known && !recipe.skladniki.empty()) {
-        const bool suits[kDietCount] = {!meat, !meat && !animal, !gluten, !lactose};
-        for (std::size_t i = 0; i < kDietCount; ++i)
-            if (suits[i])
-                out.diets.push_back(static_cast<Diet>(i));
-    }
+    out.diets = DietsIn(facts.diets);
     return out;
 }
 

@@ -24,7 +24,8 @@ std::vector<std::string> DefaultStaples() {
 }
 
 std::vector<CookRank> RankByMissing(const TKolekcja& kolekcja, const std::vector<std::string>& have,
-                                    const std::vector<std::string>& staples) {
+                                    const std::vector<std::string>& staples,
+                                    const CookLeaveOut& leaveOut) {
     const std::unordered_set<std::string> haveKeys = Keys(have);
     const std::unordered_set<std::string> stapleKeys = Keys(staples);
     std::vector<CookRank> ranks;
@@ -41,7 +42,7 @@ std::vector<CookRank> RankByMissing(const TKolekcja& kolekcja, const std::vector
             else
                 rank.missing.push_back(line.nazwa);
         }
-        if (usesSomething)
+        if (usesSomething && Allows(leaveOut.food, kolekcja.przepisy[i], leaveOut.table))
             ranks.push_back(std::move(rank));
     }
     std::stable_sort(ranks.begin(), ranks.end(), [&](const CookRank& a, const CookRank& b) {
@@ -53,8 +54,9 @@ std::vector<CookRank> RankByMissing(const TKolekcja& kolekcja, const std::vector
 }
 
 std::vector<CookRank> RankAndMarkHits(TKolekcja& kolekcja, const std::vector<std::string>& have,
-                                      const std::vector<std::string>& staples) {
-    std::vector<CookRank> ranks = RankByMissing(kolekcja, have, staples);
+                                      const std::vector<std::string>& staples,
+                                      const CookLeaveOut& leaveOut) {
+    std::vector<CookRank> ranks = RankByMissing(kolekcja, have, staples, leaveOut);
     if (ranks.empty())
         return ranks;
     for (TPrzepis& r : kolekcja.przepisy)

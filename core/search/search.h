@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/model/collection.h"
+#include "core/nutrition/food_restrictions.h"
+#include "core/nutrition/nutrition_table.h"
 #include "core/search/search_index.h"
 
 namespace solvarin {
@@ -45,6 +47,10 @@ struct SearchCriteria {
     // The name as typed holds a character Windows-1250 lacks: no recipe can match it, so the
     // run finds nothing rather than what the replacement would match.
     bool nameUnwritable = false;
+    // The allergen left out and the diet asked for; given when either is. Judged by
+    // `nutritionTable` (null: no recipe is vouched for, so none is a hit).
+    FoodRestrictions food;
+    const NutritionTable* nutritionTable = nullptr;
 };
 
 // Marks every recipe's znaleziony: replaced when replacePrevious, else hits are added.

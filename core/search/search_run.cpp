@@ -33,6 +33,9 @@ struct Prepared {
     TDateTime entryDate = 0;
     DateRelation dateRelation = DateRelation::Przed;
     std::array<TDateTime, 3> timeThresholds{}; // 00:00, 00:45, 01:30
+    FoodRestrictions food;
+    const NutritionTable* nutritionTable = nullptr;
+    const TKolekcja* kolekcja = nullptr; // the recipes the food rule reads
 };
 
 // How many records ahead the flag walk asks for.
@@ -189,6 +192,32 @@ void CategoryPass(const Prepared& c, const SearchIndex& index, Mask& mask) {
     Narrow(mask, [&](std::size_t i) { return CountMeets(hits[i], k, c.allCategories); });
 }
 
+// Each distinct name is looked up in the nutrition table once, through the index's ids (one
+// per line, in line order); the recipes then combine their lines' rows by the core's rule.
+void FoodPass(const Prepared& c, const SearchIndex& index, Mask& mask) {
+    if (c.nutritionTable == nullptr)
+        return Narrow(mask, [](std::size_t) { return false; });
+    std::vector<LineFacts> rows(index.IngredientIdCount());
+    std::vector<uint8_t> looked(index.IngredientIdCount(), 0);
+    NarrowSet(mask, [&](std::size_t i) {
+        // The record is read only for a name not yet looked up: most recipes need only the
+        // index's contiguous ids.
+        const std::basic_string_view<int32_t> ids = index.LineIds(i);
+        FoodFactsBuilder facts;
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            const auto id = static_cast<std::size_t>(ids[k]);
+            if (looked[id] == 0) {
+                const std::vector<TSkladnik>& lines = c.kolekcja->przepisy[i].skladniki;
+                rows[id] = LineFactsOf(k < lines.size() ? c.nutritionTable->Find(lines[k].nazwa)
+                                                        : nullptr);
+                looked[id] = 1;
+            }
+            facts.Add(rows[id]);
+        }
+        return Allows(c.food, facts.Facts());
+    });
+}
+
 std::vector<Selection> PrepareIngredients(const std::vector<std::string>& chosen,
                                           const SearchIndex& index, const TKolekcja& dicts) {
     static const TIlosc one = TIlosc::Whole(1);
@@ -261,6 +290,12 @@ std::vector<Pass> Prepare(const SearchCriteria& in, const TKolekcja& kolekcja,
     if (!in.name.empty()) {
         c.name = Cp1250Upper(in.name);
         passes.push_back(NamePass);
+    }
+    if (!in.food.None()) {
+        c.food = in.food;
+        c.nutritionTable = in.nutritionTable;
+        c.kolekcja = &kolekcja;
+        passes.push_back(FoodPass);
     }
     return passes;
 }

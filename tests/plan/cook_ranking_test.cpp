@@ -93,6 +93,61 @@ TEST(RankAndMarkHits, TheRankedRecipesAreTheHitsAndNoOthers) {
     }
 }
 
+// What the shelf's lines hold: eggs, flour with gluten, meat; the żurek's zakwas is unknown.
+NutritionTable ShelfTable() {
+    return NutritionTable::Parse(
+        W("jajko\t140\t12\t10\t3\t1\t0\t0\t0.4\t100\t100\t\tjaja\tzwierzęce\tx\n"
+          "mąka\t300\t10\t1\t0.5\t70\t1\t3\t0\t100\t100\t\tgluten\t\tx\n"
+          "kiełbasa\t300\t15\t25\t9\t1\t0\t0\t2\t100\t100\t\t\tmięso\tx\n"
+          "kapusta\t25\t1\t0\t0\t5\t3\t2\t0\t100\t100\t\t\t\tx\n"
+          "sól\t0\t0\t0\t0\t0\t0\t0\t100\t100\t100\t\t\t\tx\n"
+          "pieprz\t250\t10\t3\t1\t60\t1\t25\t0\t100\t100\t\t\t\tx\n"));
+}
+
+// What someone cannot eat leaves its recipes out of the ranking before it is ordered; a recipe
+// with a line the table does not know is left out as soon as anything is, since that line may
+// hold it.
+TEST(RankByMissing, LeavesOutWhatSomeoneCannotEat) {
+    const TKolekcja k = Shelf();
+    const NutritionTable table = ShelfTable();
+    const auto leaving = [&](std::initializer_list<Allergen> allergens,
+                             std::initializer_list<Diet> diets = {}) {
+        CookLeaveOut out{{}, &table};
+        for (Allergen a : allergens)
+            out.food.Avoid(a);
+        for (Diet d : diets)
+            out.food.Require(d);
+        return out;
+    };
+    const std::vector<std::string> have = Names({"JAJKO", "kiełbasa"});
+    const struct {
+        const char* name;
+        CookLeaveOut leaveOut;
+        std::vector<CookRank> ranks;
+    } cases[] = {
+        {"nothing_left_out",
+         leaving({}),
+         {{1, {}}, {5, Names({"kapusta"})}, {3, Names({"mąka"})}, {0, Names({"zakwas"})}}},
+        {"without_eggs", leaving({Allergen::Eggs}), {{5, Names({"kapusta"})}}},
+        {"without_gluten", leaving({Allergen::Gluten}), {{1, {}}, {5, Names({"kapusta"})}}},
+        {"gluten_and_eggs", leaving({Allergen::Gluten, Allergen::Eggs}), {{5, Names({"kapusta"})}}},
+        {"vegetarian", leaving({}, {Diet::Vegetarian}), {{1, {}}, {3, Names({"mąka"})}}},
+        {"no_table_vouches_for_none", CookLeaveOut{leaving({Allergen::Milk}).food, nullptr}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RankByMissing(k, have, DefaultStaples(), c.leaveOut), c.ranks) << c.name;
+}
+
+TEST(RankAndMarkHits, EverythingLeftOutKeepsTheEarlierHits) {
+    TKolekcja k = Shelf();
+    k.przepisy[2].znaleziony = true;
+    const NutritionTable table = ShelfTable();
+    CookLeaveOut leaveOut{{}, &table};
+    leaveOut.food.Require(Diet::Vegan);
+    EXPECT_TRUE(RankAndMarkHits(k, Names({"JAJKO"}), DefaultStaples(), leaveOut).empty());
+    EXPECT_EQ(Hits(k), (std::vector<bool>{false, false, true, false, false, false}));
+}
+
 TEST(MissingText, CountAndNames) {
     EXPECT_EQ(MissingText({0, {}}), "niczego nie brakuje");
     EXPECT_EQ(Cp1250ToUtf8(MissingText({0, Names({"śmietana"})})), "brakuje 1: śmietana");

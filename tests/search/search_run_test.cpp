@@ -4,6 +4,7 @@
 
 #include "core/text/text.h"
 #include "recipe_builder.h"
+#include "tests/nutrition/fixture_table.h"
 
 namespace solvarin {
 namespace {
@@ -349,6 +350,88 @@ TEST(RunSearch, CriteriaCombineWithAnd) {
     crit.calorieBand = 1;
     EXPECT_EQ(RunSearch(k, crit), 1u);
     EXPECT_TRUE(k.przepisy[0].znaleziony);
+}
+
+// Five recipes for the food criteria: flour, milk and eggs; a vegan salad; meat with a line the
+// table does not know; eggs alone; ingredients given only in the description.
+TKolekcja Pantry() {
+    TKolekcja k;
+    k.przepisy = {Recipe("Nalesniki", {}, {"maka", "mleko", "jajko"}),
+                  Recipe("Salatka", {}, {"ziemniaki", "olej", "sol"}),
+                  Recipe("Bigos", {}, {"kapusta", "boczek"}), Recipe("Omlet", {}, {"jajko", "sol"}),
+                  Recipe("Placek", {}, {})};
+    return k;
+}
+
+struct FoodCase {
+    const char* behaviour;
+    std::vector<Allergen> avoided;
+    std::vector<Diet> diets;
+    std::vector<std::string> hits;
+};
+
+class FoodCriterion : public ::testing::TestWithParam<FoodCase> {};
+
+TEST_P(FoodCriterion, KeepsOnlyTheRecipesTheTableVouchesFor) {
+    const NutritionTable table = test::FixtureTable();
+    TKolekcja k = Pantry();
+    SearchCriteria crit;
+    for (Allergen a : GetParam().avoided)
+        crit.food.Avoid(a);
+    for (Diet d : GetParam().diets)
+        crit.food.Require(d);
+    crit.nutritionTable = &table;
+    RunSearch(k, crit);
+    EXPECT_EQ(Hits(k), GetParam().hits);
+    // The same through a kept index.
+    TKolekcja again = Pantry();
+    RunSearch(again, crit, SearchIndex(again));
+    EXPECT_EQ(Hits(again), GetParam().hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Food, FoodCriterion,
+    ::testing::Values(
+        FoodCase{"nothing_chosen_is_no_criterion",
+                 {},
+                 {},
+                 {"Nalesniki", "Salatka", "Bigos", "Omlet", "Placek"}},
+        FoodCase{"without_gluten", {Allergen::Gluten}, {}, {"Salatka", "Omlet"}},
+        FoodCase{"without_eggs", {Allergen::Eggs}, {}, {"Salatka"}},
+        FoodCase{"vegetarian", {}, {Diet::Vegetarian}, {"Nalesniki", "Salatka", "Omlet"}},
+        FoodCase{"vegan", {}, {Diet::Vegan}, {"Salatka"}},
+        FoodCase{"gluten_free", {}, {Diet::GlutenFree}, {"Salatka", "Omlet"}},
+        FoodCase{"lactose_free_without_eggs", {Allergen::Eggs}, {Diet::LactoseFree}, {"Salatka"}},
+        FoodCase{"an_allergen_no_recipe_holds_keeps_the_vouched_ones",
+                 {Allergen::Lupin},
+                 {},
+                 {"Nalesniki", "Salatka", "Omlet"}}),
+    [](const ::testing::TestParamInfo<FoodCase>& info) { return info.param.behaviour; });
+
+TEST(RunSearch, FoodCriteriaWithoutATableFindNothing) {
+    TKolekcja k = Pantry();
+    SearchCriteria crit;
+    crit.food.Avoid(Allergen::Gluten);
+    EXPECT_EQ(RunSearch(k, crit), 0u);
+}
+
+TEST(RunSearch, FoodCriteriaCombineWithTheOthers) {
+    const NutritionTable table = test::FixtureTable();
+    TKolekcja k = Pantry();
+    SearchCriteria crit;
+    crit.name = "ET";
+    crit.ingredients = {"JAJKO"};
+    crit.food.Require(Diet::LactoseFree);
+    crit.nutritionTable = &table;
+    RunSearch(k, crit);
+    EXPECT_EQ(Hits(k), std::vector<std::string>{"Omlet"});
+    // Added to the hits before, never narrowing them.
+    crit = {};
+    crit.food.Require(Diet::Vegan);
+    crit.nutritionTable = &table;
+    crit.replacePrevious = false;
+    EXPECT_EQ(RunSearch(k, crit), 2u);
+    EXPECT_EQ(Hits(k), (std::vector<std::string>{"Salatka", "Omlet"}));
 }
 
 } // namespace

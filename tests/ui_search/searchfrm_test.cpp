@@ -286,6 +286,48 @@ TEST(SearchfrmStart, CriteriaOfTheStartState) {
     EXPECT_TRUE(c.replacePrevious);
 }
 
+// The allergen and diet choices sit under the check box, left of the buttons, inside the
+// designed client area; nothing chosen gives no criterion.
+TEST(SearchfrmFood, ChoicesUnderTheCheckBoxWithinTheDialog) {
+    TSearchfrm dialog;
+    dialog.show();
+    const QRect checkBox = Find(dialog, "CheckBox1")->geometry();
+    for (const char* name : {"ComboBox15", "ComboBox16"}) {
+        QWidget* box = Find(dialog, name);
+        EXPECT_TRUE(box->isVisible()) << name;
+        EXPECT_TRUE(dialog.rect().contains(box->geometry())) << name;
+        EXPECT_GT(box->y(), checkBox.bottom()) << name;
+        EXPECT_LT(box->geometry().right(), Find(dialog, "SpeedButton2")->x()) << name;
+    }
+    EXPECT_LT(Find(dialog, "ComboBox15")->geometry().right(), Find(dialog, "ComboBox16")->x());
+    auto* allergens = Find<QComboBox>(dialog, "ComboBox15");
+    auto* diets = Find<QComboBox>(dialog, "ComboBox16");
+    ASSERT_EQ(allergens->count(), 15);
+    EXPECT_EQ(allergens->itemText(0), QStringLiteral("bez alergenu\u2026"));
+    EXPECT_EQ(allergens->itemText(1), QStringLiteral("bez: gluten"));
+    EXPECT_EQ(allergens->itemText(14), QStringLiteral("bez: mi\u0119czaki"));
+    EXPECT_EQ(Entries(*diets), (std::vector<std::string>{"dieta…", "wegetariańskie", "wegańskie",
+                                                         "bezglutenowe", "bez laktozy"}));
+    EXPECT_TRUE(dialog.Criteria().food.None());
+}
+
+TEST(SearchfrmFood, TheChoicesAreRead) {
+    TSearchfrm dialog;
+    const solvarin::NutritionTable table;
+    dialog.SetNutritionTable(&table);
+    Find<QComboBox>(dialog, "ComboBox15")->setCurrentIndex(3); // jaja
+    Find<QComboBox>(dialog, "ComboBox16")->setCurrentIndex(2); // wegańskie
+    solvarin::FoodRestrictions expected;
+    expected.Avoid(solvarin::Allergen::Eggs);
+    expected.Require(solvarin::Diet::Vegan);
+    const solvarin::SearchCriteria c = dialog.Criteria();
+    EXPECT_EQ(c.food, expected);
+    EXPECT_EQ(c.nutritionTable, &table);
+    Find<QComboBox>(dialog, "ComboBox15")->setCurrentIndex(0);
+    Find<QComboBox>(dialog, "ComboBox16")->setCurrentIndex(0);
+    EXPECT_TRUE(dialog.Criteria().food.None());
+}
+
 // The hidden controls are still read, should they ever be set.
 TEST(SearchfrmCriteria, HiddenControlsAreRead) {
     TSearchfrm dialog;

@@ -62,6 +62,25 @@ void MainSettings::WriteKitchenAmounts(bool on) {
     Sync();
 }
 
+bool MainSettings::ReadNutrition() const {
+    return ReadInt(QStringLiteral("WartosciOdzywcze"), 1) != 0;
+}
+
+void MainSettings::WriteNutrition(bool on) {
+    WriteInt(QStringLiteral("WartosciOdzywcze"), on ? 1 : 0);
+    Sync();
+}
+
+unsigned MainSettings::ReadAvoidedAllergens() const {
+    const int bits = ReadInt(QStringLiteral("CoUgotujeBez"), 0);
+    return bits > 0 ? static_cast<unsigned>(bits) : 0u;
+}
+
+void MainSettings::WriteAvoidedAllergens(unsigned bits) {
+    WriteInt(QStringLiteral("CoUgotujeBez"), static_cast<int>(bits & 0x7FFFFFFFu));
+    Sync();
+}
+
 int MainSettings::ReadListView2Height(int defaultValue) const {
     return ReadInt(QStringLiteral("ListView2_Height"), defaultValue);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's stored settings: placement, the two panel sizes, the music switch and the
-// two web addresses.
+// The main window's stored settings: placement, the two panel sizes, the music, kitchen and
+// nutrition switches, the allergens left out of "Co ugotuję?" and the two web addresses.
 // Stored under the executable's name, group "Tmainform"; every value is decimal text.
 
 #include <QRect>
@@ -45,6 +45,17 @@ public:
     bool ReadKitchenAmounts() const;
     // Writes "MiaryKuchenne" as 1 or 0.
     void WriteKitchenAmounts(bool on);
+
+    // "WartosciOdzywcze": the nutrition block switch, on when absent or not a number.
+    bool ReadNutrition() const;
+    // Writes "WartosciOdzywcze" as 1 or 0.
+    void WriteNutrition(bool on);
+
+    // "CoUgotujeBez": the allergens "Co ugotuję?" leaves out, one bit each in the label's
+    // order; 0 when absent or not a number.
+    unsigned ReadAvoidedAllergens() const;
+    // Writes "CoUgotujeBez".
+    void WriteAvoidedAllergens(unsigned bits);
 
     // "ProgramPage": the program's web address as stored; empty when absent.
     QString ReadProgramPage() const;

@@ -20,6 +20,7 @@
 #include "ui/main/main_settings.h"
 #include "ui/main/music_links_part.h"
 #include "ui/main/notebook_part.h"
+#include "ui/main/nutrition_part.h"
 #include "ui/main/output_part.h"
 #include "ui/main/outside_changes_part.h"
 #include "ui/main/own_recipes_part.h"
@@ -78,6 +79,7 @@ Tmainform::~Tmainform() {
     plan_.reset();
     output_.reset();
     notebook_.reset();
+    nutrition_.reset();
     kitchen_.reset();
     page_.reset();
     lists_.reset();
@@ -90,6 +92,7 @@ void Tmainform::CreateParts() {
     page_ = std::make_unique<PagePart>(ui, kolekcja_, current_, katalog_, messages);
     odczytFrm_ = new TOdczytFrm(this);
     kitchen_ = std::make_unique<KitchenPart>(ui, *this, kolekcja_, current_, *settings_, messages);
+    nutrition_ = std::make_unique<NutritionPart>(ui, *this, katalog_, *settings_, messages);
     notebook_ = std::make_unique<NotebookPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     output_ = std::make_unique<OutputPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     plan_ = std::make_unique<PlanPart>(ui, *this, kolekcja_, current_, katalog_, messages,
@@ -104,13 +107,16 @@ void Tmainform::ConnectParts() {
     const auto measures = [this] { return kitchen_->OutputMeasures(); };
     const auto pageFileProblem = [this] { return page_->PageFileProblem(); };
     lists_->SetFavourites([this] { return plan_->FavouriteRecipes(); });
-    page_->SetPageOptions(
-        [this](std::size_t position) { return kitchen_->PageOptionsFor(position); });
+    lists_->SetNutritionTable([this] { return nutrition_->Table(); });
+    page_->SetPageOptions([this](std::size_t position) {
+        return nutrition_->WithNutrition(kitchen_->PageOptionsFor(position));
+    });
     notebook_->SetMeasures(measures);
     notebook_->SetPageFileProblem(pageFileProblem);
     output_->SetMeasures(measures);
     output_->SetPageFileProblem(pageFileProblem);
     plan_->SetKitchenAmounts([this] { return kitchen_->KitchenAmounts(); });
+    plan_->SetAllergenRule([this] { return nutrition_->Table(); }, *settings_);
     own_->SetLeaveShownRecipe([this] { return page_->SaveCurrentComment(); });
     cooking_->SetMeasures(measures);
 
@@ -121,6 +127,8 @@ void Tmainform::ConnectParts() {
     });
     connect(page_.get(), &PagePart::portionsChosen, kitchen_.get(), &KitchenPart::ForgetScaling);
     connect(kitchen_.get(), &KitchenPart::renderAgain, this,
+            [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
+    connect(nutrition_.get(), &NutritionPart::renderAgain, this,
             [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
     connect(kitchen_.get(), &KitchenPart::scaled, this, [this](long long boxNumber) {
         page_->ShowScaledPortions(boxNumber);
@@ -294,6 +302,7 @@ void Tmainform::FormShow() {
     // What a killed run was writing is of no use to anyone and would show up as entries.
     RemoveLeftoverTempFiles(katalog_);
     solvarin::LoadProgramFolder(katalog_, kolekcja_, LoadingWindowObserver());
+    nutrition_->LoadTable();
     lists_->BuildCategoryList();
     plan_->LoadCooksFiles();
     outside_->Watch();
@@ -423,6 +432,9 @@ bool Tmainform::ScaleByIngredient(std::size_t line, const QString& typed) {
 }
 bool Tmainform::KitchenAmounts() const {
     return kitchen_->KitchenAmounts();
+}
+void Tmainform::Wartosciodzywcze1Click(bool on) {
+    nutrition_->Wartosciodzywcze1Click(on);
 }
 void Tmainform::DodajDoPlanu1Click() {
     plan_->DodajDoPlanu1Click();

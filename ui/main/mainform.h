@@ -30,6 +30,7 @@ class KitchenPart;
 class MainSettings;
 class MusicLinksPart;
 class NotebookPart;
+class NutritionPart;
 class OutputPart;
 class OutsideChangesPart;
 class OwnRecipesPart;
@@ -129,6 +130,8 @@ public:
     bool ScaleByIngredient(std::size_t line, const QString& typed);
     // Whether kitchen amounts are on.
     bool KitchenAmounts() const;
+    // "&Wartości odżywcze": the switch stored, the recipe page rendered again in place.
+    void Wartosciodzywcze1Click(bool on);
 
     // --- The plan, the favourites and "Co ugotuję?" ---
     // "Dodaj do &planu": the current recipe joins the plan at its current portions.
@@ -250,6 +253,7 @@ private:
     std::unique_ptr<solvarin::RecipeListsPart> lists_;
     std::unique_ptr<solvarin::PagePart> page_;
     std::unique_ptr<solvarin::KitchenPart> kitchen_;
+    std::unique_ptr<solvarin::NutritionPart> nutrition_;
     std::unique_ptr<solvarin::NotebookPart> notebook_;
     std::unique_ptr<solvarin::OutputPart> output_;
     std::unique_ptr<solvarin::PlanPart> plan_;

@@ -9,12 +9,14 @@
 #include "ui/common/cp1250_text.h"
 #include "ui/common/path_text.h"
 #include "ui/main/current_recipe.h"
+#include "ui/main/main_settings.h"
 #include "ui/main/window_messages.h"
 #include "ui/plan/cook_dialog.h"
 #include "ui/plan/plan_tab.h"
 #include "ui_mainform.h"
 
 #include "core/notebook/notebook.h"
+#include "core/nutrition/food_restrictions.h"
 #include "core/plan/cook_ranking.h"
 #include "core/plan/plan_page.h"
 #include "core/plan/plan_rules.h"
@@ -115,6 +117,12 @@ PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
 
 void PlanPart::SetKitchenAmounts(std::function<bool()> kitchenAmounts) {
     kitchenAmounts_ = std::move(kitchenAmounts);
+}
+
+void PlanPart::SetAllergenRule(std::function<const NutritionTable*()> table,
+                               MainSettings& settings) {
+    nutrition_ = std::move(table);
+    settings_ = &settings;
 }
 
 void PlanPart::LoadPlanFile() {
@@ -306,8 +314,16 @@ void PlanPart::CoUgotuje1Click() {
             ticked.insert(FromCp1250(n));
         cook_->SetIngredients(shown, ticked);
         cook_->SetStaples(FromCp1250(NamesText(staples_)));
+        QStringList allergens;
+        for (std::size_t i = 0; i < kAllergenCount; ++i)
+            allergens.push_back(FromCp1250(AllergenName(static_cast<Allergen>(i))));
+        cook_->SetAllergens(allergens, settings_ ? settings_->ReadAvoidedAllergens() : 0u);
         if (cook_->exec() != QDialog::Accepted)
             return;
+        const CookLeaveOut leaveOut{FoodRestrictions::AvoidingBits(cook_->Avoided()),
+                                    nutrition_ ? nutrition_() : nullptr};
+        if (settings_)
+            settings_->WriteAvoidedAllergens(leaveOut.food.avoided);
         pantry_.clear();
         for (const QString& n : cook_->Ticked())
             pantry_.push_back(ToCp1250(n));
@@ -321,10 +337,14 @@ void PlanPart::CoUgotuje1Click() {
         } catch (const Error& e) {
             keepError = e.what();
         }
-        const std::vector<CookRank> ranks = RankAndMarkHits(kolekcja_, pantry_, staples_);
+        const std::vector<CookRank> ranks = RankAndMarkHits(kolekcja_, pantry_, staples_, leaveOut);
         if (ranks.empty()) {
-            messages_.Inform(QStringLiteral("\u017Baden przepis nie u\u017Cywa zaznaczonych "
-                                            "sk\u0142adnik\u00F3w."));
+            messages_.Inform(leaveOut.food.None()
+                                 ? QStringLiteral("\u017Baden przepis nie u\u017Cywa "
+                                                  "zaznaczonych sk\u0142adnik\u00F3w.")
+                                 : QStringLiteral("\u017Baden przepis bez zaznaczonych "
+                                                  "alergen\u00F3w nie u\u017Cywa zaznaczonych "
+                                                  "sk\u0142adnik\u00F3w."));
         } else {
             std::vector<std::size_t> positions;
             QStringList notes;

@@ -10,6 +10,7 @@
 
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
+#include "core/nutrition/nutrition_table.h"
 #include "core/plan/list_change.h"
 #include "core/plan/plan_file.h"
 
@@ -26,6 +27,7 @@ namespace solvarin {
 class CurrentRecipe;
 class PlanTab;
 class CookDialog;
+class MainSettings;
 class WindowMessages;
 
 // Owns the plan tab, the "Co ugotuję?" dialog, the four commands of "&Przepis" and the strip's
@@ -39,6 +41,9 @@ public:
 
     // Whether kitchen amounts are on, for the merged list.
     void SetKitchenAmounts(std::function<bool()> kitchenAmounts);
+    // Where "Co ugotuję?" finds the nutrition table it judges the allergens by, and the
+    // settings that keep the allergens left out.
+    void SetAllergenRule(std::function<const NutritionTable*()> table, MainSettings& settings);
 
     // Reads the plan, the favourites, the pantry and the staples; each file that cannot be
     // read is reported on its own (a damaged plan is set aside and starts anew).
@@ -91,6 +96,8 @@ private:
     const ProgramFolder& katalog_;
     WindowMessages& messages_;
     std::function<bool()> kitchenAmounts_;
+    std::function<const NutritionTable*()> nutrition_;
+    MainSettings* settings_ = nullptr;
     std::vector<PlanEntry> plan_;
     std::vector<std::string> favourites_;
     std::vector<std::string> pantry_;

@@ -73,6 +73,10 @@ void RecipeListsPart::SetFavourites(std::function<std::vector<std::size_t>()> fa
     favourites_ = std::move(favourites);
 }
 
+void RecipeListsPart::SetNutritionTable(std::function<const NutritionTable*()> table) {
+    search_->SetNutritionTable(std::move(table));
+}
+
 void RecipeListsPart::BuildCategoryList() {
     std::vector<CategoryEntry> entries = solvarin::BuildCategoryList(kolekcja_);
     entries.push_back({std::string(kFavouritesCaption), kFavouritesPicture});

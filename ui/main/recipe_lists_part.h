@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model/collection.h"
+#include "core/nutrition/nutrition_table.h"
 
 class QModelIndex;
 class QWidget;
@@ -37,6 +38,8 @@ public:
 
     // Where the favourites' positions come from when their entry is chosen.
     void SetFavourites(std::function<std::vector<std::size_t>()> favourites);
+    // Where the search finds the nutrition table its allergen and diet choices are judged by.
+    void SetNutritionTable(std::function<const NutritionTable*()> table);
 
     // Rebuilds the category list from the collection, with the favourites entry; nothing
     // selected.

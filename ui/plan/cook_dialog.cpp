@@ -28,6 +28,14 @@ CookDialog::CookDialog(QWidget* parent) : QDialog(parent) {
     auto* staplesLabel =
         new QLabel(QStringLiteral("&Pomijane, bo zawsze s\u0105 w kuchni (po przecinku):"), this);
     staplesLabel->setBuddy(Edit2);
+    ListBox2 = new QListWidget(this);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setToolTip(QStringLiteral("Przepisy z zaznaczonym alergenem s\u0105 pomijane, a "
+                                        "tak\u017Ce te ze sk\u0142adnikiem spoza tabeli "
+                                        "warto\u015Bci od\u017Cywczych"));
+    auto* allergensLabel = new QLabel(
+        QStringLiteral("&Bez alergen\u00F3w, kt\u00F3rych kto\u015B w domu nie je:"), this);
+    allergensLabel->setBuddy(ListBox2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("P&oka\u017C przepisy"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Anuluj"));
@@ -41,8 +49,10 @@ CookDialog::CookDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ListBox1, 1);
     layout->addWidget(staplesLabel);
     layout->addWidget(Edit2);
+    layout->addWidget(allergensLabel);
+    layout->addWidget(ListBox2);
     layout->addWidget(buttons);
-    resize(420, 520);
+    resize(420, 640);
 
     connect(Edit1, &QLineEdit::textChanged, this, &CookDialog::Edit1Change);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -50,6 +60,27 @@ CookDialog::CookDialog(QWidget* parent) : QDialog(parent) {
     // Space ticks the current name, as in any list of check boxes; the filter stays first.
     setTabOrder(Edit1, ListBox1);
     setTabOrder(ListBox1, Edit2);
+    setTabOrder(Edit2, ListBox2);
+}
+
+void CookDialog::SetAllergens(const QStringList& names, unsigned avoided) {
+    ListBox2->clear();
+    for (int i = 0; i < names.size(); ++i) {
+        auto* item = new QListWidgetItem(names[i], ListBox2);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        const bool ticked = i < 32 && ((avoided >> i) & 1u) != 0;
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    if (ListBox2->count() > 0)
+        ListBox2->setCurrentRow(0);
+}
+
+unsigned CookDialog::Avoided() const {
+    unsigned bits = 0;
+    for (int i = 0; i < ListBox2->count() && i < 32; ++i)
+        if (ListBox2->item(i)->checkState() == Qt::Checked)
+            bits |= 1u << i;
+    return bits;
 }
 
 void CookDialog::SetIngredients(const QStringList& names, const QSet<QString>& ticked) {

@@ -1,5 +1,6 @@
 #pragma once
-// "Co ugotuję?": the cook ticks the ingredients at hand and may change the staples.
+// "Co ugotuję?": the cook ticks the ingredients at hand, may change the staples and ticks the
+// allergens someone in the house cannot eat.
 
 #include <QDialog>
 #include <QSet>
@@ -15,7 +16,8 @@ namespace solvarin {
 class CookDialog : public QDialog {
     Q_OBJECT
 public:
-    // The filter box, the ticked ingredient list, the staples box, OK and Anuluj.
+    // The filter box, the ticked ingredient list, the staples box, the allergen list, OK and
+    // Anuluj.
     explicit CookDialog(QWidget* parent = nullptr);
 
     // Lists the names in the given order, ticking those in `ticked`; the filter is cleared.
@@ -26,6 +28,12 @@ public:
     void SetStaples(const QString& text);
     QString Staples() const;
 
+    // Lists the allergens someone in the house cannot eat, ticking those whose bit is set in
+    // `avoided` (the first name is bit 0).
+    void SetAllergens(const QStringList& names, unsigned avoided);
+    // The ticked allergens' bits.
+    unsigned Avoided() const;
+
     // Hides the names that do not contain the filter's text (letter case ignored).
     void Edit1Change(const QString& text);
 
@@ -33,6 +41,7 @@ private:
     QLineEdit* Edit1;
     QListWidget* ListBox1;
     QLineEdit* Edit2;
+    QListWidget* ListBox2;
 };
 
 } // namespace solvarin

@@ -7,9 +7,10 @@ namespace solvarin {
 
 bool RunSearchCommand(TSearchfrm& dialog, TKolekcja& kolekcja,
                       const std::vector<std::string>& categoryCaptions, SearchLists& lists,
-                      const SearchIndex* index) {
+                      const SearchIndex* index, const NutritionTable* nutrition) {
     dialog.SetCollection(kolekcja);
     dialog.SetIndex(index);
+    dialog.SetNutritionTable(nutrition);
     lists = BuildSearchLists(kolekcja, categoryCaptions);
     dialog.SetLists(lists);
     return dialog.exec() == QDialog::Accepted;
@@ -25,7 +26,8 @@ bool SearchCommand::Run(TKolekcja& kolekcja, const std::vector<std::string>& cat
         index_.emplace(kolekcja);
         indexed_ = &kolekcja;
     }
-    return RunSearchCommand(*dialog_, kolekcja, categoryCaptions, lists_, &*index_);
+    return RunSearchCommand(*dialog_, kolekcja, categoryCaptions, lists_, &*index_,
+                            nutrition_ ? nutrition_() : nullptr);
 }
 
 } // namespace solvarin

@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/model/collection.h"
+#include "core/nutrition/nutrition_table.h"
 #include "core/search/search.h"
 #include "core/search/search_index.h"
 
@@ -25,10 +27,12 @@ inline const QString kNothingFoundCaption = QStringLiteral("Informacja:");
 // Hands the collection to the dialog, rebuilds the value lists from it and the category
 // captions (shown order, no last-search entry), hands them over and opens the dialog
 // modally. True when the search ran; on Cancel no flag has changed. `lists` (and `index`,
-// an index of this collection or null) must outlive the dialog's use of them.
+// an index of this collection or null, and `nutrition`, the table the allergen and diet
+// choices are judged by or null) must outlive the dialog's use of them.
 bool RunSearchCommand(TSearchfrm& dialog, TKolekcja& kolekcja,
                       const std::vector<std::string>& categoryCaptions, SearchLists& lists,
-                      const SearchIndex* index = nullptr);
+                      const SearchIndex* index = nullptr,
+                      const NutritionTable* nutrition = nullptr);
 
 // What a main window keeps for its search for the whole run: the dialog, its value lists and
 // an index of the collection. The index is built at the first search and again whenever the
@@ -49,7 +53,12 @@ public:
     // indexes it afresh.
     void CollectionChanged() { index_.reset(); }
 
-    // RunSearchCommand with this dialog and these lists.
+    // Where each search finds the nutrition table (null: none was read).
+    void SetNutritionTable(std::function<const NutritionTable*()> table) {
+        nutrition_ = std::move(table);
+    }
+
+    // RunSearchCommand with this dialog, these lists and the nutrition table.
     bool Run(TKolekcja& kolekcja, const std::vector<std::string>& categoryCaptions);
 
 private:
@@ -57,6 +66,7 @@ private:
     SearchLists lists_;
     const TKolekcja* indexed_ = nullptr;
     std::optional<SearchIndex> index_;
+    std::function<const NutritionTable*()> nutrition_;
 };
 
 } // namespace solvarin

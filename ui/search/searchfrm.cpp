@@ -1,5 +1,7 @@
 #include "ui/search/searchfrm.h"
 
+#include "core/nutrition/food_restrictions.h"
+#include "core/nutrition/portion_nutrition.h"
 #include "core/text/text.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/cp1250_text.h"
@@ -35,6 +37,31 @@ void TSearchfrm::FitRightColumn() {
     setFixedSize(width() + extra, height());
 }
 
+void TSearchfrm::AddFoodChoices() {
+    // Under the check box, left of the buttons: the designed places of the rest stay.
+    ComboBox15 = new QComboBox(this);
+    ComboBox15->setObjectName(QStringLiteral("ComboBox15"));
+    ComboBox15->setGeometry(55, 214, 155, 21);
+    ComboBox15->addItem(QStringLiteral("bez alergenu\u2026"));
+    for (std::size_t i = 0; i < solvarin::kAllergenCount; ++i)
+        ComboBox15->addItem(QStringLiteral("bez: ") +
+                            solvarin::FromCp1250(AllergenName(static_cast<solvarin::Allergen>(i))));
+    ComboBox15->setToolTip(QStringLiteral("Pomija przepisy z wybranym alergenem, a tak\u017Ce "
+                                          "te ze sk\u0142adnikiem spoza tabeli warto\u015Bci"));
+    ComboBox16 = new QComboBox(this);
+    ComboBox16->setObjectName(QStringLiteral("ComboBox16"));
+    ComboBox16->setGeometry(215, 214, 135, 21);
+    ComboBox16->addItem(QStringLiteral("dieta\u2026"));
+    for (std::size_t i = 0; i < solvarin::kDietCount; ++i)
+        ComboBox16->addItem(solvarin::FromCp1250(DietName(static_cast<solvarin::Diet>(i))));
+    ComboBox16->setToolTip(QStringLiteral("Tylko przepisy tej diety: ka\u017Cdy sk\u0142adnik "
+                                          "znany z tabeli warto\u015Bci"));
+    for (QComboBox* box : {ComboBox15, ComboBox16})
+        solvarin::WidenPopup(*box);
+    QWidget::setTabOrder(ui_->CheckBox1, ComboBox15);
+    QWidget::setTabOrder(ComboBox15, ComboBox16);
+}
+
 TSearchfrm::TSearchfrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -53,6 +80,7 @@ TSearchfrm::TSearchfrm(QWidget* parent)
     solvarin::WidenPopup(*ui_->ComboBox13);
     solvarin::WidenPopup(*ui_->ComboBox14);
     FitRightColumn();
+    AddFoodChoices();
 
     // Esc and the close box already reject; Button3 keeps its caption, but its shortcut would
     // make Alt+A ambiguous with SpeedButton2's, and an ambiguous shortcut clicks nothing.
@@ -83,6 +111,10 @@ void TSearchfrm::SetIndex(const solvarin::SearchIndex* index) {
     index_ = index;
 }
 
+void TSearchfrm::SetNutritionTable(const solvarin::NutritionTable* table) {
+    nutrition_ = table;
+}
+
 solvarin::SearchCriteria TSearchfrm::Criteria() const {
     using solvarin::ChosenValue;
     solvarin::SearchCriteria criteria;
@@ -105,6 +137,11 @@ solvarin::SearchCriteria TSearchfrm::Criteria() const {
                             : ui_->po->isChecked() ? solvarin::DateRelation::Po
                                                    : solvarin::DateRelation::Przed;
     criteria.replacePrevious = ui_->CheckBox1->isChecked();
+    if (const int allergen = ComboBox15->currentIndex(); allergen > 0)
+        criteria.food.Avoid(static_cast<solvarin::Allergen>(allergen - 1));
+    if (const int diet = ComboBox16->currentIndex(); diet > 0)
+        criteria.food.Require(static_cast<solvarin::Diet>(diet - 1));
+    criteria.nutritionTable = nutrition_;
     return criteria;
 }
 

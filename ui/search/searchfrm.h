@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/collection.h"
+#include "core/nutrition/nutrition_table.h"
 #include "core/search/search.h"
 #include "core/search/search_index.h"
 
@@ -34,6 +35,9 @@ public:
     // An index of the handed collection for the OK action to search with; null: each search
     // indexes the collection itself.
     void SetIndex(const solvarin::SearchIndex* index);
+    // The nutrition table the allergen and diet choices are judged by; null: with either
+    // chosen, no recipe is vouched for. It must outlive the dialog's use of it.
+    void SetNutritionTable(const solvarin::NutritionTable* table);
 
     // The criteria the controls say now.
     solvarin::SearchCriteria Criteria() const;
@@ -55,9 +59,13 @@ protected:
 private:
     void CentreOnScreen();
     void FitRightColumn();
+    void AddFoodChoices();
 
     std::unique_ptr<Ui::Searchfrm> ui_;
     solvarin::TKolekcja* kolekcja_ = nullptr;
     const solvarin::SearchLists* lists_ = nullptr;
     const solvarin::SearchIndex* index_ = nullptr;
+    const solvarin::NutritionTable* nutrition_ = nullptr;
+    QComboBox* ComboBox15 = nullptr; // "bez alergenu…": index 0 none, then the allergens
+    QComboBox* ComboBox16 = nullptr; // the diet: index 0 none, then the diets
 };
