@@ -93,7 +93,7 @@ int ShoppingPlan(const Args& args) {
     if (args.empty() || !ReadPlanArgs(args, plan, date, kitchen))
         return Usage();
     const ProgramFolder folder(args[0]);
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     bool whole = true;
     LoadFolder(folder.katalog(), kolekcja, whole);
     const ResolvedPlan resolved = ResolvePlan(plan, kolekcja);
@@ -130,7 +130,7 @@ int Cook(const Args& args) {
         return Usage();
     if (!ownStaples)
         staples = DefaultStaples();
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     bool whole = true;
     LoadFolder(args[0], kolekcja, whole);
     std::string out;
