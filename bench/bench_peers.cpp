@@ -74,6 +74,12 @@ void BM_PugixmlLoadAndWalk(benchmark::State& state) {
     Peer(state, [](const auto& file) { return bench::PugixmlLoadAndWalk(file) != 0; });
 }
 
+#ifdef SOLVARIN_BENCH_RAPIDXML
+void BM_RapidxmlLoadAndWalk(benchmark::State& state) {
+    Peer(state, [](const auto& file) { return bench::RapidxmlLoadAndWalk(file) != 0; });
+}
+#endif
+
 void BM_ReadWhole(benchmark::State& state) {
     Peer(state, [](const auto& file) { return !bench::ReadWhole(file).empty(); });
 }
@@ -86,6 +92,9 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_OurLoad)->Apply(Sizes);
 BENCHMARK(BM_ExpatCountOnly)->Apply(Sizes);
 BENCHMARK(BM_PugixmlLoadAndWalk)->Apply(Sizes);
+#ifdef SOLVARIN_BENCH_RAPIDXML
+BENCHMARK(BM_RapidxmlLoadAndWalk)->Apply(Sizes);
+#endif
 BENCHMARK(BM_ReadWhole)->Apply(Sizes);
 
 // The console output, then per size our throughput over each peer's (mean of the

@@ -2,6 +2,9 @@
 
 #include <expat.h>
 #include <pugixml.hpp>
+#ifdef SOLVARIN_BENCH_RAPIDXML
+#include <rapidxml.hpp>
+#endif
 
 #include <cstdio>
 #include <memory>
@@ -73,6 +76,29 @@ std::size_t Walk(const pugi::xml_node& root) {
     return count;
 }
 
+#ifdef SOLVARIN_BENCH_RAPIDXML
+// The walk above, over RapidXML's tree: its text is a data node of its own, as in pugixml.
+std::size_t RapidWalk(const rapidxml::xml_node<>& root) {
+    std::size_t count = 0;
+    for (const rapidxml::xml_node<>* node = root.first_node(); node != nullptr;) {
+        ++count;
+        for (const rapidxml::xml_attribute<>* a = node->first_attribute(); a != nullptr;
+             a = a->next_attribute())
+            count += 1 + (a->value_size() != 0);
+        if (node->first_node() != nullptr) {
+            node = node->first_node();
+            continue;
+        }
+        while (node != nullptr && node->next_sibling() == nullptr && node != &root)
+            node = node->parent();
+        if (node == nullptr || node == &root)
+            break;
+        node = node->next_sibling();
+    }
+    return count;
+}
+#endif
+
 } // namespace
 
 std::string ReadWhole(const std::filesystem::path& file) {
@@ -115,5 +141,20 @@ std::size_t PugixmlLoadAndWalk(const std::filesystem::path& file) {
         return 0;
     return Walk(doc);
 }
+
+#ifdef SOLVARIN_BENCH_RAPIDXML
+std::size_t RapidxmlLoadAndWalk(const std::filesystem::path& file) {
+    std::string bytes = ReadWhole(file); // parsed in place; the terminating zero is the string's
+    if (bytes.empty())
+        return 0;
+    rapidxml::xml_document<> doc;
+    try {
+        doc.parse<0>(bytes.data());
+    } catch (const rapidxml::parse_error&) {
+        return 0;
+    }
+    return RapidWalk(doc);
+}
+#endif
 
 } // namespace solvarin::bench

@@ -21,4 +21,10 @@ std::size_t ExpatCountOnly(const std::filesystem::path& file);
 // values, or 0 when the load failed.
 std::size_t PugixmlLoadAndWalk(const std::filesystem::path& file);
 
+#ifdef SOLVARIN_BENCH_RAPIDXML
+// RapidXML's tree of the file read whole (default flags: parsed in place, entities decoded),
+// then the same walk. Returns the same count as PugixmlLoadAndWalk, or 0 when it failed.
+std::size_t RapidxmlLoadAndWalk(const std::filesystem::path& file);
+#endif
+
 } // namespace solvarin::bench

@@ -7,13 +7,14 @@
 #include "core/database/collection_check.h"
 #include "core/database/database_loader.h"
 #include "core/text/text.h"
+#include "folder_load.h"
 
 namespace solvarin::tool {
 
 int Check(const Args& args) {
     if (args.size() != 1)
         return Usage();
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     const CheckReport report = CheckProgramFolder(args[0], kolekcja);
     std::string out;
     for (size_t i = 0; i < report.counters.size(); ++i)

@@ -60,7 +60,7 @@ int Nutrition(const Args& args) {
     if (compare ? args.size() != 2 : args.size() != 2 && args.size() != 3)
         return Usage();
     const ProgramFolder folder(args[compare ? 1 : 0]);
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     bool whole = true;
     LoadFolder(folder.katalog(), kolekcja, whole);
     const NutritionTable table = LoadNutritionTable(folder.NutritionTable());

@@ -140,7 +140,7 @@ int ShoppingPlan(const Args& args) {
     if (!plan.planFile.empty() && !StoredPlanDays(plan, plan.plan, status))
         return status;
     const ProgramFolder folder(args[0]);
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     bool whole = true;
     LoadFolder(folder.katalog(), kolekcja, whole);
     const ResolvedPlan resolved = ResolvePlan(plan.plan, kolekcja);
@@ -179,7 +179,7 @@ int Cook(const Args& args) {
         return Usage();
     if (!ownStaples)
         staples = DefaultStaples();
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     bool whole = true;
     LoadFolder(args[0], kolekcja, whole);
     std::string out;

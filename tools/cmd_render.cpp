@@ -26,7 +26,7 @@ namespace {
 // The collection of DIR and the recipe TITLE picks in it, portions applied.
 struct Chosen {
     ProgramFolder folder;
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja; // KeptCollection()
     TPrzepis* recipe = nullptr;
     PageOptions options;
     bool whole = true; // every database file read whole
@@ -135,7 +135,7 @@ int Run(const Args& words, Produce produce, bool haveAllowed) {
     const Args& args = flags.positional;
     if (args.size() != 2 && args.size() != 3)
         return Usage();
-    Chosen chosen{ProgramFolder(args[0]), {}, nullptr, {}, true};
+    Chosen chosen{ProgramFolder(args[0]), KeptCollection(), nullptr, {}, true};
     if (!Choose(args, chosen))
         return 1;
     if (flags.kitchen)

@@ -97,7 +97,7 @@ int Search(const Args& args) {
     SearchCriteria criteria;
     if (!ParseArgs(args, dir, criteria))
         return Usage();
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     bool whole = true;
     LoadFolder(dir, kolekcja, whole);
     RunSearch(kolekcja, criteria);

@@ -26,7 +26,7 @@ size_t CountCategories(const TKolekcja& kolekcja) {
 int Stats(const Args& args) {
     if (args.size() != 1)
         return Usage();
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     bool whole = true;
     const std::vector<DatabaseFile> files = DatabaseFiles(ProgramFolder(args[0]));
     const std::vector<int32_t> counters = LoadFolder(args[0], kolekcja, whole);

@@ -11,6 +11,7 @@
 #include "core/model/program_folder.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
+#include "folder_load.h"
 
 namespace solvarin::tool {
 
@@ -18,7 +19,7 @@ namespace solvarin::tool {
 int Export(const Args& args) {
     if (args.size() < 2)
         return Usage();
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     LoadProgramFolder(ProgramFolder(args[0]), kolekcja);
     std::vector<std::size_t> positions;
     for (size_t a = 1; a < args.size(); ++a) {
@@ -46,7 +47,7 @@ int Import(const Args& args) {
     const ProgramFolder folder(args[0]);
     // What killed runs left in the folder it writes; a running writer's file is kept.
     RemoveStaleTempFiles(folder.OwnRecipesFile().parent_path());
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     LoadProgramFolder(folder, kolekcja);
     std::filesystem::path kept;
     const std::size_t added = ImportOwnRecipesFile(kolekcja, folder, args[1], &kept);

@@ -50,7 +50,7 @@ std::string DraftLines(RecipeDraft& d) {
 int ImportWeb(const Args& args) {
     if (args.size() != 2)
         return Usage();
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     bool whole = true;
     LoadFolder(ProgramFolder(args[0]).katalog(), kolekcja, whole);
     RecipeDraft draft = DraftFromWeb(ReadFirstRecipe(ReadRecipePage(args[1])), kolekcja);
@@ -70,7 +70,7 @@ int ImportWeb(const Args& args) {
 int ExportJson(const Args& args) {
     if (args.size() != 2 && args.size() != 3)
         return Usage();
-    TKolekcja kolekcja;
+    TKolekcja& kolekcja = KeptCollection();
     bool whole = true;
     LoadFolder(ProgramFolder(args[0]).katalog(), kolekcja, whole);
     const std::string tytul = Utf8ToCp1250(args[1]);

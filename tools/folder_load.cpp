@@ -7,6 +7,22 @@
 
 namespace solvarin::tool {
 
+namespace {
+
+// A list of plain pointers has nothing to destroy at exit.
+struct KeptNode {
+    TKolekcja kolekcja;
+    KeptNode* next = nullptr;
+};
+KeptNode* kept = nullptr;
+
+} // namespace
+
+TKolekcja& KeptCollection() {
+    kept = new KeptNode{TKolekcja(), kept};
+    return kept->kolekcja;
+}
+
 std::vector<int32_t> LoadFolder(const std::filesystem::path& dir, TKolekcja& kolekcja,
                                 bool& whole) {
     whole = true;

@@ -9,6 +9,11 @@
 
 namespace solvarin::tool {
 
+// A new, empty collection that lives until the process ends and is never freed: a command's
+// exit spends no time taking apart a model of a million blocks. It stays reachable from a
+// static list, so a leak checker counts it as in use.
+TKolekcja& KeptCollection();
+
 // LoadProgramFolder (a counter per file read), each file that could not be read whole reported on
 // stderr as "solvarin-db: <message>"; `whole` is false after any such file.
 std::vector<int32_t> LoadFolder(const std::filesystem::path& dir, TKolekcja& kolekcja, bool& whole);

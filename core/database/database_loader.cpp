@@ -1,5 +1,6 @@
 #include "core/database/database_loader.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/database/database_reader.h"
@@ -102,7 +103,16 @@ int32_t LoadDatabase(const std::filesystem::path& file, TKolekcja& kolekcja,
 std::vector<int32_t> LoadProgramFolder(const ProgramFolder& folder, TKolekcja& kolekcja,
                                        const LoadObserver& observer) {
     std::vector<int32_t> counters;
-    for (const DatabaseFile& file : DatabaseFiles(folder)) {
+    const std::vector<DatabaseFile> files = DatabaseFiles(folder);
+    // One reservation for every file: each file's own would move the records read so far.
+    std::uintmax_t bytes = 0;
+    for (const DatabaseFile& file : files) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file.path, error);
+        bytes += error ? 0 : std::min(size, std::uintmax_t{1} << 40);
+    }
+    kolekcja.przepisy.reserve(kolekcja.przepisy.size() + RecipeRoomFor(bytes));
+    for (const DatabaseFile& file : files) {
         ReadDiagnostics* diagnostics = observer.diagnostics ? observer.diagnostics(file) : nullptr;
         if (file.own)
             // Stamped before the read: a change made while it is read shows at the next save.

@@ -256,6 +256,10 @@ int32_t DatabaseReader::ReadParts(const Source& source,
     return Finish();
 }
 
+size_t RecipeRoomFor(std::uintmax_t bytes) {
+    return static_cast<size_t>(std::min(bytes / kFileBytesPerRecipe, kMaxReservedRecipes));
+}
+
 int32_t DatabaseReader::ReadFile(const std::filesystem::path& file,
                                  const std::function<void(int32_t)>& progress) {
     std::error_code ec;
@@ -270,9 +274,7 @@ int32_t DatabaseReader::ReadFile(const std::filesystem::path& file,
     // Growing the list by doubling would move every record, and touch fresh pages, again and
     // again; room that stays unused is never touched, so it costs address space only.
     if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec)
-        kolekcja_.przepisy.reserve(
-            kolekcja_.przepisy.size() +
-            static_cast<size_t>(std::min(size / kFileBytesPerRecipe, kMaxReservedRecipes)));
+        kolekcja_.przepisy.reserve(kolekcja_.przepisy.size() + RecipeRoomFor(size));
     return ReadParts(
         [&f](char* into, size_t size) {
             return std::ferror(f.get()) ? 0 : std::fread(into, 1, size, f.get());

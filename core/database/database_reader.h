@@ -50,6 +50,11 @@ private:
     int32_t counter_;
 };
 
+// The recipe records reserved for database files of `bytes` in all before they are read: one
+// per KiB (a recipe takes more in a file), never more than 262,144 from the size alone (a
+// sparse file may claim any size).
+size_t RecipeRoomFor(std::uintmax_t bytes);
+
 // Invariant: an open ingredient implies an open recipe and is the last of skladniki_; `path_`
 // mirrors `place_` only while diagnostics are wanted. Appends to the collection it was given; never
 // removes anything.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -50,6 +51,7 @@ constexpr NamedEntity kEntities[] = {
 };
 
 constexpr size_t kMaxReference = 32;
+using byte_lanes::kBlockBytes;
 using byte_lanes::kWordBytes;
 
 // Every byte that ends a name is below 0x40, which lets NameEnd pass over higher bytes a word
@@ -164,13 +166,12 @@ private:
 
     // The first `c` at or after `from`, or kOpen. Most hits are a few bytes away (the end of a
     // short attribute value, the next tag after indentation), where a library call costs more
-    // than the search: the first 16 bytes are looked at here, a word at a time.
+    // than the search: the first 32 bytes are looked at here, a block at a time.
     size_t FindByte(char c, size_t from) const {
-        for (int k = 0; k < 2 && n_ - from >= kWordBytes; ++k, from += kWordBytes) {
-            const uint64_t hits =
-                byte_lanes::ByteMarks(byte_lanes::LoadWord(p_ + from), static_cast<uint8_t>(c));
+        for (int k = 0; k < 2 && n_ - from >= kBlockBytes; ++k, from += kBlockBytes) {
+            const uint32_t hits = byte_lanes::BlockByteMask(p_ + from, static_cast<uint8_t>(c));
             if (hits)
-                return from + byte_lanes::FirstMarkedByte(hits);
+                return from + static_cast<size_t>(std::countr_zero(hits));
         }
         const void* hit = std::memchr(p_ + from, c, n_ - from);
         return hit ? static_cast<size_t>(static_cast<const char*>(hit) - p_) : kOpen;
@@ -242,13 +243,11 @@ private:
         return kOpen;
     }
 
-    // A word at a time: only its bytes below 0x40 (a digit, ".", "-" or an end) are looked up.
+    // A block at a time: only its bytes below 0x40 (a digit, ".", "-" or an end) are looked up.
     size_t NameEnd(size_t i) const {
-        for (; n_ - i >= kWordBytes; i += kWordBytes) {
-            const uint64_t w = byte_lanes::LoadWord(p_ + i);
-            const uint64_t below0x40 = byte_lanes::ZeroByteMarks(w & byte_lanes::EveryByte(0xC0));
-            for (uint64_t low = below0x40; low; low &= low - 1) {
-                const size_t k = i + byte_lanes::FirstMarkedByte(low);
+        for (; n_ - i >= kBlockBytes; i += kBlockBytes) {
+            for (uint32_t low = byte_lanes::BlockBelowMask<0x40>(p_ + i); low; low &= low - 1) {
+                const size_t k = i + static_cast<size_t>(std::countr_zero(low));
                 if (EndsName(p_[k]))
                     return k;
             }
@@ -413,6 +412,8 @@ private:
     // The end of the run from `i` that is delivered as it stands: no reference, and no white
     // space other than single spaces between ordinary bytes.
     size_t Plain(size_t i, size_t to) const {
+        while (to - i > kBlockBytes && OrdinaryBlock(i))
+            i += kBlockBytes;
         while (to - i > kWordBytes && OrdinaryWord(i))
             i += kWordBytes;
         for (; i < to; ++i) {
@@ -437,6 +438,16 @@ private:
             return false;
         constexpr uint64_t lastByte = uint64_t{0x80} << 56;
         return !(spaces & lastByte) || !StopsText(p_[i + kWordBytes]);
+    }
+
+    // OrdinaryWord for the sixteen bytes at `i`.
+    bool OrdinaryBlock(size_t i) const {
+        const uint32_t controls = byte_lanes::BlockBelowMask<0x20>(p_ + i);
+        const uint32_t amps = byte_lanes::BlockByteMask(p_ + i, '&');
+        const uint32_t spaces = byte_lanes::BlockByteMask(p_ + i, ' ');
+        if (controls | amps | (spaces & (spaces >> 1)))
+            return false;
+        return !(spaces & (1u << (kBlockBytes - 1))) || !StopsText(p_[i + kBlockBytes]);
     }
 
     void FlushSpace() {

@@ -60,6 +60,30 @@ TEST(LoadProgramFolder, ReadsTheFourFilesInOrder) {
     EXPECT_EQ(k.przepisy[2].tytul, "four");
 }
 
+// Each file's own reservation would move the records of the files before it: the list is
+// reserved once, for all of them, before the first is read (recipes of more than 1 KiB each,
+// as in the delivered files).
+TEST(LoadProgramFolder, ReservesTheRecipeListOnceForAllFiles) {
+    TempFolder dir;
+    const auto recipes = [](const std::string& name) {
+        std::string xml = "<MelvaroExpress><przepisy>";
+        for (int i = 0; i < 8; ++i)
+            xml += "<przepis tytul=\"" + name + std::to_string(i) + "\"><opis>" +
+                   std::string(1100, 'x') + "</opis></przepis>";
+        return xml + "</przepisy></MelvaroExpress>";
+    };
+    for (const char* name : kDatabaseFiles)
+        dir.WriteData(name, recipes(name));
+    TKolekcja k;
+    std::vector<const TPrzepis*> storage;
+    LoadObserver observer;
+    observer.end = [&](int32_t) { storage.push_back(k.przepisy.data()); };
+    LoadProgramFolder(dir.root(), k, observer);
+    ASSERT_EQ(k.przepisy.size(), 32u);
+    EXPECT_EQ(storage, std::vector<const TPrzepis*>(4, k.przepisy.data()));
+    EXPECT_EQ(k.przepisy[31].tytul, "db4.xml7");
+}
+
 TEST(LoadDatabase, AFolderInPlaceOfTheFileReadsAsEmpty) {
     TempFolder dir;
     std::filesystem::create_directories(dir.root() / "data" / "db1.xml");

@@ -192,14 +192,16 @@ std::string Collapsed(std::string text) {
     return out;
 }
 
-// Long pieces are checked eight bytes at a time; every special byte at every offset must still
-// be seen, including a space at the end of one word before white space in the next.
+// Long pieces are checked sixteen and eight bytes at a time; every special byte at every offset
+// must still be seen, including a space at the end of one block or word before white space in
+// the next.
 TEST(Scanner, SpecialBytesAtEveryOffsetOfALongPiece) {
     const std::string specials[] = {"  ", " \t",    "\n",   " \r\n ", "&amp;", " &amp;",
                                     "\t", " &#32;", "\x01", " \xB3",  "\xB3 "};
     for (const std::string& special : specials) {
-        for (size_t at = 0; at < 20; ++at) {
-            std::string text = "Ciasto wa\xB3kowa\xE6 na grubo\x9C\xE6 p\xF3\xB3 centymetra.";
+        for (size_t at = 0; at < 48; ++at) {
+            std::string text = "Ciasto wa\xB3kowa\xE6 na grubo\x9C\xE6 p\xF3\xB3 centymetra, "
+                               "potem zawin\xB9\xE6 w rulon.";
             text.insert(at, special);
             SCOPED_TRACE(testing::PrintToString(text));
             std::string expected = Collapsed(text);
@@ -207,6 +209,23 @@ TEST(Scanner, SpecialBytesAtEveryOffsetOfALongPiece) {
                 expected = Collapsed(text.replace(text.find("&#32;"), 5, " "));
             EXPECT_EQ(Scan("<a>" + text + "</a>"), "S(a)T(" + expected + ")/(a)");
         }
+    }
+}
+
+// The ends searched for a block at a time (the next "<", the closing quote, the end of a name)
+// at every distance from where the search starts, up to past two blocks and the library call,
+// and the document ending right after them.
+TEST(Scanner, EndsAtEveryDistanceAreFound) {
+    for (size_t length = 0; length < 70; ++length) {
+        const std::string run(length, 'x');
+        const std::string name = "n" + std::string(length, 'a');
+        SCOPED_TRACE(length);
+        EXPECT_EQ(Scan("<" + name + " v=\"" + run + "\" w='" + run + "'/>"),
+                  "E(" + name + " v=" + run + " w=" + run + ")");
+        EXPECT_EQ(Scan("<a>" + run + "y</a>"), "S(a)T(" + run + "y)/(a)");
+        EXPECT_EQ(Scan("<a>\n" + std::string(length, ' ') + "<b/></a>"), "S(a)E(b)/(a)");
+        EXPECT_EQ(Scan("<" + name + ">"), "S(" + name + ")");
+        EXPECT_EQ(Scan("<a v=\"" + run), "");
     }
 }
 
