@@ -12,6 +12,10 @@ packages=(
   xvfb xauth dbus-daemon
   desktop-file-utils appstream lintian
 )
+if [[ "${SOLVARIN_BENCH:-0}" == 1 ]]; then
+  # Only for the benchmarks' optional peer reader: not needed to build or test.
+  packages+=(librapidxml-dev)
+fi
 if [[ "${SOLVARIN_ART:-0}" == 1 ]]; then
   # Only for redrawing pictures and music: not needed to build or test.
   packages+=(sox libsox-fmt-mp3 lame librsvg2-bin imagemagick python3)
