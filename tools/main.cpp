@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "folder_load.h"
 
 namespace solvarin::tool {
 
@@ -30,7 +31,11 @@ int Usage() {
                stderr);
 #ifdef SOLVARIN_WEB
     std::fputs("  solvarin-db import-web DIR FILE\n"
-               "  solvarin-db export-json DIR TITLE [PORTIONS]\n",
+               "  solvarin-db export-json DIR TITLE [PORTIONS]\n"
+               "  solvarin-db book-export DIR BOOKDIR TITLE...\n"
+               "  solvarin-db book-check BOOKDIR\n"
+               "every command reading DIR also takes --book BOOKDIR (its recipes join after\n"
+               "DIR's own)\n",
                stderr);
 #endif
     return 2;
@@ -43,7 +48,13 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return Usage();
     const std::string_view cmd = argv[1];
-    const Args args(argv + 2, argv + argc);
+    Args args;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--book" && i + 1 < argc)
+            BookDirs().push_back(argv[++i]);
+        else
+            args.push_back(argv[i]);
+    }
     struct Entry {
         std::string_view name;
         int (*run)(const Args&);
@@ -65,6 +76,8 @@ int main(int argc, char** argv) {
 #ifdef SOLVARIN_WEB
         {"import-web", ImportWeb},
         {"export-json", ExportJson},
+        {"book-export", BookExport},
+        {"book-check", BookCheck},
 #endif
     };
     for (const Entry& e : kCommands) {
