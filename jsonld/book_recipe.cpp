@@ -202,7 +202,8 @@ std::string WriteBookRecipe(const TPrzepis& przepis, const NewWords& words, cons
     const QJsonObject now = PlainFields(stored, dicts, options.hasPhoto);
     QJsonObject before;
     if (previous)
-        before = PlainFields(previous->przepis, dicts, options.hasPhoto);
+        // A picture is new to the file when the file named none.
+        before = PlainFields(previous->przepis, dicts, !out.value("image").toString().isEmpty());
     bool changed = !previous;
     QStringList keys = now.keys();
     for (const QString& k : before.keys())
