@@ -4,6 +4,8 @@
 
 #include "commands.h"
 #include "core/book/book_folder.h"
+#include "core/book/device_merge.h"
+#include "core/book/plan_calendar.h"
 #include "core/book/sync_conflict.h"
 #include "core/model/program_folder.h"
 #include "core/text/text.h"
@@ -61,6 +63,65 @@ int BookCheck(const Args& args) {
             ++found;
         }
     return found == 0 ? 0 : 1;
+}
+
+namespace {
+
+// "TITLE=PORTIONS" as a plan entry; false for another shape or portions out of range.
+bool PlanArg(const std::string& arg, PlanEntry& out) {
+    const std::size_t eq = arg.rfind('=');
+    if (eq == std::string::npos || eq == 0)
+        return false;
+    try {
+        out.porcje = std::stoi(arg.substr(eq + 1));
+    } catch (const std::exception&) {
+        return false;
+    }
+    out.tytul = Utf8ToCp1250(arg.substr(0, eq));
+    return out.porcje >= kPlanPortionsMin && out.porcje <= kPlanPortionsMax &&
+           IsStorableTitle(out.tytul);
+}
+
+} // namespace
+
+// book-plan DIR BOOKDIR [TITLE=PORTIONS...]: with entries, this device's plan in the book
+// replaced by them; then every device's plan as "UID<TAB>PORTIONS<TAB>TITLE" lines.
+int BookPlan(const Args& args) {
+    if (args.size() < 2)
+        return Usage();
+    const ProgramFolder folder(args[0]);
+    const BookFolder book(args[1]);
+    if (args.size() > 2) {
+        std::vector<PlanEntry> plan;
+        for (std::size_t a = 2; a < args.size(); ++a) {
+            PlanEntry e;
+            if (!PlanArg(args[a], e))
+                return Usage();
+            plan.push_back(std::move(e));
+        }
+        const std::string device = LoadOrMakeDeviceId(folder.DeviceIdFile());
+        PrepareBookFolder(book, device);
+        SaveDevicePlan(book, device, plan);
+    }
+    for (const BookPlanEntry& e : MergedPlan(book))
+        std::printf("%s\t%d\t%s\n", e.uid.c_str(), e.entry.porcje,
+                    Cp1250ToUtf8(e.entry.tytul).c_str());
+    return 0;
+}
+
+// book-calendar BOOKDIR YYYYMMDD: every device's plan as an iCalendar file, each meal an
+// all-day event on that day (the plan has no days of its own).
+int BookCalendar(const Args& args) {
+    if (args.size() != 2 || args[1].size() != 8 ||
+        args[1].find_first_not_of("0123456789") != std::string::npos)
+        return Usage();
+    const BookFolder book(args[0]);
+    std::vector<CalendarMeal> meals;
+    for (const BookPlanEntry& e : MergedPlan(book))
+        meals.push_back({e.uid, args[1], Cp1250ToUtf8(e.entry.tytul), e.entry.porcje, ""});
+    const std::string text = PlanCalendar(meals, args[1] + "T000000Z");
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
 }
 
 } // namespace solvarin::tool

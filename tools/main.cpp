@@ -34,6 +34,8 @@ int Usage() {
                "  solvarin-db export-json DIR TITLE [PORTIONS]\n"
                "  solvarin-db book-export DIR BOOKDIR TITLE...\n"
                "  solvarin-db book-check BOOKDIR\n"
+               "  solvarin-db book-plan DIR BOOKDIR [TITLE=PORTIONS...]\n"
+               "  solvarin-db book-calendar BOOKDIR YYYYMMDD\n"
                "every command reading DIR also takes --book BOOKDIR (its recipes join after\n"
                "DIR's own)\n",
                stderr);
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
         {"export-json", ExportJson},
         {"book-export", BookExport},
         {"book-check", BookCheck},
+        {"book-plan", BookPlan},
+        {"book-calendar", BookCalendar},
 #endif
     };
     for (const Entry& e : kCommands) {
