@@ -3,7 +3,7 @@
 
 Shows, each within a bound: a recipe written on A appears on B and renders there byte for byte;
 its photo travels; an edit on A while the link is paused and an edit on B end as two versions
-both machines keep intact; plan entries made on both at once are all on both. Prints how long a
+both machines keep intact; a recipe deleted on A while edited on B survives as the edit; plan entries made on both at once are all on both. Prints how long a
 change took to arrive. Every instance is stopped by its own process id, also on failure.
 """
 import json
@@ -157,8 +157,23 @@ def conflict_copies(device):
 
 
 def versions(device):
-    return sorted(p.read_bytes() for p in [device.recipe_dir() / "recipe.json",
-                                            *conflict_copies(device)])
+    """The recipe's file and its conflict copies; None while the engine is replacing one."""
+    try:
+        return sorted(p.read_bytes() for p in [device.recipe_dir() / "recipe.json",
+                                                *conflict_copies(device)])
+    except FileNotFoundError:
+        return None
+
+
+def pause(a, b):
+    a.rest("POST", f"/rest/system/pause?device={b.id}")
+    b.rest("POST", f"/rest/system/pause?device={a.id}")
+    wait_for("the link paused", lambda: not a.connected(b) and not b.connected(a))
+
+
+def resume(a, b):
+    a.rest("POST", f"/rest/system/resume?device={b.id}")
+    b.rest("POST", f"/rest/system/resume?device={a.id}")
 
 
 def main():
@@ -193,17 +208,14 @@ def main():
         print(f"a photo arrived after {took:.1f} s")
 
         # Both machines change the recipe while their link is paused.
-        a.rest("POST", f"/rest/system/pause?device={b.id}")
-        b.rest("POST", f"/rest/system/pause?device={a.id}")
-        wait_for("the link paused", lambda: not a.connected(b) and not b.connected(a))
+        pause(a, b)
         a.own_recipe("Wersja A: pigwowce zasyp cukrem na noc.")
         db("book-export", a.prog, a.book, TITLE)
         b.own_recipe("Wersja B: pigwowce gotuj z miodem.")
         db("book-export", b.prog, b.book, TITLE)
         both = sorted([(a.recipe_dir() / "recipe.json").read_bytes(),
                        (b.recipe_dir() / "recipe.json").read_bytes()])
-        a.rest("POST", f"/rest/system/resume?device={b.id}")
-        b.rest("POST", f"/rest/system/resume?device={a.id}")
+        resume(a, b)
         took = wait_for("two versions on both machines",
                         lambda: versions(a) == both and versions(b) == both, bound=90)
         print(f"the conflict showed on both after {took:.1f} s")
@@ -213,6 +225,23 @@ def main():
             assert f"conflict\t{TITLE}\trecipe.sync-conflict-" in check.stdout.decode(), check
             texts = b"".join(versions(device)).decode()
             assert "Wersja A" in texts and "Wersja B" in texts
+
+        # The cook keeps one version (A's current file): the copy goes, on both machines.
+        for copy in conflict_copies(a):
+            copy.unlink()
+        wait_for("one version on both", lambda: not conflict_copies(a) and
+                 not conflict_copies(b) and versions(a) == versions(b))
+
+        # Deleted on A while edited on B: the edit survives, on both machines.
+        pause(a, b)
+        shutil.rmtree(a.recipe_dir())
+        b.own_recipe("Wersja C: pigwowce z imbirem.")
+        db("book-export", b.prog, b.book, TITLE)
+        resume(a, b)
+        took = wait_for("the edit back on A",
+                        lambda: versions(a) is not None and versions(a) == versions(b) and
+                        b"Wersja C" in b"".join(versions(a)))
+        print(f"a recipe deleted on A while edited on B came back as the edit after {took:.1f} s")
 
         # Plan entries made on both machines at once are all on both.
         db("book-plan", a.prog, a.book, f"{TITLE}=2", "Bigos=4")
