@@ -252,6 +252,11 @@ def main():
         print(f"plan entries of both machines met after {took:.1f} s")
         print(plan(a).decode(), end="")
         print("PASS")
+    except AssertionError:
+        for device in (a, b):
+            for path in sorted(device.book.rglob("*")):
+                print(device.name, path.relative_to(device.book), file=sys.stderr)
+        raise
     finally:
         a.stop()
         b.stop()
