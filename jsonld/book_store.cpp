@@ -33,8 +33,9 @@ bool HasPhoto(const fs::path& dir) {
     return fs::is_regular_file(BookFolder::PhotoFull(dir), ec);
 }
 
+// `given`: the version the recipe was read from when it is not the folder's own file.
 fs::path WriteInto(const fs::path& dir, const TKolekcja& kolekcja, const TPrzepis& przepis,
-                   const NewWords& words, std::string_view now) {
+                   const NewWords& words, std::string_view now, const BookRecipe* given = nullptr) {
     if (!IsValidFileTitle(przepis.tytul))
         throw InvalidTitleError("Tytu\u0142 \u201E" + ShownTitle(przepis.tytul) +
                                 "\u201D nie mo\u017Ce by\u0107 nazw\u0105 folderu.");
@@ -44,7 +45,9 @@ fs::path WriteInto(const fs::path& dir, const TKolekcja& kolekcja, const TPrzepi
         throw FileError(dir, "Nie mo\u017Cna utworzy\u0107 folderu " + dir.string() + ". " +
                                  ec.message());
     std::optional<BookRecipe> previous;
-    if (fs::is_regular_file(BookFolder::RecipeFile(dir), ec)) {
+    if (given) {
+        previous = *given;
+    } else if (fs::is_regular_file(BookFolder::RecipeFile(dir), ec)) {
         try {
             previous = ReadDir(dir, kolekcja);
         } catch (const NoRecipeError&) {
@@ -111,9 +114,11 @@ fs::path KeepBothVersions(const BookFolder& book, const TKolekcja& kolekcja, con
             std::error_code ec;
             return fs::exists(book.RecipeDir(t), ec);
         });
-    other.przepis.tytul = Utf8ToCp1250(title);
+    TPrzepis retitled = other.przepis;
+    retitled.tytul = Utf8ToCp1250(title);
+    // The other machine's version keeps what it holds beyond our fields.
     const fs::path dir =
-        WriteInto(book.RecipeDir(title), kolekcja, other.przepis, other.words, now);
+        WriteInto(book.RecipeDir(title), kolekcja, retitled, other.words, now, &other);
     KeepCurrentVersion(copy);
     return dir;
 }

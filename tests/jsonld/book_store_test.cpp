@@ -121,7 +121,10 @@ TEST(BookStore, KeepingBothVersionsMakesTheSecondATitleOfItsOwnAndDeletesOnlyThe
     {
         TempFolder elsewhere;
         const fs::path d = SaveBookRecipe(BookFolder(elsewhere.root()), k, theirs, kNow);
-        fs::copy_file(BookFolder::RecipeFile(d), copy);
+        // The other machine's app added a property of its own.
+        std::string json = TempFolder::Read(BookFolder::RecipeFile(d));
+        json.insert(json.find('{') + 1, "\"printImage\": true,");
+        TempFolder::Write(copy, json);
     }
     ASSERT_EQ(FindRecipeConflicts(book.root()).size(), 1u);
 
@@ -129,6 +132,8 @@ TEST(BookStore, KeepingBothVersionsMakesTheSecondATitleOfItsOwnAndDeletesOnlyThe
     EXPECT_EQ(second.filename().string(), Cp1250ToUtf8(mine.tytul) + " (2)");
     EXPECT_FALSE(fs::exists(copy));
     EXPECT_TRUE(FindRecipeConflicts(book.root()).empty());
+    EXPECT_NE(TempFolder::Read(BookFolder::RecipeFile(second)).find("\"printImage\": true"),
+              std::string::npos);
 
     TKolekcja after = test::DeliveredCollection();
     const std::size_t first = after.przepisy.size();
