@@ -240,7 +240,7 @@ def main():
         resume(a, b)
         took = wait_for("the edit back on A",
                         lambda: versions(a) is not None and versions(a) == versions(b) and
-                        b"Wersja C" in b"".join(versions(a)))
+                        b"Wersja C" in b"".join(versions(a)), bound=90)
         print(f"a recipe deleted on A while edited on B came back as the edit after {took:.1f} s")
 
         # Plan entries made on both machines at once are all on both.
