@@ -91,7 +91,9 @@ class Device:
                     "relaysEnabled": "false", "natEnabled": "false", "startBrowser": "false",
                     "crashReportingEnabled": "false", "urAccepted": "-1",
                     "autoUpgradeIntervalH": "0", "stunKeepaliveStartS": "0",
-                    "stunKeepaliveMinS": "0"}
+                    "stunKeepaliveMinS": "0",
+                    # A resumed link is dialled again at once, not after a minute.
+                    "reconnectionIntervalS": "1"}
         for key, value in settings.items():
             element = options.find(key)
             if element is None:
@@ -165,13 +167,37 @@ def versions(device):
         return None
 
 
+def in_step(a, b):
+    """Both devices idle, needing nothing, each holding all of the other's changes."""
+    try:
+        for x, y in ((a, b), (b, a)):
+            status = x.rest("GET", "/rest/db/status?folder=ksiazka")
+            if status["state"] != "idle" or status["needTotalItems"] != 0:
+                return False
+            done = x.rest("GET", f"/rest/db/completion?folder=ksiazka&device={y.id}")
+            if done["completion"] != 100 or done["needItems"] != 0:
+                return False
+        return True
+    except OSError:
+        return False
+
+
+def scan(*devices):
+    """Each device looks at its folder now (the call returns when the scan is done)."""
+    for device in devices:
+        device.rest("POST", "/rest/db/scan?folder=ksiazka")
+
+
 def pause(a, b):
+    # Only a quiet link shows what two offline edits do, not an exchange still under way.
+    wait_for("both devices in step", lambda: in_step(a, b))
     a.rest("POST", f"/rest/system/pause?device={b.id}")
     b.rest("POST", f"/rest/system/pause?device={a.id}")
     wait_for("the link paused", lambda: not a.connected(b) and not b.connected(a))
 
 
 def resume(a, b):
+    scan(a, b)
     a.rest("POST", f"/rest/system/resume?device={b.id}")
     b.rest("POST", f"/rest/system/resume?device={a.id}")
 
