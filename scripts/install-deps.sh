@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth dbus-daemon
   desktop-file-utils appstream lintian
+  syncthing python3-icalendar
 )
 if [[ "${SOLVARIN_BENCH:-0}" == 1 ]]; then
   # Only for the benchmarks' optional peer reader: not needed to build or test.

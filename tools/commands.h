@@ -29,6 +29,11 @@ int Nutrition(const Args& args);
 // Built with Qt Core only (the JSON-LD library):
 int ImportWeb(const Args& args);  // import-web DIR FILE
 int ExportJson(const Args& args); // export-json DIR TITLE [PORTIONS]
+int BookExport(const Args& args); // book-export DIR BOOKDIR TITLE...
+int BookCheck(const Args& args);  // book-check BOOKDIR
+// book-plan DIR BOOKDIR [TITLE=PORTIONS...]
+int BookPlan(const Args& args);
+int BookCalendar(const Args& args); // book-calendar BOOKDIR YYYYMMDD
 
 // Prints the full usage text to stderr and returns 2.
 int Usage();

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/database/database_loader.h"
+#ifdef SOLVARIN_WEB
+#include "jsonld/book_store.h"
+#endif
 
 namespace solvarin::tool {
 
@@ -23,6 +26,11 @@ TKolekcja& KeptCollection() {
     return kept->kolekcja;
 }
 
+std::vector<std::filesystem::path>& BookDirs() {
+    static std::vector<std::filesystem::path> dirs;
+    return dirs;
+}
+
 std::vector<int32_t> LoadFolder(const std::filesystem::path& dir, TKolekcja& kolekcja,
                                 bool& whole) {
     whole = true;
@@ -31,7 +39,15 @@ std::vector<int32_t> LoadFolder(const std::filesystem::path& dir, TKolekcja& kol
         whole = false;
         std::fprintf(stderr, "solvarin-db: %s\n", message.c_str());
     };
-    return LoadProgramFolder(dir, kolekcja, observer);
+    std::vector<int32_t> counters = LoadProgramFolder(dir, kolekcja, observer);
+#ifdef SOLVARIN_WEB
+    for (const std::filesystem::path& book : BookDirs())
+        for (const UnreadableBookRecipe& u : LoadBook(BookFolder(book), kolekcja).unreadable) {
+            whole = false;
+            std::fprintf(stderr, "solvarin-db: %s: %s\n", u.dir.string().c_str(), u.reason.c_str());
+        }
+#endif
+    return counters;
 }
 
 } // namespace solvarin::tool

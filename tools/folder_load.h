@@ -14,8 +14,12 @@ namespace solvarin::tool {
 // static list, so a leak checker counts it as in use.
 TKolekcja& KeptCollection();
 
+// The book folders given with --book, whose recipes every reading command joins to DIR's.
+std::vector<std::filesystem::path>& BookDirs();
+
 // LoadProgramFolder (a counter per file read), each file that could not be read whole reported on
-// stderr as "solvarin-db: <message>"; `whole` is false after any such file.
+// stderr as "solvarin-db: <message>"; `whole` is false after any such file. Then the recipes of
+// each of BookDirs(), an unreadable recipe folder reported the same way.
 std::vector<int32_t> LoadFolder(const std::filesystem::path& dir, TKolekcja& kolekcja, bool& whole);
 
 } // namespace solvarin::tool

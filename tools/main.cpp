@@ -6,6 +6,7 @@
 
 #include "commands.h"
 #include "core/text/system_reason.h"
+#include "folder_load.h"
 
 namespace solvarin::tool {
 
@@ -33,7 +34,13 @@ int Usage() {
                stderr);
 #ifdef SOLVARIN_WEB
     std::fputs("  solvarin-db import-web DIR FILE\n"
-               "  solvarin-db export-json DIR TITLE [PORTIONS]\n",
+               "  solvarin-db export-json DIR TITLE [PORTIONS]\n"
+               "  solvarin-db book-export DIR BOOKDIR TITLE...\n"
+               "  solvarin-db book-check BOOKDIR\n"
+               "  solvarin-db book-plan DIR BOOKDIR [TITLE=PORTIONS...]\n"
+               "  solvarin-db book-calendar BOOKDIR YYYYMMDD\n"
+               "every command reading DIR also takes --book BOOKDIR (its recipes join after\n"
+               "DIR's own)\n",
                stderr);
 #endif
     return 2;
@@ -46,7 +53,13 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return Usage();
     const std::string_view cmd = argv[1];
-    const Args args(argv + 2, argv + argc);
+    Args args;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--book" && i + 1 < argc)
+            BookDirs().push_back(argv[++i]);
+        else
+            args.push_back(argv[i]);
+    }
     struct Entry {
         std::string_view name;
         int (*run)(const Args&);
@@ -68,6 +81,10 @@ int main(int argc, char** argv) {
 #ifdef SOLVARIN_WEB
         {"import-web", ImportWeb},
         {"export-json", ExportJson},
+        {"book-export", BookExport},
+        {"book-check", BookCheck},
+        {"book-plan", BookPlan},
+        {"book-calendar", BookCalendar},
 #endif
     };
     for (const Entry& e : kCommands) {

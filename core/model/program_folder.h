@@ -90,6 +90,8 @@ public:
     std::filesystem::path ShoppingTicksFile() const { return UserFile("zakupy.txt"); }
     // The staples the ranking of recipes ignores: UserFile("podstawowe.txt").
     std::filesystem::path StaplesFile() const { return UserFile("podstawowe.txt"); }
+    // This machine's id in a shared book folder, made once: UserFile("urzadzenie.txt").
+    std::filesystem::path DeviceIdFile() const { return UserFile("urzadzenie.txt"); }
     // The single-instance lock, beside what it protects: portable katalog/solvarin.lock,
     // installed cache/solvarin.lock (the page file two instances would share).
     std::filesystem::path LockFile() const;

@@ -72,6 +72,9 @@ RenderedPage RenderRecipePage(std::string_view templ, const TPrzepis& recipe,
     // Last, and only for a template that asks for it, so every other page stays byte for byte.
     if (templ.find(kNutritionPlaceholder) != std::string_view::npos)
         page.Put(kNutritionPlaceholder, NutritionText(recipe, options));
+    // Only a template that has the photo's place is touched, so older ones stay byte for byte.
+    if (templ.find(kPhotoPlaceholder) != std::string_view::npos)
+        page.Put(kPhotoPlaceholder, PhotoHtml(options.photo));
 
     return {page.Take(), hasPortions && !recipe.skladniki.empty()};
 }

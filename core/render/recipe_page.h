@@ -1,6 +1,7 @@
 #pragma once
 // Filling the page template with a recipe.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "core/model/program_folder.h"
 #include "core/nutrition/nutrition_table.h"
 #include "core/render/ingredient_cells.h"
+#include "core/render/page_photo.h"
 #include "core/text/errors.h"
 
 namespace solvarin {
@@ -29,6 +31,8 @@ struct PageOptions {
     std::string scaledByNote;
     bool nutrition = true;
     const NutritionTable* nutritionTable = nullptr;
+    // The recipe's photo for {zdjecie}; none: the placeholder is emptied.
+    std::optional<PagePhoto> photo;
 };
 
 // Fills every placeholder of `templ` (Windows-1250) with the recipe, in the fixed order,
