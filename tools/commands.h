@@ -21,8 +21,9 @@ int Search(const Args& args);   // search DIR [options]
 int ShoppingPlan(const Args& args);
 // cook DIR --have NAME... [--staple NAME...]
 int Cook(const Args& args);
-int Export(const Args& args); // export DIR TITLE...
-int Import(const Args& args); // import DIR FILE
+int Export(const Args& args);     // export DIR TITLE...
+int Import(const Args& args);     // import DIR FILE
+int ParseLines(const Args& args); // parse-lines [DIR] FILE
 // Built with Qt Core only (the JSON-LD library):
 int ImportWeb(const Args& args);  // import-web DIR FILE
 int ExportJson(const Args& args); // export-json DIR TITLE [PORTIONS]

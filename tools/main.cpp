@@ -24,7 +24,8 @@ int Usage() {
                "  solvarin-db shopping-plan DIR [--date DD-MM-YYYY] [--kitchen] TITLE=PORTIONS...\n"
                "  solvarin-db cook DIR --have NAME... [--staple NAME...]\n"
                "  solvarin-db export DIR TITLE...\n"
-               "  solvarin-db import DIR FILE\n",
+               "  solvarin-db import DIR FILE\n"
+               "  solvarin-db parse-lines [DIR] FILE\n",
                stderr);
 #ifdef SOLVARIN_WEB
     std::fputs("  solvarin-db import-web DIR FILE\n"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         {"export", Export},
         {"import", Import},
         {"steps", Steps},
+        {"parse-lines", ParseLines},
 #ifdef SOLVARIN_WEB
         {"import-web", ImportWeb},
         {"export-json", ExportJson},
