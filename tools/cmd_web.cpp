@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "core/database/database_writer.h"
+#include "core/exchange/line_fields.h"
 #include "core/exchange/recipe_draft.h"
 #include "core/model/program_folder.h"
 #include "core/render/portions.h"
@@ -33,11 +34,8 @@ std::string DraftLines(RecipeDraft& d) {
     Line(out, {"portions", p.porcje.ToText()});
     Line(out, {"time", CzasText(p.czas)});
     Line(out, {"calories", p.kalorie == 0 ? "" : std::to_string(p.kalorie)});
-    for (std::size_t i = 0; i < p.skladniki.size(); ++i) {
-        TSkladnik& s = p.skladniki[i];
-        Line(out, {"ingredient", s.ilosc.ToText(), Cp1250ToUtf8(s.jednostka), Cp1250ToUtf8(s.nazwa),
-                   Cp1250ToUtf8(s.uwagi), d.marked[i] ? "?" : ""});
-    }
+    for (const ReadLine& line : d.lines)
+        out += IngredientTabLine(line) + '\n';
     for (const std::string& step : d.steps)
         Line(out, {"step", Cp1250ToUtf8(step)});
     return out;

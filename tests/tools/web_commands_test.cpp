@@ -99,17 +99,18 @@ TEST_F(WebRoundTrip, ExportWritesJsonLdAndImportGivesTheSameRecipe) {
     const Result back = RoundTrip("", json);
     EXPECT_EQ(json, Golden("export_placki.json"));
     EXPECT_EQ(back.status, 0);
-    EXPECT_EQ(back.out, "title\tPlacki próbne\n"
-                        "portions\t4\n"
-                        "time\t0:45\n"
-                        "calories\t420\n"
-                        "ingredient\t1 1/2\tszklanka\tmąka pszenna\t\t\n"
-                        "ingredient\t2\tszt.\tjajko\t\t\n"
-                        "ingredient\t1/2\tkostka\tmasło\t(100 g)\t\n"
-                        "ingredient\t250\tml\tmleko\tciepłe\t\n"
-                        "ingredient\t\t\tsól\tdo smaku\t\n"
-                        "step\tWymieszaj „na gładko”.\n"
-                        "step\tSmaż.\n");
+    EXPECT_EQ(back.out,
+              "title\tPlacki próbne\n"
+              "portions\t4\n"
+              "time\t0:45\n"
+              "calories\t420\n"
+              "ingredient\t1 1/2\tszklanka\tmąka pszenna\t\t\t1 1/2 szklanki mąki pszennej\n"
+              "ingredient\t2\tszt.\tjajko\t\t\t2 szt. jajek\n"
+              "ingredient\t1/2\tkostka\tmasło\t(100 g)\t\t1/2 kostki masła, (100 g)\n"
+              "ingredient\t250\tml\tmleko\tciepłe\t\t250 ml mleka, ciepłe\n"
+              "ingredient\t\t\tsól\tdo smaku\t\tsól, do smaku\n"
+              "step\tWymieszaj „na gładko”.\n"
+              "step\tSmaż.\n");
 }
 
 TEST_F(WebRoundTrip, AmountsAtTheChosenPortions) {
@@ -118,9 +119,12 @@ TEST_F(WebRoundTrip, AmountsAtTheChosenPortions) {
     EXPECT_NE(json.find("\"recipeYield\": \"8\""), std::string::npos);
     EXPECT_NE(json.find("\"3 szklanki mąki pszennej\""), std::string::npos);
     EXPECT_NE(back.out.find("portions\t8\n"), std::string::npos);
-    EXPECT_NE(back.out.find("ingredient\t3\tszklanka\tmąka pszenna\t\t\n"), std::string::npos);
-    EXPECT_NE(back.out.find("ingredient\t4\tszt.\tjajko\t\t\n"), std::string::npos);
-    EXPECT_NE(back.out.find("ingredient\t1\tkostka\tmasło\t(100 g)\t\n"), std::string::npos);
+    EXPECT_NE(
+        back.out.find("ingredient\t3\tszklanka\tmąka pszenna\t\t\t3 szklanki mąki pszennej\n"),
+        std::string::npos);
+    EXPECT_NE(back.out.find("ingredient\t4\tszt.\tjajko\t\t\t4 szt. jajek\n"), std::string::npos);
+    EXPECT_NE(back.out.find("ingredient\t1\tkostka\tmasło\t(100 g)\t\t1 kostka masła, (100 g)\n"),
+              std::string::npos);
 }
 
 } // namespace
