@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "core/exchange/html_page.h"
+#include "core/exchange/plain_recipe.h"
 #include "core/exchange/web_text.h"
 #include "core/text/text_file.h"
 
@@ -117,11 +119,26 @@ std::string Address(const QJsonObject& o) {
     return {};
 }
 
+// The picture's address: a string, an ImageObject's "url" or "contentUrl", or the first of a
+// list.
+std::string Image(const QJsonValue& v) {
+    if (v.isString())
+        return Utf8(v.toString());
+    if (v.isArray())
+        return v.toArray().isEmpty() ? std::string() : Image(v.toArray().first());
+    if (v.isObject())
+        for (const char* key : {"url", "contentUrl", "@id"})
+            if (v.toObject().value(key).isString())
+                return Utf8(v.toObject().value(key).toString());
+    return {};
+}
+
 WebRecipe FromObject(const QJsonObject& o) {
     WebRecipe r;
     r.name = FirstText(o.value("name"));
     r.description = FirstText(o.value("description"));
     r.url = Address(o);
+    r.image = Image(o.value("image"));
     r.yield = Texts(o.value("recipeYield"));
     if (r.yield.empty())
         r.yield = Texts(o.value("yield"));
@@ -163,17 +180,36 @@ void Collect(const QJsonValue& v, std::vector<WebRecipe>& out) {
         Collect(it.value(), out);
 }
 
-// Sites' JSON is not always strict: raw line breaks and tabs inside strings are common.
-QJsonDocument Parse(const std::string& text) {
+// Sites' JSON is not always strict: raw line breaks, tabs and other control characters
+// inside strings are common. A line break becomes an escaped one (a list in one string keeps
+// its lines), any other control character a space.
+QJsonDocument Parse(const std::string& text, bool* ok = nullptr) {
     QJsonParseError error;
     QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
-    if (error.error == QJsonParseError::NoError)
-        return doc;
-    std::string lenient = text;
-    for (char& c : lenient)
-        if (c == '\n' || c == '\r' || c == '\t')
-            c = ' ';
-    return QJsonDocument::fromJson(QByteArray::fromStdString(lenient));
+    if (error.error != QJsonParseError::NoError) {
+        std::string lenient;
+        lenient.reserve(text.size());
+        bool inString = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (inString && c == '\\' && i + 1 < text.size()) {
+                lenient += c;
+                lenient += text[++i];
+                continue;
+            }
+            if (c == '"')
+                inString = !inString;
+            const bool control = static_cast<unsigned char>(c) < 0x20;
+            if (inString && control)
+                lenient += c == '\n' ? "\\n" : (c == '\r' ? "" : " ");
+            else
+                lenient += control ? ' ' : c;
+        }
+        doc = QJsonDocument::fromJson(QByteArray::fromStdString(lenient), &error);
+    }
+    if (ok != nullptr)
+        *ok = error.error == QJsonParseError::NoError;
+    return doc;
 }
 
 void PutText(QJsonObject& o, const char* key, const std::string& value) {
@@ -226,6 +262,30 @@ QJsonObject ToObject(const WebRecipe& r) {
     return o;
 }
 
+// Whether no line has a digit: a list of names only ("ziemniaki", "cebula").
+bool NamesOnly(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines)
+        if (l.find_first_of("0123456789") != std::string::npos)
+            return false;
+    return true;
+}
+
+// The page's own list fills in what the recipe's data leaves out: the amounts, when the data
+// gives names only and the list gives amounts, and the yield.
+void FillFromPage(WebRecipe& r, const WebRecipe& page) {
+    if (!r.ingredients.empty() && NamesOnly(r.ingredients) && !NamesOnly(page.ingredients))
+        r.ingredients = page.ingredients;
+    if (r.yield.empty())
+        r.yield = page.yield;
+}
+
+std::vector<WebRecipe> FromJson(const std::string& text, bool* ok) {
+    std::vector<WebRecipe> out;
+    const QJsonDocument doc = Parse(text, ok);
+    Collect(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), out);
+    return out;
+}
+
 } // namespace
 
 std::string ReadRecipePage(const std::filesystem::path& path) {
@@ -237,23 +297,40 @@ std::vector<WebRecipe> ReadRecipes(std::string_view bytes) {
         throw PageTooLargeError("Strona jest za du\u017Ca, by odczyta\u0107 z niej przepis "
                                 "(ponad " +
                                 std::to_string(kMaxRecipePageBytes >> 20) + " MB).");
-    std::vector<std::string> blocks = JsonLdBlocks(bytes);
-    if (blocks.empty())
-        blocks.emplace_back(bytes);
-    std::vector<WebRecipe> out;
-    for (const std::string& block : blocks) {
-        const QJsonDocument doc = Parse(block);
-        Collect(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), out);
+    if (!LooksLikeHtml(bytes)) {
+        bool json = false;
+        std::vector<WebRecipe> out = FromJson(std::string(bytes), &json);
+        if (out.empty() && !json)
+            if (std::optional<WebRecipe> plain = PlainTextRecipe(bytes))
+                out.push_back(std::move(*plain));
+        return out;
     }
+    const HtmlPage page = ReadHtmlPage(bytes);
+    std::vector<WebRecipe> out;
+    for (const std::string& block : page.jsonLd)
+        for (WebRecipe& r : FromJson(block, nullptr))
+            out.push_back(std::move(r));
+    const WebRecipe& pageList = page.microdata.empty() ? page.own : page.microdata.front();
+    if (out.empty())
+        out = page.microdata;
+    if (out.empty() && !page.own.ingredients.empty())
+        out.push_back(page.own);
+    for (WebRecipe& r : out)
+        if (&pageList != &r)
+            FillFromPage(r, pageList.ingredients.empty() ? page.own : pageList);
+    for (WebRecipe& r : out)
+        if (r.yield.empty())
+            r.yield = page.own.yield;
     return out;
 }
 
 WebRecipe ReadFirstRecipe(std::string_view bytes) {
     std::vector<WebRecipe> all = ReadRecipes(bytes);
     if (all.empty())
-        throw NoRecipeError("Na stronie nie ma przepisu (danych schema.org Recipe). Zapisz w "
-                            "przegl\u0105darce ca\u0142\u0105 stron\u0119 przepisu i spr\u00F3buj "
-                            "ponownie");
+        throw NoRecipeError("Na stronie nie ma przepisu: ani jego danych, ani listy "
+                            "sk\u0142adnik\u00F3w. Zapisz w przegl\u0105darce ca\u0142\u0105 "
+                            "stron\u0119 przepisu albo wklej sam przepis (tytu\u0142, "
+                            "sk\u0142adniki, przygotowanie) i spr\u00F3buj ponownie");
     return std::move(all.front());
 }
 

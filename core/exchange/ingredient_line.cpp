@@ -39,7 +39,8 @@ std::vector<std::string> Words(std::string_view line) {
     auto isNumberChar = [](char d) { return IsDigit(d) || d == ',' || d == '.' || d == '/'; };
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kNoBreakSpace) {
+        // Control characters some pages leave in their text part words as spaces do.
+        if (c == ' ' || static_cast<unsigned char>(c) < 0x20 || c == kNoBreakSpace) {
             flush();
             continue;
         }

@@ -4,14 +4,28 @@
 
 namespace solvarin {
 
+namespace {
+
+// A field holds no tab, line break or other control character: each would break the line
+// into fields or lines it is not.
+std::string Field(std::string_view cp1250) {
+    std::string out = Cp1250ToUtf8(cp1250);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    return out;
+}
+
+} // namespace
+
 std::vector<std::string> LineFields(const ReadLine& line) {
     TIlosc amount = line.skladnik.ilosc;
     return {amount.ToText(),
-            Cp1250ToUtf8(line.skladnik.jednostka),
-            Cp1250ToUtf8(line.skladnik.nazwa),
-            Cp1250ToUtf8(line.skladnik.uwagi),
+            Field(line.skladnik.jednostka),
+            Field(line.skladnik.nazwa),
+            Field(line.skladnik.uwagi),
             line.marked ? "?" : "",
-            Cp1250ToUtf8(line.original)};
+            Field(line.original)};
 }
 
 std::string IngredientTabLine(const ReadLine& line) {

@@ -34,6 +34,30 @@ TEST(ImportWeb, APageWithAGraphPrintsTheDraft) {
     EXPECT_EQ(r.out, Golden("import_graph_page.txt"));
 }
 
+// Every way a saved page holds a recipe, each printed as import would make it: microdata with
+// HowToSteps, JSON-LD with names only beside the page's list of amounts, a page with lists
+// only (group headings, "2 x 400 g", "+ dodatkowo"), one JSON string holding the whole list
+// with <br> and raw control characters, and plain text.
+TEST(ImportWeb, EveryShapeOfPageGivesItsDraft) {
+    const struct {
+        const char* page;
+        const char* golden;
+    } kPages[] = {
+        {"microdata_tort.html", "import_microdata_tort.txt"},
+        {"names_only.html", "import_names_only.txt"},
+        {"plain_lists.html", "import_plain_lists.txt"},
+        {"one_string.html", "import_one_string.txt"},
+        {"plain_text.txt", "import_plain_text.txt"},
+    };
+    for (const auto& c : kPages) {
+        SCOPED_TRACE(c.page);
+        const Result r = Db("import-web " + Quoted(kSource) + " " +
+                            Quoted(kSource / "tests" / "jsonld" / "pages" / c.page));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, Golden(c.golden));
+    }
+}
+
 TEST(ImportWeb, NoRecipeExitsWithOne) {
     TempFolder dir;
     const Result page = Db("import-web " + Quoted(kSource) + " " +
