@@ -25,7 +25,7 @@ int Export(const Args& args);     // export DIR TITLE...
 int Import(const Args& args);     // import DIR FILE
 int ParseLines(const Args& args); // parse-lines [DIR] FILE
 // Built with Qt Core only (the JSON-LD library):
-int ImportWeb(const Args& args);  // import-web DIR FILE
+int ImportWeb(const Args& args);  // import-web DIR FILE|URL
 int ExportJson(const Args& args); // export-json DIR TITLE [PORTIONS]
 
 // Prints the full usage text to stderr and returns 2.

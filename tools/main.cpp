@@ -28,7 +28,7 @@ int Usage() {
                "  solvarin-db parse-lines [DIR] FILE\n",
                stderr);
 #ifdef SOLVARIN_WEB
-    std::fputs("  solvarin-db import-web DIR FILE\n"
+    std::fputs("  solvarin-db import-web DIR FILE|URL\n"
                "  solvarin-db export-json DIR TITLE [PORTIONS]\n",
                stderr);
 #endif

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/text/text.h"
+#include "tests/support/local_http_server.h"
 #include "tests/support/run_db.h"
 #include "tests/support/temp_folder.h"
 
@@ -56,6 +57,33 @@ TEST(ImportWeb, EveryShapeOfPageGivesItsDraft) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out, Golden(c.golden));
     }
+}
+
+// By address: the page is fetched from a server on 127.0.0.1 and gives what the saved page
+// gives; a failed fetch exits with one and says why.
+TEST(ImportWeb, ByAddressFromALocalServer) {
+    const test::LocalHttpServer server({
+        {"/placki",
+         {200, "Content-Type: text/html; charset=utf-8\r\n",
+          TempFolder::Read(kSource / "tests" / "jsonld" / "pages" / "names_only.html"), 0}},
+        {"/stare", {301, "Location: /placki\r\n", "", 0}},
+    });
+    ASSERT_TRUE(server.Running());
+    for (const char* path : {"/placki", "/stare"}) {
+        SCOPED_TRACE(path);
+        const Result r = Db("import-web " + Quoted(kSource) + " '" + server.Url(path) + "'");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, Golden("import_names_only.txt"));
+    }
+    const Result missing = test::RunShell(std::string("'") + SOLVARIN_DB + "' import-web " +
+                                          Quoted(kSource) + " '" + server.Url("/brak") + "' 2>&1");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("błędem 404: nie ma takiej strony"), std::string::npos)
+        << missing.out;
+    const Result scheme = test::RunShell(std::string("'") + SOLVARIN_DB + "' import-web " +
+                                         Quoted(kSource) + " 'ftp://127.0.0.1/x' 2>&1");
+    EXPECT_EQ(scheme.status, 1);
+    EXPECT_NE(scheme.out.find("To nie jest adres strony"), std::string::npos) << scheme.out;
 }
 
 TEST(ImportWeb, NoRecipeExitsWithOne) {
