@@ -77,6 +77,9 @@ TEST(DraftFromWeb, TimesYieldsAndMissingFields) {
         {"P2D", "", "", "23:59"},
         {"bzdura", "", "", ""},
         {"", "", "", ""},
+        {"PT0M", "PT10M", "PT0M", "00:10"},
+        {"", "PT00H15M00S", "PT0H30M", "00:45"},
+        {"PT0H30M", "", "", "00:30"},
     };
     for (const auto& t : kTimes) {
         WebRecipe w;
@@ -95,7 +98,10 @@ TEST(DraftFromWeb, TimesYieldsAndMissingFields) {
                    {{"porcje", "6 osób"}, "6"},
                    {{"1,5 litra"}, "1 1/2"},
                    {{}, ""},
-                   {{"dużo"}, ""}};
+                   {{"dużo"}, ""},
+                   {{"10-12 porcji - tort 26 cm "}, "10"},
+                   {{"ok. 4- 5"}, "4"},
+                   {{"Liczba porcji: 8"}, "8"}};
     for (const auto& y : kYields) {
         WebRecipe w;
         w.yield = y.yield;
