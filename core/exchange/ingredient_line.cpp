@@ -610,7 +610,13 @@ IngredientLineReader::SplitList(const std::vector<std::string>& words) const {
     return out;
 }
 
+// A line longer than any two ingredients are written in is read as one: each line read keeps
+// the whole text, so splitting a page-long line would copy it once per piece.
+constexpr std::size_t kLongestSplitLine = 400;
+
 std::vector<ReadLine> IngredientLineReader::ReadAll(std::string_view line) const {
+    if (line.size() > kLongestSplitLine)
+        return {Read(line)};
     const std::vector<std::string> words = WithoutBullets(Words(line));
     std::vector<std::vector<std::string>> pieces(1);
     for (const std::string& w : words) {

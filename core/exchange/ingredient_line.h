@@ -56,7 +56,7 @@ public:
     // `original`: "3 jajka + dodatkowo 3 żółtka" two lines (what follows "+" without an
     // ingredient of its own, "+ 2 łyżki do podsypania", is more of the one before); "sól i
     // pieprz do smaku" and "sól, pieprz" one line per ingredient, the words after the last
-    // shared. A line that names none gives one line, as Read does.
+    // shared. A line that names none, or longer than 400 bytes, gives one line, as Read does.
     std::vector<ReadLine> ReadAll(std::string_view line) const;
 
     // The lines of a list in order: a group heading is no line of its own but the `section`

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/text/cp1250_fold.h"
 #include "core/text/text.h"
 #include "tests/support/delivered_collection.h"
@@ -148,6 +150,21 @@ TEST(IngredientLine, AListKeepsHeadingsAsSectionsAndEveryLineItsOriginal) {
         EXPECT_EQ(Cp1250ToUtf8(got[i].section), want[i].section);
         EXPECT_EQ(Cp1250ToUtf8(got[i].original), want[i].original);
     }
+}
+
+// A page-long line is not split (each piece would copy it whole) and keeps every word.
+TEST(IngredientLine, ALongLineIsReadAsOne) {
+    const IngredientLineReader reader(Delivered());
+    std::string line = "3 jajka";
+    while (line.size() <= 400)
+        line += " + 2 " + Utf8ToCp1250("żółtka");
+    const std::vector<ReadLine> got = reader.ReadAll(line);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].original, line);
+    EXPECT_EQ(Cp1250ToUtf8(got[0].skladnik.nazwa), "jajko");
+    EXPECT_EQ(std::count(got[0].skladnik.uwagi.begin(), got[0].skladnik.uwagi.end(), '+'),
+              std::count(line.begin(), line.end(), '+'));
+    EXPECT_EQ(reader.ReadAll("3 jajka + 2 " + Utf8ToCp1250("żółtka")).size(), 2u);
 }
 
 // Only a short line ending in a colon without a number is a heading.
