@@ -145,7 +145,15 @@ WebRecipe FromObject(const QJsonObject& o) {
     r.totalTime = FirstText(o.value("totalTime"));
     r.prepTime = FirstText(o.value("prepTime"));
     r.cookTime = FirstText(o.value("cookTime"));
-    r.calories = FirstText(o.value("nutrition").toObject().value("calories"));
+    // Values per 100 g are no portion's: a recipe's calories are per portion.
+    const QJsonObject nutrition = o.value("nutrition").toObject();
+    if (!FirstText(nutrition.value("servingSize")).empty() &&
+        QString::fromStdString(FirstText(nutrition.value("servingSize")))
+            .remove(' ')
+            .contains(QStringLiteral("100g")))
+        r.calories.clear();
+    else
+        r.calories = FirstText(nutrition.value("calories"));
     r.cuisines = Texts(o.value("recipeCuisine"));
     r.categories = Texts(o.value("recipeCategory"));
     r.authors = Texts(o.value("author"));

@@ -290,6 +290,15 @@ std::string First(const std::vector<Prop>& props, std::string_view name) {
 
 void StepsOf(Node n, const std::string& section, std::vector<WebStep>& out);
 
+// Values "per 100 g" are no portion's: a recipe's calories are per portion.
+bool PerHundredGrams(const std::string& servingSize) {
+    std::string s;
+    for (char c : servingSize)
+        if (c != ' ')
+            s += c;
+    return s.find("100g") != std::string::npos;
+}
+
 void StepsOfItem(Node item, const std::string& section, std::vector<WebStep>& out) {
     const std::vector<Prop> props = PropsOf(item);
     if (TypeIs(item, "HowToSection")) {
@@ -358,7 +367,9 @@ WebRecipe RecipeOfItem(Node item) {
     r.image = First(props, "image");
     for (const Prop& p : props)
         if (p.name == "nutrition" && HasItemScope(p.node)) {
-            if (const auto kcal = Values(PropsOf(p.node), "calories"); !kcal.empty())
+            const std::vector<Prop> nutrition = PropsOf(p.node);
+            const auto kcal = Values(nutrition, "calories");
+            if (!kcal.empty() && !PerHundredGrams(First(nutrition, "servingSize")))
                 r.calories = LineOfText(kcal.front());
         } else if (p.name == "calories" && r.calories.empty()) {
             r.calories = LineOfText(ValueOf(p.node));

@@ -126,7 +126,8 @@ TEST(WriteRecipeJson, ReadsBackTheSameRecipe) {
 }
 
 // Microdata: values from the attributes that carry them (datetime, content, src), nested
-// HowToSteps by their text, the nutrition item's calories, both names of the ingredient list.
+// HowToSteps by their text, no calories from values per 100 g, both names of the ingredient
+// list.
 TEST(ReadRecipes, MicrodataWithTheAttributesThatCarryValues) {
     const std::vector<WebRecipe> got = ReadRecipes(Page("microdata_tort.html"));
     ASSERT_EQ(got.size(), 1u);
@@ -138,7 +139,7 @@ TEST(ReadRecipes, MicrodataWithTheAttributesThatCarryValues) {
     EXPECT_EQ(r.totalTime, "PT0H30M");
     EXPECT_EQ(r.cookTime, "PT0M");
     EXPECT_EQ(r.datePublished, "2023-11-20");
-    EXPECT_EQ(r.calories, "310 kcal");
+    EXPECT_EQ(r.calories, ""); // given per 100 g, not per portion
     EXPECT_EQ(r.ingredients, (std::vector<std::string>{
                                  "niepełna szklanka mąki pszennej tortowej - około 140 g",
                                  "sól pół łyżeczki", "4 jajka", "200 g gorzkiej czekolady"}));
@@ -180,6 +181,26 @@ TEST(ReadRecipes, PlainTextAndTheRefusal) {
         const std::string what = e.what();
         EXPECT_EQ(what.find("schema"), std::string::npos) << what;
         EXPECT_NE(what.find("nie ma przepisu"), std::string::npos) << what;
+    }
+}
+
+// Calories per 100 g are not a portion's; without a serving size they are taken as they stand.
+TEST(ReadRecipes, CaloriesPerHundredGramsAreLeftOut) {
+    const struct {
+        const char* nutrition;
+        const char* calories;
+    } kCases[] = {
+        {R"({"calories":"350 kcal"})", "350 kcal"},
+        {R"({"calories":"350 kcal","servingSize":"1 porcja"})", "350 kcal"},
+        {R"({"calories":"310 kcal","servingSize":"100 g"})", ""},
+        {R"({"calories":"310 kcal","servingSize":"100g"})", ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nutrition);
+        const std::vector<WebRecipe> got = ReadRecipes(
+            std::string(R"({"@type":"Recipe","name":"Zupa","nutrition":)") + c.nutrition + "}");
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].calories, c.calories);
     }
 }
 
