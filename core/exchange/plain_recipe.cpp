@@ -130,9 +130,11 @@ std::optional<WebRecipe> PlainTextRecipe(std::string_view utf8) {
         }
         r.ingredients.push_back(l);
     }
-    if (r.ingredients.empty())
-        return std::nullopt;
     r.steps = StepsOf(lines, k);
+    // Without the heading any text has a first block: it takes two lines and a step after
+    // them to be a recipe.
+    if (r.ingredients.empty() || (!headed && (r.ingredients.size() < 2 || r.steps.empty())))
+        return std::nullopt;
     return r;
 }
 

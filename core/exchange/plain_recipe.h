@@ -14,7 +14,8 @@ namespace solvarin {
 // "Sposób przygotowania", "Wykonanie") or, without headings, up to the first empty line; the
 // steps are the lines numbered "1." or "1)" each, else the paragraphs (lines up to an empty
 // line, joined). Headings between ingredient lines ("Na krem:") stay as lines. nullopt when no
-// ingredient line is found.
+// ingredient line is found, and without the "Składniki" heading when the block has fewer than
+// two lines or no step follows it.
 std::optional<WebRecipe> PlainTextRecipe(std::string_view utf8);
 
 } // namespace solvarin

@@ -174,6 +174,12 @@ TEST(ReadRecipes, PlainTextAndTheRefusal) {
     EXPECT_EQ(plain[0].steps[1].text, "2. Smaż cienkie naleśniki na rozgrzanej patelni.");
     EXPECT_TRUE(ReadRecipes("{\"@type\":\"Person\"}").empty());
     EXPECT_TRUE(ReadRecipes("Tylko jedna linijka").empty());
+    EXPECT_TRUE(ReadRecipes("List do Ani\n\nDzień dobry,\ndziękuję za przepis.").empty());
+    const std::vector<WebRecipe> bare =
+        ReadRecipes("Jajecznica\n3 jajka\n1 łyżka masła\n\nUsmaż na maśle.");
+    ASSERT_EQ(bare.size(), 1u);
+    EXPECT_EQ(bare[0].ingredients, (std::vector<std::string>{"3 jajka", "1 łyżka masła"}));
+    EXPECT_EQ(bare[0].steps, (std::vector<WebStep>{{"", "Usmaż na maśle."}}));
     try {
         ReadFirstRecipe("<html><body><p>Nic tu nie ma.</p></body></html>");
         FAIL() << "no recipe";
