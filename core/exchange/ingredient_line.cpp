@@ -393,12 +393,13 @@ IngredientLineReader::IngredientLineReader(const TKolekcja& dicts) : dicts_(dict
     Build(dicts.slwJednostki.entries(), units_, unitWords_);
     Build(dicts.slwSkladniki.entries(), ingredients_, ingredientWords_);
     const auto& units = dicts.slwJednostki.entries();
-    for (const auto& [alias, unit] : UnitAliases()) {
+    for (const auto& alias : UnitAliases()) {
+        const std::string& unit = alias.second;
         const auto it = std::find_if(units.begin(), units.end(),
                                      [&](const auto& u) { return u.nazwa == unit; });
         if (it == units.end())
             continue;
-        std::vector<std::size_t>& list = units_[alias];
+        std::vector<std::size_t>& list = units_[alias.first];
         const std::size_t e = static_cast<std::size_t>(it - units.begin());
         if (std::find(list.begin(), list.end(), e) == list.end())
             list.push_back(e);
