@@ -158,6 +158,7 @@ RecipeDraft DraftFromWeb(const WebRecipe& web, const TKolekcja& dicts) {
     if (!kcal.IsZero())
         p.kalorie = static_cast<int32_t>(std::min(kcal.ToFloat(), 1e9));
     p.data = DateOf(web.datePublished);
+    d.picture = PlainText(web.image);
 
     const IngredientLineReader reader(dicts);
     std::vector<std::string> texts;

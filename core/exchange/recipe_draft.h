@@ -20,6 +20,9 @@ struct RecipeDraft {
     // Each line of `przepis.skladniki` as read, beside the page's original text of it.
     std::vector<ReadLine> lines;
     std::vector<std::string> steps;
+    // The address of the recipe's picture the page names (UTF-8), empty when none: the window
+    // fetches it with the page (FetchPicture) and keeps it with the recipe.
+    std::string picture;
     // Characters of the page Windows-1250 cannot hold and that had no close equivalent, each
     // once (UTF-8, named as FoldToCp1250 names them); they stand as "?" in the draft.
     std::vector<std::string> unheld;

@@ -179,7 +179,9 @@ TEST(DraftFromWeb, StepsNumberedOnceAndAListInOneString) {
     w.ingredients = {"Ciasto:<br>2 szklanki mąki pszennej<br/>3 jajka\r\nKrem:\n"
                      "250 g mascarpone, schłodzonego"};
     w.steps = {{"", "1. Upiecz biszkopt."}, {"", "Krok 2 Przełóż kremem."}, {"", "Podawaj."}};
+    w.image = "https://tort.example/img/tort&amp;1.jpg";
     RecipeDraft d = DraftFromWeb(w, Delivered());
+    EXPECT_EQ(d.picture, "https://tort.example/img/tort&1.jpg");
     EXPECT_EQ(Utf8(d.przepis.opis),
               (std::vector<std::string>{"Wstęp o torcie.", "1. Upiecz biszkopt.",
                                         "Krok 2 Przełóż kremem.", "3. Podawaj."}));
