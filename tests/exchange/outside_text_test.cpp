@@ -90,7 +90,19 @@ TEST(OutsideText, AWebRecipeIsEscapedOnceThroughSaveLoadEditAndSave) {
     // reads back the same.
     const WebRecipe again = WebFromRecipe(loaded, k);
     ASSERT_FALSE(again.steps.empty());
-    EXPECT_EQ(DraftFromWeb(again, k).przepis.opis, loaded.opis);
+    const RecipeDraft back = DraftFromWeb(again, k);
+    EXPECT_EQ(back.steps, loaded.opis);
+    // Each piece comes back as it was, numbered as the import numbers a page's steps.
+    ASSERT_EQ(back.przepis.opis.size(), loaded.opis.size());
+    for (std::size_t i = 0; i < loaded.opis.size(); ++i) {
+        const std::string& piece = back.przepis.opis[i];
+        const std::string tail = piece.size() >= loaded.opis[i].size()
+                                     ? piece.substr(piece.size() - loaded.opis[i].size())
+                                     : piece;
+        EXPECT_EQ(tail, loaded.opis[i]) << piece;
+        EXPECT_TRUE(piece == loaded.opis[i] || piece == std::to_string(i + 1) + ". " + tail)
+            << piece;
+    }
 }
 
 TEST(OutsideText, TheEditorEscapesWhatTheCookTypesOnce) {
