@@ -94,6 +94,9 @@ const Row kRows[] = {
     {"2-99999999999999999999 ząbki czosnku", "2", "ząbek", "czosnek", "2-99999999999999999999",
      true},
     {"2/0", "", "", "", "2/0", true},
+    {"2 x 1/0 g cukru", "", "g", "cukier", "2 x 1/0", true},
+    {"cukier: 2/0 kg", "", "kg", "cukier", "2/0", true},
+    {"pół - 1/0 szklanki mleka", "1/2", "szklanka", "mleko", "pół-1/0", true},
 };
 
 TEST(IngredientLine, ReadsTheShapesSitesWrite) {

@@ -68,6 +68,13 @@ TEST(OutsideText, AWebRecipesMarkupIsTextOnItsPage) {
     EXPECT_NE(page.find(Utf8ToCp1250("Sól &amp; pieprz")), std::string::npos);
     EXPECT_NE(page.find("?a=1&amp;b=2"), std::string::npos);
     ExpectNoMarkup(Page(SavedAndRead(d.przepis)), "saved");
+    // Each line as read is the recipe's line itself, escaped as it is.
+    WebRecipe amp = Hostile();
+    amp.ingredients.push_back("2 łyżki oleju, &lt;albo&gt; oliwy &amp; soli");
+    const RecipeDraft withAmp = DraftFromWeb(amp, test::DeliveredDictionaries());
+    ASSERT_EQ(withAmp.lines.size(), withAmp.przepis.skladniki.size());
+    for (std::size_t i = 0; i < withAmp.lines.size(); ++i)
+        EXPECT_EQ(withAmp.lines[i].skladnik.uwagi, withAmp.przepis.skladniki[i].uwagi) << i;
 }
 
 TEST(OutsideText, AWebRecipeIsEscapedOnceThroughSaveLoadEditAndSave) {

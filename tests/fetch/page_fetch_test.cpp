@@ -45,11 +45,19 @@ TEST(FetchPage, DecodesTheCharsetTheServerOrThePageNames) {
         {"/meta",
          {200, "Content-Type: text/html\r\n",
           "<html><head><meta charset=\"windows-1250\"></head><p>" + kCp1250 + "</p>", 0}},
+        // The declaration after a long style sheet, "charset=" in a script before it.
+        {"/late",
+         {200, "Content-Type: text/html\r\n",
+          "<html><head><script>var s = \"charset=utf-8\";</script><style>" +
+              std::string(4000, ' ') + "</style><meta charset=\"iso-8859-2\"></head><p>" + kIso +
+              "</p>",
+          0}},
     });
     ASSERT_TRUE(server.Running());
     EXPECT_EQ(FetchPage(server.Url("/utf8")).utf8, "<p>Żurek ą</p>");
     EXPECT_EQ(FetchPage(server.Url("/iso")).utf8, "<p>Żurek ą</p>");
     EXPECT_NE(FetchPage(server.Url("/meta")).utf8.find("<p>Żurek ą</p>"), std::string::npos);
+    EXPECT_NE(FetchPage(server.Url("/late")).utf8.find("<p>Żurek ą</p>"), std::string::npos);
 }
 
 TEST(FetchPage, FollowsFiveRedirectsAndNoMore) {

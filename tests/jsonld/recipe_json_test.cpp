@@ -133,6 +133,36 @@ TEST(ReadRecipes, APageInTheCodePageItDeclares) {
     }
 }
 
+// A page without JSON-LD in the code page it declares: its microdata and its own lists read in
+// UTF-8 as a browser shows them.
+TEST(ReadRecipes, APagesMicrodataAndListsInTheCodePageItDeclares) {
+    const std::string head = "<html><head><meta charset=\"ISO-8859-2\"></head><body>";
+    const std::string microdata =
+        head +
+        "<div itemscope itemtype=\"https://schema.org/Recipe\"><h1 itemprop=\"name\">\xA6led\xBC"
+        "</h1><ul><li itemprop=\"recipeIngredient\">2 \xB3y\xBFki oleju</li></ul></div>"
+        "</body></html>";
+    const std::string lists =
+        head + "<h1>\xA6led\xBC</h1><h2>Sk\xB3"
+               "adniki</h2><ul><li>2 \xB3y\xBFki "
+               "oleju</li></ul><h2>Przygotowanie</h2><p>Wymieszaj.</p></body></html>";
+    for (const std::string& page : {microdata, lists}) {
+        const std::vector<WebRecipe> got = ReadRecipes(page);
+        ASSERT_EQ(got.size(), 1u) << page;
+        EXPECT_EQ(got[0].name, "\u015Aled\u017A");
+        EXPECT_EQ(got[0].ingredients, std::vector<std::string>{"2 \u0142y\u017Cki oleju"});
+    }
+}
+
+// Text that opens as JSON and does not read is said to be broken, never taken as a recipe
+// written in plain text.
+TEST(ReadFirstRecipe, BrokenJsonIsNoPlainTextRecipe) {
+    const std::string text = "{\"name\": \"Bigos\",\nSk\u0142adniki:\n1 kg kapusty\n"
+                             "50 dag kie\u0142basy\nPrzygotowanie:\nGotuj godzin\u0119.\n";
+    EXPECT_THROW(ReadFirstRecipe(text), UnreadableRecipeError);
+    EXPECT_TRUE(ReadRecipes(text).empty());
+}
+
 std::string Repeated(const std::string& piece, std::size_t times) {
     std::string out;
     for (std::size_t i = 0; i < times; ++i)
