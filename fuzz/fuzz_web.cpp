@@ -1,7 +1,8 @@
 // What import reads from a saved web page, over arbitrary bytes: the JSON-LD blocks, texts
-// made plain, ISO durations, ingredient lines, and the durations cooking mode finds in a step.
-// Durations come in order, never overlap, stay inside the text and within a year; a plain text
-// has no white space at its ends and no double space.
+// made plain, ISO durations, ingredient lines, the page read with the HTML parser, plain text,
+// and the durations cooking mode finds in a step. Durations come in order, never overlap, stay
+// inside the text and within a year; a plain text has no white space at its ends and no double
+// space; every line read from a line keeps it whole as its original.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,9 @@
 #include <string_view>
 
 #include "core/cooking/durations.h"
+#include "core/exchange/html_page.h"
 #include "core/exchange/ingredient_line.h"
+#include "core/exchange/plain_recipe.h"
 #include "core/exchange/web_text.h"
 #include "core/model/collection.h"
 #include "property.h"
@@ -52,5 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const TKolekcja dicts;
     static const IngredientLineReader reader(dicts);
     reader.Read(text);
+    for (const ReadLine& line : reader.ReadAll(text))
+        SOLVARIN_PROPERTY(line.original == text);
+    (void)GroupHeading(text);
+    const HtmlPage page = ReadHtmlPage(text);
+    for (const std::string& block : page.jsonLd)
+        SOLVARIN_PROPERTY(block.size() < size);
+    (void)PlainTextRecipe(text);
     return 0;
 }

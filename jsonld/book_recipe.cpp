@@ -161,7 +161,8 @@ BookRecipe FromStrings(QJsonObject o, const TKolekcja& dicts) {
     o.insert("@type", "Recipe");
     WebRecipe web = ReadFirstRecipe(QJsonDocument(o).toJson().toStdString());
     web.yield = MendedYield(o.value("recipeYield"));
-    RecipeDraft draft = DraftFromWeb(web, dicts);
+    // The other app numbers the steps it shows: numbers in the texts would show twice there.
+    RecipeDraft draft = DraftFromWeb(web, dicts, false);
     BookRecipe r;
     r.przepis = std::move(draft.przepis);
     r.unheld = std::move(draft.unheld);

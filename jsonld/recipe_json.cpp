@@ -9,7 +9,9 @@
 
 #include <optional>
 
+#include "core/exchange/html_page.h"
 #include "core/exchange/page_charset.h"
+#include "core/exchange/plain_recipe.h"
 #include "core/exchange/web_text.h"
 #include "core/text/markup_text.h"
 #include "core/text/text_file.h"
@@ -123,18 +125,41 @@ std::string Address(const QJsonObject& o) {
     return {};
 }
 
+// The picture's address: a string, an ImageObject's "url" or "contentUrl", or the first of a
+// list.
+std::string Image(const QJsonValue& v) {
+    if (v.isString())
+        return Utf8(v.toString());
+    if (v.isArray())
+        return v.toArray().isEmpty() ? std::string() : Image(v.toArray().first());
+    if (v.isObject())
+        for (const char* key : {"url", "contentUrl", "@id"})
+            if (v.toObject().value(key).isString())
+                return Utf8(v.toObject().value(key).toString());
+    return {};
+}
+
 WebRecipe FromObject(const QJsonObject& o) {
     WebRecipe r;
     r.name = FirstText(o.value("name"));
     r.description = FirstText(o.value("description"));
     r.url = Address(o);
+    r.image = Image(o.value("image"));
     r.yield = Texts(o.value("recipeYield"));
     if (r.yield.empty())
         r.yield = Texts(o.value("yield"));
     r.totalTime = FirstText(o.value("totalTime"));
     r.prepTime = FirstText(o.value("prepTime"));
     r.cookTime = FirstText(o.value("cookTime"));
-    r.calories = FirstText(o.value("nutrition").toObject().value("calories"));
+    // Values per 100 g are no portion's: a recipe's calories are per portion.
+    const QJsonObject nutrition = o.value("nutrition").toObject();
+    if (!FirstText(nutrition.value("servingSize")).empty() &&
+        QString::fromStdString(FirstText(nutrition.value("servingSize")))
+            .remove(' ')
+            .contains(QStringLiteral("100g")))
+        r.calories.clear();
+    else
+        r.calories = FirstText(nutrition.value("calories"));
     r.cuisines = Texts(o.value("recipeCuisine"));
     r.categories = Texts(o.value("recipeCategory"));
     r.authors = Texts(o.value("author"));
@@ -169,16 +194,31 @@ void Collect(const QJsonValue& v, std::vector<WebRecipe>& out) {
         Collect(it.value(), out);
 }
 
-// Sites' JSON is not always strict: raw line breaks and tabs inside strings are common.
-// `error` is the lenient reading's.
+// Sites' JSON is not always strict: raw line breaks, tabs and other control characters
+// inside strings are common. A line break becomes an escaped one (a list in one string keeps
+// its lines), any other control character a space. `error` is the lenient reading's.
 QJsonDocument Parse(const std::string& text, QJsonParseError& error) {
     QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
     if (error.error == QJsonParseError::NoError)
         return doc;
-    std::string lenient = text;
-    for (char& c : lenient)
-        if (c == '\n' || c == '\r' || c == '\t')
-            c = ' ';
+    std::string lenient;
+    lenient.reserve(text.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString && c == '\\' && i + 1 < text.size()) {
+            lenient += c;
+            lenient += text[++i];
+            continue;
+        }
+        if (c == '"')
+            inString = !inString;
+        const bool control = static_cast<unsigned char>(c) < 0x20;
+        if (inString && control)
+            lenient += c == '\n' ? "\\n" : (c == '\r' ? "" : " ");
+        else
+            lenient += control ? ' ' : c;
+    }
     return QJsonDocument::fromJson(QByteArray::fromStdString(lenient), &error);
 }
 
@@ -206,35 +246,10 @@ std::string ReasonOf(const QJsonParseError& error) {
            std::to_string(error.offset + 1) + ")";
 }
 
-// Whether text that is no JSON-LD block was meant as JSON: it opens an object or an array.
+// Whether text that is no page was meant as JSON: it opens an object or an array.
 bool LooksLikeJson(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
-}
-
-// The recipes of the bytes; `unread` says why the first block meant as JSON did not read
-// (empty when every one did).
-std::vector<WebRecipe> Read(std::string_view bytes, std::string& unread) {
-    if (bytes.size() > kMaxRecipePageBytes)
-        throw PageTooLargeError("Strona jest za du\u017Ca, by odczyta\u0107 z niej przepis "
-                                "(ponad " +
-                                std::to_string(kMaxRecipePageBytes >> 20) + " MB).");
-    const std::optional<std::string> decoded = DecodeDeclaredCharset(bytes);
-    const std::string_view text = decoded ? std::string_view(*decoded) : bytes;
-    std::vector<std::string> blocks = JsonLdBlocks(text);
-    const bool meantAsJson = !blocks.empty() || LooksLikeJson(text);
-    if (blocks.empty())
-        blocks.emplace_back(text);
-    std::vector<WebRecipe> out;
-    for (const std::string& block : blocks) {
-        QJsonParseError error;
-        const QJsonDocument doc = Parse(block, error);
-        if (error.error != QJsonParseError::NoError && unread.empty() &&
-            (meantAsJson || error.error == QJsonParseError::DeepNesting))
-            unread = ReasonOf(error);
-        Collect(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), out);
-    }
-    return out;
 }
 
 void PutText(QJsonObject& o, const char* key, const std::string& value) {
@@ -287,6 +302,73 @@ QJsonObject ToObject(const WebRecipe& r) {
     return o;
 }
 
+// Whether no line has a digit: a list of names only ("ziemniaki", "cebula").
+bool NamesOnly(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines)
+        if (l.find_first_of("0123456789") != std::string::npos)
+            return false;
+    return true;
+}
+
+// The page's own list fills in what the recipe's data leaves out: the amounts, when the data
+// gives names only and the list gives amounts, and the yield.
+void FillFromPage(WebRecipe& r, const WebRecipe& page) {
+    if (!r.ingredients.empty() && NamesOnly(r.ingredients) && !NamesOnly(page.ingredients))
+        r.ingredients = page.ingredients;
+    if (r.yield.empty())
+        r.yield = page.yield;
+}
+
+// The Recipes of a JSON text, added to `out`; returns whether it read. When it does not,
+// `unread` (if still empty) takes why: for a JSON-LD block or a text opening as JSON (`meant`)
+// always, for any other text only when nested too deep.
+bool FromJson(const std::string& text, bool meant, std::vector<WebRecipe>& out,
+              std::string& unread) {
+    QJsonParseError error;
+    const QJsonDocument doc = Parse(text, error);
+    const bool read = error.error == QJsonParseError::NoError;
+    if (!read && unread.empty() && (meant || error.error == QJsonParseError::DeepNesting))
+        unread = ReasonOf(error);
+    Collect(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), out);
+    return read;
+}
+
+// The recipes of the bytes (see ReadRecipes); `unread` says why the first recipe data that
+// did not read was unreadable (empty when all read).
+std::vector<WebRecipe> Read(std::string_view bytes, std::string& unread) {
+    if (bytes.size() > kMaxRecipePageBytes)
+        throw PageTooLargeError("Strona jest za du\u017Ca, by odczyta\u0107 z niej przepis "
+                                "(ponad " +
+                                std::to_string(kMaxRecipePageBytes >> 20) + " MB).");
+    const std::optional<std::string> decoded = DecodeDeclaredCharset(bytes);
+    const std::string_view text = decoded ? std::string_view(*decoded) : bytes;
+    std::vector<WebRecipe> out;
+    if (!LooksLikeHtml(text)) {
+        const bool meant = LooksLikeJson(text);
+        const bool json = FromJson(std::string(text), meant, out, unread);
+        // Text meant as JSON that does not read is no plain recipe: its reason is told.
+        if (out.empty() && !json && !meant)
+            if (std::optional<WebRecipe> plain = PlainTextRecipe(text))
+                out.push_back(std::move(*plain));
+        return out;
+    }
+    const HtmlPage page = ReadHtmlPage(text);
+    for (const std::string& block : page.jsonLd)
+        FromJson(block, true, out, unread);
+    const WebRecipe& pageList = page.microdata.empty() ? page.own : page.microdata.front();
+    if (out.empty())
+        out = page.microdata;
+    if (out.empty() && !page.own.ingredients.empty())
+        out.push_back(page.own);
+    for (WebRecipe& r : out)
+        if (&pageList != &r)
+            FillFromPage(r, pageList.ingredients.empty() ? page.own : pageList);
+    for (WebRecipe& r : out)
+        if (r.yield.empty())
+            r.yield = page.own.yield;
+    return out;
+}
+
 } // namespace
 
 std::string ReadRecipePage(const std::filesystem::path& path) {
@@ -305,9 +387,10 @@ WebRecipe ReadFirstRecipe(std::string_view bytes) {
         throw UnreadableRecipeError("Nie da si\u0119 odczyta\u0107 przepisu ze strony: " + unread +
                                     ".");
     if (all.empty())
-        throw NoRecipeError("Na stronie nie ma przepisu (danych schema.org Recipe). Zapisz w "
-                            "przegl\u0105darce ca\u0142\u0105 stron\u0119 przepisu i spr\u00F3buj "
-                            "ponownie");
+        throw NoRecipeError("Na stronie nie ma przepisu: ani jego danych, ani listy "
+                            "sk\u0142adnik\u00F3w. Zapisz w przegl\u0105darce ca\u0142\u0105 "
+                            "stron\u0119 przepisu albo wklej sam przepis (tytu\u0142, "
+                            "sk\u0142adniki, przygotowanie) i spr\u00F3buj ponownie");
     return std::move(all.front());
 }
 

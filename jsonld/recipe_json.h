@@ -1,5 +1,6 @@
 #pragma once
-// schema.org Recipe data in and out: JSON-LD as recipe sites write it, and as we write it.
+// Recipes in and out: pages, JSON-LD and plain text as recipe sites and cooks write them, and
+// JSON-LD as we write it.
 
 #include <cstddef>
 #include <filesystem>
@@ -12,7 +13,8 @@
 
 namespace solvarin {
 
-// The page, the file or the pasted text holds no schema.org Recipe.
+// The page, the file or the pasted text holds no recipe; what() says so to the cook, without
+// naming any data format.
 class NoRecipeError : public Error {
 public:
     using Error::Error;
@@ -39,12 +41,16 @@ public:
 // longer. Throws FileError as ReadFileBytes does.
 std::string ReadRecipePage(const std::filesystem::path& path);
 
-// Every Recipe in the bytes, in order: a saved HTML page (its JSON-LD script blocks) or a JSON
-// text; a page declaring ISO-8859-2 or Windows-1250 is read by it (DecodeDeclaredCharset). A Recipe
-// is found at the top, in an array, inside "@graph" or any other object (a WebPage's "mainEntity");
-// "@type" may be a string or an array. Blocks that are not JSON are skipped. Texts are kept as the
-// page writes them (HTML in them included). Throws PageTooLargeError when the bytes are over
-// kMaxRecipePageBytes, before reading any.
+// Every Recipe in the bytes, in order; a page declaring ISO-8859-2 or Windows-1250 is read by
+// it first (DecodeDeclaredCharset). A page (text beginning with "<") is read with the HTML
+// parser: the Recipes of its JSON-LD blocks (found at the top, in an array, inside "@graph" or
+// any other object; "@type" a string or an array; control characters inside strings read
+// leniently; blocks that are not JSON skipped), else its microdata Recipe items, else its own
+// ingredient and step lists (see HtmlPage); a recipe whose ingredients are names only takes
+// the page's own list when that has amounts, and the page's yield when it gives none. Other
+// bytes are a JSON text, else (unless they open as JSON) plain text (see PlainTextRecipe).
+// Texts are kept as the page writes them (HTML in JSON strings included). Throws
+// PageTooLargeError when the bytes are over kMaxRecipePageBytes, before reading any.
 std::vector<WebRecipe> ReadRecipes(std::string_view bytes);
 
 // The first Recipe of ReadRecipes. When there is none, throws UnreadableRecipeError if a

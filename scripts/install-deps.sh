@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libexpat1-dev libpugixml-dev
+  libexpat1-dev libpugixml-dev libgumbo-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth dbus-daemon
   desktop-file-utils appstream lintian

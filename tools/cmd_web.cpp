@@ -1,17 +1,21 @@
-// import-web and export-json: recipes from and to schema.org Recipe data (JSON-LD).
+// import-web and export-json: recipes from pages (saved or by address) and to JSON-LD.
 #include <cstdio>
 #include <string>
 
 #include "commands.h"
 #include "core/database/database_writer.h"
+#include "core/exchange/line_fields.h"
 #include "core/exchange/recipe_draft.h"
 #include "core/model/program_folder.h"
 #include "core/render/portions.h"
 #include "core/text/markup_text.h"
 #include "core/text/text.h"
 #include "core/text/text_file.h"
+#include "fetch/page_fetch.h"
 #include "folder_load.h"
 #include "jsonld/recipe_json.h"
+
+#include <QCoreApplication>
 
 namespace solvarin::tool {
 
@@ -35,14 +39,32 @@ std::string DraftLines(RecipeDraft& d) {
     Line(out, {"portions", p.porcje.ToText()});
     Line(out, {"time", CzasText(p.czas)});
     Line(out, {"calories", p.kalorie == 0 ? "" : std::to_string(p.kalorie)});
-    for (std::size_t i = 0; i < p.skladniki.size(); ++i) {
-        TSkladnik& s = p.skladniki[i];
-        Line(out, {"ingredient", s.ilosc.ToText(), Cp1250ToUtf8(s.jednostka), Cp1250ToUtf8(s.nazwa),
-                   Cp1250ToUtf8(MarkupToPlain(s.uwagi)), d.marked[i] ? "?" : ""});
+    for (ReadLine line : d.lines) {
+        line.skladnik.uwagi = MarkupToPlain(line.skladnik.uwagi);
+        out += IngredientTabLine(line) + '\n';
     }
     for (const std::string& step : d.steps)
         Line(out, {"step", Cp1250ToUtf8(MarkupToPlain(step))});
     return out;
+}
+
+// An address rather than a file: it names a scheme ("https://", "ftp://").
+bool IsAddress(const std::string& arg) {
+    const std::size_t colon = arg.find("://");
+    return colon != std::string::npos && colon > 0 && arg.find_first_of("/\\") == colon + 1;
+}
+
+// The recipe at the address, fetched; the address it came from when the page names none.
+WebRecipe RecipeAt(const std::string& address) {
+    int argc = 1;
+    char name[] = "solvarin-db";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    const FetchedPage page = FetchPage(address);
+    WebRecipe recipe = ReadFirstRecipe(page.utf8);
+    if (recipe.url.empty())
+        recipe.url = page.url;
+    return recipe;
 }
 
 } // namespace
@@ -53,7 +75,9 @@ int ImportWeb(const Args& args) {
     TKolekcja& kolekcja = KeptCollection();
     bool whole = true;
     LoadFolder(ProgramFolder(args[0]).katalog(), kolekcja, whole);
-    RecipeDraft draft = DraftFromWeb(ReadFirstRecipe(ReadRecipePage(args[1])), kolekcja);
+    const WebRecipe recipe =
+        IsAddress(args[1]) ? RecipeAt(args[1]) : ReadFirstRecipe(ReadRecipePage(args[1]));
+    RecipeDraft draft = DraftFromWeb(recipe, kolekcja);
     const std::string out = DraftLines(draft);
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (!draft.unheld.empty()) {

@@ -22,12 +22,13 @@ int Search(const Args& args);   // search DIR [options]
 int ShoppingPlan(const Args& args);
 // cook DIR --have NAME... [--staple NAME...]
 int Cook(const Args& args);
-int Export(const Args& args); // export DIR TITLE...
-int Import(const Args& args); // import DIR FILE
+int Export(const Args& args);     // export DIR TITLE...
+int Import(const Args& args);     // import DIR FILE
+int ParseLines(const Args& args); // parse-lines [DIR] FILE
 // nutrition DIR TITLE [PORTIONS] | nutrition --compare DIR
 int Nutrition(const Args& args);
 // Built with Qt Core only (the JSON-LD library):
-int ImportWeb(const Args& args);  // import-web DIR FILE
+int ImportWeb(const Args& args);  // import-web DIR FILE|URL
 int ExportJson(const Args& args); // export-json DIR TITLE [PORTIONS]
 int BookExport(const Args& args); // book-export DIR BOOKDIR TITLE...
 int BookCheck(const Args& args);  // book-check BOOKDIR

@@ -30,10 +30,11 @@ int Usage() {
                "  solvarin-db export DIR TITLE...\n"
                "  solvarin-db import DIR FILE\n"
                "  solvarin-db nutrition DIR TITLE [PORTIONS]\n"
-               "  solvarin-db nutrition --compare DIR\n",
+               "  solvarin-db nutrition --compare DIR\n"
+               "  solvarin-db parse-lines [DIR] FILE\n",
                stderr);
 #ifdef SOLVARIN_WEB
-    std::fputs("  solvarin-db import-web DIR FILE\n"
+    std::fputs("  solvarin-db import-web DIR FILE|URL\n"
                "  solvarin-db export-json DIR TITLE [PORTIONS]\n"
                "  solvarin-db book-export DIR BOOKDIR TITLE...\n"
                "  solvarin-db book-check BOOKDIR\n"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         {"import", Import},
         {"steps", Steps},
         {"nutrition", Nutrition},
+        {"parse-lines", ParseLines},
 #ifdef SOLVARIN_WEB
         {"import-web", ImportWeb},
         {"export-json", ExportJson},

@@ -97,9 +97,50 @@ std::vector<std::string> SplitCategories(const std::vector<std::string>& given) 
     return out;
 }
 
+// The pieces of a page's ingredient text between line breaks and <br> tags: one string may
+// hold a whole list.
+std::vector<std::string> LinesOf(const std::string& given) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        const char c = given[i];
+        if (c == '\n' || c == '\r') {
+            out.push_back(std::move(cur));
+            cur.clear();
+            continue;
+        }
+        if (c == '<' && i + 3 < given.size() && (given[i + 1] == 'b' || given[i + 1] == 'B') &&
+            (given[i + 2] == 'r' || given[i + 2] == 'R')) {
+            const std::size_t close = given.find('>', i);
+            if (close != std::string::npos) {
+                out.push_back(std::move(cur));
+                cur.clear();
+                i = close;
+                continue;
+            }
+        }
+        cur += c;
+    }
+    out.push_back(std::move(cur));
+    return out;
+}
+
+// Whether the step begins with the page's own number: "1. ", "2) ", "Krok 3".
+bool NumberedByPage(std::string_view text) {
+    std::size_t i = 0;
+    if (text.substr(0, 5) == "Krok ")
+        i = 5;
+    const std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    if (i == digits)
+        return false;
+    return digits == 5 || (i < text.size() && (text[i] == '.' || text[i] == ')'));
+}
+
 } // namespace
 
-RecipeDraft DraftFromWeb(const WebRecipe& web, const TKolekcja& dicts) {
+RecipeDraft DraftFromWeb(const WebRecipe& web, const TKolekcja& dicts, bool numberSteps) {
     RecipeDraft d;
     Folder fold(d.unheld);
     TPrzepis& p = d.przepis;
@@ -119,29 +160,42 @@ RecipeDraft DraftFromWeb(const WebRecipe& web, const TKolekcja& dicts) {
     if (!kcal.IsZero())
         p.kalorie = static_cast<int32_t>(std::min(kcal.ToFloat(), 1e9));
     p.data = DateOf(web.datePublished);
+    d.picture = PlainText(web.image);
 
     const IngredientLineReader reader(dicts);
-    for (const std::string& line : web.ingredients) {
-        const std::string text = fold(PlainText(line));
-        if (text.empty())
-            continue;
-        ReadLine read = reader.Read(text);
-        p.skladniki.push_back(std::move(read.skladnik));
+    std::vector<std::string> texts;
+    for (const std::string& given : web.ingredients)
+        for (const std::string& piece : LinesOf(given))
+            if (std::string text = fold(PlainText(piece)); !text.empty())
+                texts.push_back(std::move(text));
+    for (ReadLine& read : reader.ReadList(texts)) {
+        if (!read.section.empty()) {
+            std::string& remark = read.skladnik.uwagi;
+            remark = read.section + (remark.empty() ? "" : ": " + remark);
+        }
+        p.skladniki.push_back(read.skladnik);
         d.marked.push_back(read.marked);
+        d.lines.push_back(std::move(read));
     }
 
     if (const std::string about = fold(PlainText(web.description)); !about.empty())
         p.opis.push_back(about);
     std::string section;
+    int number = 0;
     for (const WebStep& step : web.steps) {
         const std::string name = fold(PlainText(step.section));
         const std::string text = fold(PlainText(step.text));
         if (text.empty())
             continue;
-        if (name != section && !name.empty())
-            p.opis.push_back(name + ":");
+        if (name != section) {
+            number = 0;
+            if (!name.empty())
+                p.opis.push_back(name + ":");
+        }
         section = name;
-        p.opis.push_back(text);
+        ++number;
+        p.opis.push_back(
+            !numberSteps || NumberedByPage(text) ? text : std::to_string(number) + ". " + text);
         d.steps.push_back(text);
     }
     if (const std::string url = fold(PlainText(web.url)); !url.empty())
@@ -149,6 +203,8 @@ RecipeDraft DraftFromWeb(const WebRecipe& web, const TKolekcja& dicts) {
     // The page's texts were plain; ours are page text. "&lt;script&gt;" in a step was
     // decoded into "<script>" above, and must stay text.
     EscapePlainRecipe(p);
+    for (std::size_t i = 0; i < d.lines.size(); ++i)
+        d.lines[i].skladnik = p.skladniki[i];
     for (std::string& step : d.steps)
         step = EscapeMarkup(step);
     return d;

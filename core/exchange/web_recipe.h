@@ -26,6 +26,7 @@ struct WebRecipe {
     std::string name;
     std::string description;
     std::string url;                // the page's address, when it says
+    std::string image;              // the address of the recipe's picture, when it says
     std::vector<std::string> yield; // each value as written: "4", "4 porcje", "4-6"
     std::string totalTime;          // ISO 8601 durations as written ("PT1H30M")
     std::string prepTime;

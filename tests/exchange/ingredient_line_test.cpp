@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/text/cp1250_fold.h"
 #include "core/text/text.h"
 #include "tests/support/delivered_collection.h"
@@ -92,6 +94,9 @@ const Row kRows[] = {
     {"2-99999999999999999999 ząbki czosnku", "2", "ząbek", "czosnek", "2-99999999999999999999",
      true},
     {"2/0", "", "", "", "2/0", true},
+    {"2 x 1/0 g cukru", "", "g", "cukier", "2 x 1/0", true},
+    {"cukier: 2/0 kg", "", "kg", "cukier", "2/0", true},
+    {"pół - 1/0 szklanki mleka", "1/2", "szklanka", "mleko", "pół-1/0", true},
 };
 
 TEST(IngredientLine, ReadsTheShapesSitesWrite) {
@@ -127,6 +132,99 @@ TEST(IngredientLine, EmptyDictionariesKeepEveryWord) {
     EXPECT_EQ(got.skladnik.ilosc.ToText(), "2");
     EXPECT_EQ(Cp1250ToUtf8(got.skladnik.nazwa), "szklanki mąki");
     EXPECT_TRUE(got.marked);
+}
+
+// A list read as a whole: headings name the section of the lines under them and are no lines
+// themselves; a line naming two ingredients gives two, each keeping the whole line.
+TEST(IngredientLine, AListKeepsHeadingsAsSectionsAndEveryLineItsOriginal) {
+    const IngredientLineReader reader(Delivered());
+    std::vector<std::string> lines;
+    for (const char* l : {"Ciasto:", "2 szklanki mąki pszennej", "",
+                          "Na krem:", "3 jajka + dodatkowo 3 żółtka", "sól i pieprz do smaku"})
+        lines.push_back(Utf8ToCp1250(l));
+    const std::vector<ReadLine> got = reader.ReadList(lines);
+    struct Want {
+        const char* name;
+        const char* section;
+        const char* original;
+    };
+    const Want want[] = {
+        {"mąka pszenna", "Ciasto", "2 szklanki mąki pszennej"},
+        {"jajko", "Na krem", "3 jajka + dodatkowo 3 żółtka"},
+        {"żółtko", "Na krem", "3 jajka + dodatkowo 3 żółtka"},
+        {"sól", "Na krem", "sól i pieprz do smaku"},
+        {"pieprz", "Na krem", "sól i pieprz do smaku"},
+    };
+    ASSERT_EQ(got.size(), std::size(want));
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Cp1250ToUtf8(got[i].skladnik.nazwa), want[i].name);
+        EXPECT_EQ(Cp1250ToUtf8(got[i].section), want[i].section);
+        EXPECT_EQ(Cp1250ToUtf8(got[i].original), want[i].original);
+    }
+}
+
+// A page-long line is not split (each piece would copy it whole) and keeps every word.
+TEST(IngredientLine, ALongLineIsReadAsOne) {
+    const IngredientLineReader reader(Delivered());
+    std::string line = "3 jajka";
+    while (line.size() <= 400)
+        line += " + 2 " + Utf8ToCp1250("żółtka");
+    const std::vector<ReadLine> got = reader.ReadAll(line);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].original, line);
+    EXPECT_EQ(Cp1250ToUtf8(got[0].skladnik.nazwa), "jajko");
+    EXPECT_EQ(std::count(got[0].skladnik.uwagi.begin(), got[0].skladnik.uwagi.end(), '+'),
+              std::count(line.begin(), line.end(), '+'));
+    EXPECT_EQ(reader.ReadAll("3 jajka + 2 " + Utf8ToCp1250("żółtka")).size(), 2u);
+}
+
+// Only a short line ending in a colon without a number is a heading.
+TEST(IngredientLine, GroupHeadings) {
+    const struct {
+        const char* line;
+        const char* heading; // nullptr: no heading
+    } kCases[] = {
+        {"Ciasto:", "Ciasto"},
+        {"  Na krem :\r", "Na krem"},
+        {"Grzanki z mozzarellą:", "Grzanki z mozzarellą"},
+        {"Na 2 blachy:", nullptr},
+        {"Ciasto", nullptr},
+        {":", nullptr},
+        {"To jest bardzo długi opis czegoś zupełnie innego:", nullptr},
+        {"sól: do smaku", nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.line);
+        const auto got = GroupHeading(Utf8ToCp1250(c.line));
+        ASSERT_EQ(got.has_value(), c.heading != nullptr);
+        if (got)
+            EXPECT_EQ(Cp1250ToUtf8(*got), c.heading);
+    }
+}
+
+// A quantity word no longer turns into a remark, whatever surrounds it.
+TEST(IngredientLine, NumberWordsAndJoinedFractions) {
+    const IngredientLineReader reader(Delivered());
+    const struct {
+        const char* line;
+        const char* quantity;
+    } kCases[] = {
+        {"pół szklanki wody", "1/2"},
+        {"półtorej szklanki mąki pszennej", "1 1/2"},
+        {"ćwierć łyżeczki soli", "1/4"},
+        {"1 i 1/2 szklanki cukru", "1 1/2"},
+        {"2 i pół szklanki mleka", "2 1/2"},
+        {"dwie łyżki oleju", "2"},
+        {"2 x 400 g pomidorów krojonych", "800"},
+        {"sok z połowy cytryny", "1/2"},
+        {"1 i cukier", "1"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.line);
+        ReadLine got = reader.Read(Utf8ToCp1250(c.line));
+        EXPECT_EQ(got.skladnik.ilosc.ToText(), c.quantity);
+    }
 }
 
 TEST(Cp1250Lower, CapitalsOfTheCodePage) {

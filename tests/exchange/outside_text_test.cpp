@@ -68,6 +68,13 @@ TEST(OutsideText, AWebRecipesMarkupIsTextOnItsPage) {
     EXPECT_NE(page.find(Utf8ToCp1250("Sól &amp; pieprz")), std::string::npos);
     EXPECT_NE(page.find("?a=1&amp;b=2"), std::string::npos);
     ExpectNoMarkup(Page(SavedAndRead(d.przepis)), "saved");
+    // Each line as read is the recipe's line itself, escaped as it is.
+    WebRecipe amp = Hostile();
+    amp.ingredients.push_back("2 łyżki oleju, &lt;albo&gt; oliwy &amp; soli");
+    const RecipeDraft withAmp = DraftFromWeb(amp, test::DeliveredDictionaries());
+    ASSERT_EQ(withAmp.lines.size(), withAmp.przepis.skladniki.size());
+    for (std::size_t i = 0; i < withAmp.lines.size(); ++i)
+        EXPECT_EQ(withAmp.lines[i].skladnik.uwagi, withAmp.przepis.skladniki[i].uwagi) << i;
 }
 
 TEST(OutsideText, AWebRecipeIsEscapedOnceThroughSaveLoadEditAndSave) {
@@ -90,7 +97,19 @@ TEST(OutsideText, AWebRecipeIsEscapedOnceThroughSaveLoadEditAndSave) {
     // reads back the same.
     const WebRecipe again = WebFromRecipe(loaded, k);
     ASSERT_FALSE(again.steps.empty());
-    EXPECT_EQ(DraftFromWeb(again, k).przepis.opis, loaded.opis);
+    const RecipeDraft back = DraftFromWeb(again, k);
+    EXPECT_EQ(back.steps, loaded.opis);
+    // Each piece comes back as it was, numbered as the import numbers a page's steps.
+    ASSERT_EQ(back.przepis.opis.size(), loaded.opis.size());
+    for (std::size_t i = 0; i < loaded.opis.size(); ++i) {
+        const std::string& piece = back.przepis.opis[i];
+        const std::string tail = piece.size() >= loaded.opis[i].size()
+                                     ? piece.substr(piece.size() - loaded.opis[i].size())
+                                     : piece;
+        EXPECT_EQ(tail, loaded.opis[i]) << piece;
+        EXPECT_TRUE(piece == loaded.opis[i] || piece == std::to_string(i + 1) + ". " + tail)
+            << piece;
+    }
 }
 
 TEST(OutsideText, TheEditorEscapesWhatTheCookTypesOnce) {

@@ -59,8 +59,8 @@ TEST(DraftFromWeb, EveryFieldInOurForm) {
     EXPECT_EQ(Cp1250ToUtf8(p.skladniki[2].nazwa), "czegoś ?");
     EXPECT_EQ(d.unheld, std::vector<std::string>{"☺ (U+263A)"});
     EXPECT_EQ(Utf8(p.opis), (std::vector<std::string>{
-                                "Wielkanocny żurek.", "Wywar:", "Gotuj 20 minut.", "Odcedź.",
-                                "Podawaj.", "Źródło: https://kuchnia.example/zurek/"}));
+                                "Wielkanocny żurek.", "Wywar:", "1. Gotuj 20 minut.", "2. Odcedź.",
+                                "1. Podawaj.", "Źródło: https://kuchnia.example/zurek/"}));
     EXPECT_EQ(Utf8(d.steps), (std::vector<std::string>{"Gotuj 20 minut.", "Odcedź.", "Podawaj."}));
 }
 
@@ -77,6 +77,9 @@ TEST(DraftFromWeb, TimesYieldsAndMissingFields) {
         {"P2D", "", "", "23:59"},
         {"bzdura", "", "", ""},
         {"", "", "", ""},
+        {"PT0M", "PT10M", "PT0M", "00:10"},
+        {"", "PT00H15M00S", "PT0H30M", "00:45"},
+        {"PT0H30M", "", "", "00:30"},
     };
     for (const auto& t : kTimes) {
         WebRecipe w;
@@ -95,7 +98,10 @@ TEST(DraftFromWeb, TimesYieldsAndMissingFields) {
                    {{"porcje", "6 osób"}, "6"},
                    {{"1,5 litra"}, "1 1/2"},
                    {{}, ""},
-                   {{"dużo"}, ""}};
+                   {{"dużo"}, ""},
+                   {{"10-12 porcji - tort 26 cm "}, "10"},
+                   {{"ok. 4- 5"}, "4"},
+                   {{"Liczba porcji: 8"}, "8"}};
     for (const auto& y : kYields) {
         WebRecipe w;
         w.yield = y.yield;
@@ -146,7 +152,9 @@ TEST(WebFromRecipe, ReadsBackAsTheSameRecipe) {
     EXPECT_EQ(q.kalorie, p.kalorie);
     EXPECT_EQ(FormatTime(q.czas), "00:45");
     EXPECT_EQ(q.data, p.data);
-    EXPECT_EQ(q.opis, p.opis);
+    // The steps come back as they were, numbered as the import numbers a page's steps.
+    EXPECT_EQ(back.steps, p.opis);
+    EXPECT_EQ(Utf8(q.opis), (std::vector<std::string>{"1. Wymieszaj.", "2. Smaż."}));
     ASSERT_EQ(q.skladniki.size(), p.skladniki.size());
     for (std::size_t i = 0; i < p.skladniki.size(); ++i) {
         EXPECT_EQ(q.skladniki[i].nazwa, p.skladniki[i].nazwa) << i;
@@ -160,6 +168,30 @@ TEST(WebFromRecipe, ReadsBackAsTheSameRecipe) {
     const WebRecipe eight = WebFromRecipe(p, Delivered());
     EXPECT_EQ(eight.yield, std::vector<std::string>{"8"});
     EXPECT_EQ(eight.ingredients[0], "3 szklanki mąki pszennej");
+}
+
+// Steps the page numbers itself keep their numbers; a list held in one string with <br> and
+// line breaks is read line by line, its headings the section of the lines under them.
+TEST(DraftFromWeb, StepsNumberedOnceAndAListInOneString) {
+    WebRecipe w;
+    w.name = "Tort";
+    w.description = "Wstęp o torcie.";
+    w.ingredients = {"Ciasto:<br>2 szklanki mąki pszennej<br/>3 jajka\r\nKrem:\n"
+                     "250 g mascarpone, schłodzonego"};
+    w.steps = {{"", "1. Upiecz biszkopt."}, {"", "Krok 2 Przełóż kremem."}, {"", "Podawaj."}};
+    w.image = "https://tort.example/img/tort&amp;1.jpg";
+    RecipeDraft d = DraftFromWeb(w, Delivered());
+    EXPECT_EQ(d.picture, "https://tort.example/img/tort&1.jpg");
+    EXPECT_EQ(Utf8(d.przepis.opis),
+              (std::vector<std::string>{"Wstęp o torcie.", "1. Upiecz biszkopt.",
+                                        "Krok 2 Przełóż kremem.", "3. Podawaj."}));
+    ASSERT_EQ(d.przepis.skladniki.size(), 3u);
+    ASSERT_EQ(d.lines.size(), 3u);
+    EXPECT_EQ(Cp1250ToUtf8(d.przepis.skladniki[0].uwagi), "Ciasto");
+    EXPECT_EQ(Cp1250ToUtf8(d.przepis.skladniki[1].nazwa), "jajko");
+    EXPECT_EQ(Cp1250ToUtf8(d.przepis.skladniki[2].uwagi), "Krem: schłodzonego");
+    EXPECT_EQ(Cp1250ToUtf8(d.lines[2].original), "250 g mascarpone, schłodzonego");
+    EXPECT_EQ(d.lines[2].skladnik.uwagi, d.przepis.skladniki[2].uwagi);
 }
 
 } // namespace

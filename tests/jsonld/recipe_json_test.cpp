@@ -23,6 +23,7 @@ TEST(ReadRecipes, GraphWithSectionsOnASavedPage) {
     want.name = "Żurek na zakwasie z&nbsp;białą kiełbasą";
     want.description = "Wielkanocny <b>żurek</b> &ndash; gęsty i&nbsp;kwaśny.";
     want.url = "https://kuchnia-pod-lipa.example/zurek-na-zakwasie/";
+    want.image = "https://kuchnia-pod-lipa.example/img/zurek-1x1.jpg";
     want.yield = {"4", "4 porcje"};
     want.totalTime = "PT1H30M";
     want.prepTime = "PT20M";
@@ -132,6 +133,36 @@ TEST(ReadRecipes, APageInTheCodePageItDeclares) {
     }
 }
 
+// A page without JSON-LD in the code page it declares: its microdata and its own lists read in
+// UTF-8 as a browser shows them.
+TEST(ReadRecipes, APagesMicrodataAndListsInTheCodePageItDeclares) {
+    const std::string head = "<html><head><meta charset=\"ISO-8859-2\"></head><body>";
+    const std::string microdata =
+        head +
+        "<div itemscope itemtype=\"https://schema.org/Recipe\"><h1 itemprop=\"name\">\xA6led\xBC"
+        "</h1><ul><li itemprop=\"recipeIngredient\">2 \xB3y\xBFki oleju</li></ul></div>"
+        "</body></html>";
+    const std::string lists =
+        head + "<h1>\xA6led\xBC</h1><h2>Sk\xB3"
+               "adniki</h2><ul><li>2 \xB3y\xBFki "
+               "oleju</li></ul><h2>Przygotowanie</h2><p>Wymieszaj.</p></body></html>";
+    for (const std::string& page : {microdata, lists}) {
+        const std::vector<WebRecipe> got = ReadRecipes(page);
+        ASSERT_EQ(got.size(), 1u) << page;
+        EXPECT_EQ(got[0].name, "\u015Aled\u017A");
+        EXPECT_EQ(got[0].ingredients, std::vector<std::string>{"2 \u0142y\u017Cki oleju"});
+    }
+}
+
+// Text that opens as JSON and does not read is said to be broken, never taken as a recipe
+// written in plain text.
+TEST(ReadFirstRecipe, BrokenJsonIsNoPlainTextRecipe) {
+    const std::string text = "{\"name\": \"Bigos\",\nSk\u0142adniki:\n1 kg kapusty\n"
+                             "50 dag kie\u0142basy\nPrzygotowanie:\nGotuj godzin\u0119.\n";
+    EXPECT_THROW(ReadFirstRecipe(text), UnreadableRecipeError);
+    EXPECT_TRUE(ReadRecipes(text).empty());
+}
+
 std::string Repeated(const std::string& piece, std::size_t times) {
     std::string out;
     for (std::size_t i = 0; i < times; ++i)
@@ -202,6 +233,91 @@ TEST(WriteRecipeJson, ReadsBackTheSameRecipe) {
     EXPECT_EQ(ReadFirstRecipe(json), r);
     const std::vector<WebRecipe> two = ReadRecipes(WriteRecipesJson({r, r}));
     EXPECT_EQ(two.size(), 2u);
+}
+
+// Microdata: values from the attributes that carry them (datetime, content, src), nested
+// HowToSteps by their text, no calories from values per 100 g, both names of the ingredient
+// list.
+TEST(ReadRecipes, MicrodataWithTheAttributesThatCarryValues) {
+    const std::vector<WebRecipe> got = ReadRecipes(Page("microdata_tort.html"));
+    ASSERT_EQ(got.size(), 1u);
+    const WebRecipe& r = got[0];
+    EXPECT_EQ(r.name, "Tort czekoladowy");
+    EXPECT_EQ(r.description, "Wilgotny tort na urodziny.");
+    EXPECT_EQ(r.image, "https://kuchnia-ani.example/img/tort.jpg");
+    EXPECT_EQ(r.yield, std::vector<std::string>{"10-12 porcji - tort 26 cm"});
+    EXPECT_EQ(r.totalTime, "PT0H30M");
+    EXPECT_EQ(r.cookTime, "PT0M");
+    EXPECT_EQ(r.datePublished, "2023-11-20");
+    EXPECT_EQ(r.calories, ""); // given per 100 g, not per portion
+    EXPECT_EQ(r.ingredients, (std::vector<std::string>{
+                                 "niepełna szklanka mąki pszennej tortowej - około 140 g",
+                                 "sól pół łyżeczki", "4 jajka", "200 g gorzkiej czekolady"}));
+    EXPECT_EQ(r.steps, (std::vector<WebStep>{{"", "Jajka ubij z cukrem."},
+                                             {"", "Dodaj mąkę i roztopioną czekoladę."}}));
+}
+
+// A page without recipe data: its own lists under "Składniki" and "Sposób przygotowania",
+// the short heading between lists a group, nothing after the next heading, scripts unread.
+TEST(ReadRecipes, APageWithListsOnly) {
+    const std::vector<WebRecipe> got = ReadRecipes(Page("plain_lists.html"));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].name, "Zupa pomidorowa z grzankami");
+    EXPECT_EQ(got[0].yield, std::vector<std::string>{"4 porcje"});
+    EXPECT_EQ(got[0].ingredients,
+              (std::vector<std::string>{"2 x 400 g (2 puszki) krojonych pomidorów",
+                                        "3 jajka + dodatkowo 3 żółtka", "sól i pieprz do smaku",
+                                        "Grzanki z mozzarellą:", "4 kromki chleba",
+                                        "125 g sera mozzarella"}));
+    ASSERT_EQ(got[0].steps.size(), 3u);
+    EXPECT_EQ(got[0].steps[2].text, "Chleb posyp serem i zapiecz.");
+}
+
+// Plain text, JSON that holds no recipe and text without ingredients: a recipe only for the
+// first; the refusal speaks of a recipe and its ingredients, not of data formats.
+TEST(ReadRecipes, PlainTextAndTheRefusal) {
+    const std::vector<WebRecipe> plain = ReadRecipes(Page("plain_text.txt"));
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].name, "Naleśniki z twarogiem");
+    EXPECT_EQ(plain[0].ingredients.size(), 7u); // the "Nadzienie:" heading among them
+    EXPECT_EQ(plain[0].steps.size(), 3u);
+    EXPECT_EQ(plain[0].steps[1].text, "2. Smaż cienkie naleśniki na rozgrzanej patelni.");
+    EXPECT_TRUE(ReadRecipes("{\"@type\":\"Person\"}").empty());
+    EXPECT_TRUE(ReadRecipes("Tylko jedna linijka").empty());
+    EXPECT_TRUE(ReadRecipes("List do Ani\n\nDzień dobry,\ndziękuję za przepis.").empty());
+    const std::vector<WebRecipe> bare =
+        ReadRecipes("Jajecznica\n3 jajka\n1 łyżka masła\n\nUsmaż na maśle.");
+    ASSERT_EQ(bare.size(), 1u);
+    EXPECT_EQ(bare[0].ingredients, (std::vector<std::string>{"3 jajka", "1 łyżka masła"}));
+    EXPECT_EQ(bare[0].steps, (std::vector<WebStep>{{"", "Usmaż na maśle."}}));
+    try {
+        ReadFirstRecipe("<html><body><p>Nic tu nie ma.</p></body></html>");
+        FAIL() << "no recipe";
+    } catch (const NoRecipeError& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(what.find("schema"), std::string::npos) << what;
+        EXPECT_NE(what.find("nie ma przepisu"), std::string::npos) << what;
+    }
+}
+
+// Calories per 100 g are not a portion's; without a serving size they are taken as they stand.
+TEST(ReadRecipes, CaloriesPerHundredGramsAreLeftOut) {
+    const struct {
+        const char* nutrition;
+        const char* calories;
+    } kCases[] = {
+        {R"({"calories":"350 kcal"})", "350 kcal"},
+        {R"({"calories":"350 kcal","servingSize":"1 porcja"})", "350 kcal"},
+        {R"({"calories":"310 kcal","servingSize":"100 g"})", ""},
+        {R"({"calories":"310 kcal","servingSize":"100g"})", ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nutrition);
+        const std::vector<WebRecipe> got = ReadRecipes(
+            std::string(R"({"@type":"Recipe","name":"Zupa","nutrition":)") + c.nutrition + "}");
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].calories, c.calories);
+    }
 }
 
 } // namespace

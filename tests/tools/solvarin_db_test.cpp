@@ -283,6 +283,27 @@ TEST(SolvarinDb, ImportSweepsOnlyTemporaryFilesNoWriterHolds) {
     EXPECT_EQ(TempFolder::Read(held), "w trakcie zapisu");
 }
 
+// parse-lines prints what import makes of each line: a heading as a section, a line naming
+// two ingredients as two, each with its original text last; CR LF line ends as LF ones.
+TEST(SolvarinDb, ParseLinesPrintsTheImportFieldsOfEachLine) {
+    TempFolder dir;
+    const std::filesystem::path lines = dir.root() / "linie.txt";
+    dir.Write(lines, "Na krem:\r\n2 x 400 g (2 puszki) krojonych pomidorów\r\n\r\n"
+                     "sól i pieprz do smaku\nszczypta czegoś\n");
+    const std::string source = SOLVARIN_SOURCE_DIR;
+    const Result r = Db("parse-lines '" + source + "' '" + lines.string() + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "section\tNa krem\n"
+                     "ingredient\t800\tg\tpomidory krojone\t2 x 400 g, (2 puszki)\t\t"
+                     "2 x 400 g (2 puszki) krojonych pomidorów\n"
+                     "ingredient\t\t\tsól\tdo smaku\t\tsól i pieprz do smaku\n"
+                     "ingredient\t\t\tpieprz\tdo smaku\t\tsól i pieprz do smaku\n"
+                     "ingredient\t1\tszczypta\tczegoś\t\t?\tszczypta czegoś\n");
+    EXPECT_EQ(Db("parse-lines").status, 2);
+    EXPECT_EQ(
+        Db("parse-lines '" + source + "' '" + (dir.root() / "brak.txt").string() + "'").status, 1);
+}
+
 TEST(SolvarinDb, UsageErrorsExitWithTwo) {
     EXPECT_EQ(Db("stats").status, 2);
     EXPECT_EQ(Db("stats a b").status, 2);

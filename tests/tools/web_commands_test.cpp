@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/text/text.h"
+#include "tests/support/local_http_server.h"
 #include "tests/support/run_db.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,6 +33,57 @@ TEST(ImportWeb, APageWithAGraphPrintsTheDraft) {
                         Quoted(kSource / "tests" / "jsonld" / "pages" / "graph_page.html"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, Golden("import_graph_page.txt"));
+}
+
+// Every way a saved page holds a recipe, each printed as import would make it: microdata with
+// HowToSteps, JSON-LD with names only beside the page's list of amounts, a page with lists
+// only (group headings, "2 x 400 g", "+ dodatkowo"), one JSON string holding the whole list
+// with <br> and raw control characters, and plain text.
+TEST(ImportWeb, EveryShapeOfPageGivesItsDraft) {
+    const struct {
+        const char* page;
+        const char* golden;
+    } kPages[] = {
+        {"microdata_tort.html", "import_microdata_tort.txt"},
+        {"names_only.html", "import_names_only.txt"},
+        {"plain_lists.html", "import_plain_lists.txt"},
+        {"one_string.html", "import_one_string.txt"},
+        {"plain_text.txt", "import_plain_text.txt"},
+    };
+    for (const auto& c : kPages) {
+        SCOPED_TRACE(c.page);
+        const Result r = Db("import-web " + Quoted(kSource) + " " +
+                            Quoted(kSource / "tests" / "jsonld" / "pages" / c.page));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, Golden(c.golden));
+    }
+}
+
+// By address: the page is fetched from a server on 127.0.0.1 and gives what the saved page
+// gives; a failed fetch exits with one and says why.
+TEST(ImportWeb, ByAddressFromALocalServer) {
+    const test::LocalHttpServer server({
+        {"/placki",
+         {200, "Content-Type: text/html; charset=utf-8\r\n",
+          TempFolder::Read(kSource / "tests" / "jsonld" / "pages" / "names_only.html"), 0}},
+        {"/stare", {301, "Location: /placki\r\n", "", 0}},
+    });
+    ASSERT_TRUE(server.Running());
+    for (const char* path : {"/placki", "/stare"}) {
+        SCOPED_TRACE(path);
+        const Result r = Db("import-web " + Quoted(kSource) + " '" + server.Url(path) + "'");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, Golden("import_names_only.txt"));
+    }
+    const Result missing = test::RunShell(std::string("'") + SOLVARIN_DB + "' import-web " +
+                                          Quoted(kSource) + " '" + server.Url("/brak") + "' 2>&1");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("błędem 404: nie ma takiej strony"), std::string::npos)
+        << missing.out;
+    const Result scheme = test::RunShell(std::string("'") + SOLVARIN_DB + "' import-web " +
+                                         Quoted(kSource) + " 'ftp://127.0.0.1/x' 2>&1");
+    EXPECT_EQ(scheme.status, 1);
+    EXPECT_NE(scheme.out.find("To nie jest adres strony"), std::string::npos) << scheme.out;
 }
 
 TEST(ImportWeb, NoRecipeExitsWithOne) {
@@ -125,17 +177,18 @@ TEST_F(WebRoundTrip, ExportWritesJsonLdAndImportGivesTheSameRecipe) {
     const Result back = RoundTrip("", json);
     EXPECT_EQ(json, Golden("export_placki.json"));
     EXPECT_EQ(back.status, 0);
-    EXPECT_EQ(back.out, "title\tPlacki próbne\n"
-                        "portions\t4\n"
-                        "time\t0:45\n"
-                        "calories\t420\n"
-                        "ingredient\t1 1/2\tszklanka\tmąka pszenna\t\t\n"
-                        "ingredient\t2\tszt.\tjajko\t\t\n"
-                        "ingredient\t1/2\tkostka\tmasło\t(100 g)\t\n"
-                        "ingredient\t250\tml\tmleko\tciepłe\t\n"
-                        "ingredient\t\t\tsól\tdo smaku\t\n"
-                        "step\tWymieszaj „na gładko”.\n"
-                        "step\tSmaż.\n");
+    EXPECT_EQ(back.out,
+              "title\tPlacki próbne\n"
+              "portions\t4\n"
+              "time\t0:45\n"
+              "calories\t420\n"
+              "ingredient\t1 1/2\tszklanka\tmąka pszenna\t\t\t1 1/2 szklanki mąki pszennej\n"
+              "ingredient\t2\tszt.\tjajko\t\t\t2 szt. jajek\n"
+              "ingredient\t1/2\tkostka\tmasło\t(100 g)\t\t1/2 kostki masła, (100 g)\n"
+              "ingredient\t250\tml\tmleko\tciepłe\t\t250 ml mleka, ciepłe\n"
+              "ingredient\t\t\tsól\tdo smaku\t\tsól, do smaku\n"
+              "step\tWymieszaj „na gładko”.\n"
+              "step\tSmaż.\n");
 }
 
 TEST_F(WebRoundTrip, AmountsAtTheChosenPortions) {
@@ -144,9 +197,12 @@ TEST_F(WebRoundTrip, AmountsAtTheChosenPortions) {
     EXPECT_NE(json.find("\"recipeYield\": \"8\""), std::string::npos);
     EXPECT_NE(json.find("\"3 szklanki mąki pszennej\""), std::string::npos);
     EXPECT_NE(back.out.find("portions\t8\n"), std::string::npos);
-    EXPECT_NE(back.out.find("ingredient\t3\tszklanka\tmąka pszenna\t\t\n"), std::string::npos);
-    EXPECT_NE(back.out.find("ingredient\t4\tszt.\tjajko\t\t\n"), std::string::npos);
-    EXPECT_NE(back.out.find("ingredient\t1\tkostka\tmasło\t(100 g)\t\n"), std::string::npos);
+    EXPECT_NE(
+        back.out.find("ingredient\t3\tszklanka\tmąka pszenna\t\t\t3 szklanki mąki pszennej\n"),
+        std::string::npos);
+    EXPECT_NE(back.out.find("ingredient\t4\tszt.\tjajko\t\t\t4 szt. jajek\n"), std::string::npos);
+    EXPECT_NE(back.out.find("ingredient\t1\tkostka\tmasło\t(100 g)\t\t1 kostka masła, (100 g)\n"),
+              std::string::npos);
 }
 
 } // namespace

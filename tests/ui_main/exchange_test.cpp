@@ -102,8 +102,9 @@ TEST_F(ExchangeWindowTest, AWebRecipesMarkupIsTextInTheEditorAndOnThePage) {
         return editor->result();
     };
     window->Wklejprzepis1Click();
+    // The description first, then the step numbered as the import numbers a page's steps.
     EXPECT_EQ(shown.toStdString(), "<img src=/etc/hostname> Sól & pieprz\n"
-                                   "Dodaj <script>alert(1)</script>.");
+                                   "1. Dodaj <script>alert(1)</script>.");
     ASSERT_TRUE(RecipeCaptions().contains(QStringLiteral("Zupa z obrazkiem")));
     SelectRecipe(QStringLiteral("Zupa z obrazkiem"));
     EXPECT_TRUE(PageText().contains(QStringLiteral("Dodaj <script>alert(1)</script>.")))
