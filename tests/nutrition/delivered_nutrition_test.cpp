@@ -58,5 +58,18 @@ TEST(DeliveredNutrition, FiguresAreThoseOfTheNamedFoods) {
     EXPECT_EQ(Delivered().Find("ziemniaki")->edible, 80);
 }
 
+// The stated figures count what is eaten as the table does: bones, fish heads, skins and
+// peel are left out of both, and a weight of flesh or peeled fruit is not trimmed again. Only
+// a serving of a few kcal may differ by more, where rounding to 10 kcal alone does it.
+TEST(DeliveredNutrition, StatedCaloriesAgreeWithTheComputed) {
+    std::string far;
+    for (const TPrzepis& r : test::DeliveredCollection().przepisy) {
+        const PortionNutrition computed = ComputePortion(r, Delivered());
+        if (r.kalorie > 20 && StatedKcalDiffers(r, computed))
+            far += Cp1250ToUtf8(r.tytul) + " " + std::to_string(r.kalorie) + "\n";
+    }
+    EXPECT_EQ(far, "");
+}
+
 } // namespace
 } // namespace solvarin
