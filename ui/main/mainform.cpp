@@ -160,11 +160,19 @@ void Tmainform::ShowAfterChange(std::optional<std::size_t> position) {
     current_.Clear();
     kitchen_->ForgetScaling();
     // Selecting the recipe shows it, through ListView2Change.
-    if (lists_->ShowAfterChange(position))
-        return;
-    // Nothing to show: the page and the comment box of the removed recipe go.
-    page_->ShowNothing();
-    output_->DisableOutputCommands();
+    if (!lists_->ShowAfterChange(position)) {
+        // Nothing to show: the page and the comment box of the removed recipe go.
+        page_->ShowNothing();
+        output_->DisableOutputCommands();
+    }
+    UpdateRecipeCommands();
+}
+
+void Tmainform::UpdateRecipeCommands() {
+    // No recipe, no recipe commands; each part says which of its own apply.
+    plan_->UpdatePlanCommands();
+    own_->UpdateOwnRecipeCommands();
+    cooking_->UpdateCookingCommand();
 }
 
 void Tmainform::UseSharpPictures() {
@@ -267,6 +275,7 @@ void Tmainform::FormShow() {
     lists_->BuildCategoryList();
     plan_->LoadCooksFiles();
     lists_->SelectRandomEntries();
+    UpdateRecipeCommands();
     music_->ApplyStoredMusic();
 }
 
@@ -344,10 +353,9 @@ void Tmainform::ListView2Change() {
         // typed text in the box until it can be saved (or the cook empties it).
         if (!page_->SaveCurrentComment())
             return lists_->ReselectQuietly(current_.Position());
-        if (const std::optional<std::size_t> chosen = lists_->SelectedRecipe()) {
+        if (const std::optional<std::size_t> chosen = lists_->SelectedRecipe())
             page_->Choose(*chosen);
-            plan_->UpdatePlanCommands();
-        }
+        UpdateRecipeCommands();
     });
 }
 

@@ -45,8 +45,8 @@ public:
     void Edytujprzepis1Click();
     // "Kopiuj do moich przepisów": the editor on a copy of the shown recipe under a new title.
     void Kopiujdomoich1Click();
-    // "Usuń przepis": the shown own recipe removed after a question; its comment only if the
-    // cook says so.
+    // "Usuń przepis" (also Delete in the recipe list): the shown own recipe removed after a
+    // question; its comment only if the cook says so.
     void Usunprzepis1Click();
     // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
     // editor with the lines not understood marked; a database file adds all its recipes.
@@ -57,6 +57,9 @@ public:
     void Eksportuj1Click();
     // "Eksportuj moje przepisy…": every own recipe in one file, a database file or JSON-LD.
     void Eksportujmoje1Click();
+    // The commands follow the shown recipe: editing and deleting only for the cook's own, the
+    // copy and the export for any recipe, nothing without one.
+    void UpdateOwnRecipeCommands();
     // Opens the editor on a draft with some table rows marked; saved as a new own recipe,
     // then shown. Whether it was saved.
     bool EditNewOwnRecipe(const TPrzepis& draft, const QString& caption,

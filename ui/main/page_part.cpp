@@ -168,6 +168,7 @@ void PagePart::ShowRenderedPage(const std::string& pageText, bool keepPlace) {
 }
 
 void PagePart::ShowNothing() {
+    DisablePortions();
     ui_.komentarz->clear();
     SetCommentWidth(0);
     ShowRenderedPage(std::string(), false);
