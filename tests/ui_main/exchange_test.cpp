@@ -130,6 +130,40 @@ TEST_F(ExchangeWindowTest, TheShownRecipeExportsAsJsonLdAndAsADatabaseFile) {
     EXPECT_NE(xml.find(Utf8ToCp1250(title.toStdString())), std::string::npos);
 }
 
+// A name typed without an extension: the filter picked in the dialog decides the format, and
+// its extension is added to the name.
+TEST_F(ExchangeWindowTest, ThePickedFilterDecidesTheFormatOfANameWithoutExtension) {
+    SaveOwnRecipe("Zupa babci");
+    Start();
+    SelectCategory(QStringLiteral("Zupy"));
+    SelectRecipe(RecipeCaptions().front());
+    const struct {
+        const char* name;
+        int filter; // which of the offered filters is picked
+        void (Tmainform::*command)();
+        const char* written;
+        const char* holds;
+    } cases[] = {
+        {"jeden", 1, &Tmainform::Eksportuj1Click, "jeden.xml", "<MelvaroExpress>"},
+        {"jeden-json", 0, &Tmainform::Eksportuj1Click, "jeden-json.json", "schema.org"},
+        {"wszystkie", 0, &Tmainform::Eksportujmoje1Click, "wszystkie.xml", "<MelvaroExpress>"},
+        {"wszystkie-json", 1, &Tmainform::Eksportujmoje1Click, "wszystkie-json.json", "schema.org"},
+    };
+    for (const auto& c : cases) {
+        // A cancelled dialog first, to learn the filters it offers.
+        desktop->exportFilters.clear();
+        desktop->exportName.clear();
+        (window.get()->*c.command)();
+        ASSERT_EQ(desktop->exportFilters.size(), 1u);
+        desktop->exportName = QString::fromStdString((root / c.name).string());
+        desktop->exportFilter = desktop->exportFilters[0].split(QStringLiteral(";;")).at(c.filter);
+        (window.get()->*c.command)();
+        EXPECT_FALSE(Exists(c.name)) << c.name;
+        ASSERT_TRUE(Exists(c.written)) << c.written;
+        EXPECT_NE(TempFolder::Read(root / c.written).find(c.holds), std::string::npos) << c.written;
+    }
+}
+
 // Two cooks swap every own recipe: out as one database file (and as JSON-LD), in again through
 // "Importuj przepis…", where a title the collection has already stops the whole import.
 TEST_F(ExchangeWindowTest, EveryOwnRecipeGoesOutInOneFileAndComesBackIn) {

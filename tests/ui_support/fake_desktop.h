@@ -38,9 +38,12 @@ public:
 
     QString OpenFileName(QWidget*, const QString&, const QString&) override { return openName; }
 
-    QString ExportFileName(QWidget*, const QString& previous, const QString&) override {
+    // The filter picked is `exportFilter`, or the dialog's first when that is empty.
+    ChosenFile ExportFileName(QWidget*, const QString& previous, const QString& filter) override {
         offeredNames.push_back(previous);
-        return exportName;
+        exportFilters.push_back(filter);
+        return {exportName,
+                exportFilter.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : exportFilter};
     }
 
     // The dialog is answered by `onDialog`; without one it is cancelled unseen.
@@ -74,8 +77,10 @@ public:
     std::vector<QUrl> urls;
     bool urlHandled = true;
     QString saveName;
-    QString openName;   // the answer of the open dialog
-    QString exportName; // the answer of the export dialog
+    QString openName;          // the answer of the open dialog
+    QString exportName;        // the answer of the export dialog
+    QString exportFilter;      // and the filter picked with it
+    QStringList exportFilters; // the filters each export dialog offered
     QStringList offeredNames;
     int prints = 0;
     std::function<int(QDialog&)> onDialog;

@@ -40,8 +40,11 @@ QString Desktop::OpenFileName(QWidget* parent, const QString& caption, const QSt
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
-QString Desktop::ExportFileName(QWidget* parent, const QString& previous, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, QString(), previous, filter);
+ChosenFile Desktop::ExportFileName(QWidget* parent, const QString& previous,
+                                   const QString& filter) {
+    ChosenFile chosen;
+    chosen.name = QFileDialog::getSaveFileName(parent, QString(), previous, filter, &chosen.filter);
+    return chosen;
 }
 
 bool Desktop::Print(QWidget* parent, QTextDocument& document, const QString& title) {

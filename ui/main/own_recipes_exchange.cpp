@@ -23,6 +23,22 @@
 
 namespace solvarin {
 
+namespace {
+
+const QString kRecipeJsonFilter = QStringLiteral("Przepis schema.org JSON-LD (*.json)");
+const QString kRecipesJsonFilter = QStringLiteral("Przepisy schema.org JSON-LD (*.json)");
+const QString kDatabaseFilter = QStringLiteral("Baza przepis\u00F3w Solvarin (*.xml)");
+
+// Where and how to write what the export dialog was answered with: the filter picked decides
+// for a name typed without the extension of either format.
+ExportTarget ChosenTarget(const ChosenFile& chosen) {
+    const ExchangeFormat format =
+        chosen.filter == kDatabaseFilter ? ExchangeFormat::Database : ExchangeFormat::JsonLd;
+    return ExportTargetFor(DialogFilePath(chosen.name), format);
+}
+
+} // namespace
+
 void OwnRecipesPart::CreateExchangeActions() {
     Importujprzepis1 = new QAction(QStringLiteral("&Importuj przepis\u2026"), &window_);
     Importujprzepis1->setObjectName(QStringLiteral("Importujprzepis1"));
@@ -109,22 +125,22 @@ void OwnRecipesPart::Eksportuj1Click() {
         if (!position)
             return;
         const QString title = FromCp1250(kolekcja_.przepisy[*position].tytul);
-        const QString file = messages_.desktop().ExportFileName(
+        const ChosenFile chosen = messages_.desktop().ExportFileName(
             &window_, title + QStringLiteral(".json"),
-            QStringLiteral(
-                "Przepis schema.org JSON-LD (*.json);;Baza przepis\u00F3w Solvarin (*.xml)"));
-        if (file.isEmpty())
+            kRecipeJsonFilter + QStringLiteral(";;") + kDatabaseFilter);
+        if (chosen.name.isEmpty())
             return;
+        const ExportTarget target = ChosenTarget(chosen);
         // The dialog was modal: the position is read again, not kept across it.
         const TPrzepis* recipe = current_.Get();
         if (!recipe)
             return;
         std::string bytes;
-        if (IsDatabaseFileName(DialogFilePath(file)))
+        if (target.format == ExchangeFormat::Database)
             bytes = WriteDatabase(ExportContent(kolekcja_, {*current_.Position()}));
         else
             bytes = WriteRecipeJson(WebFromRecipe(*recipe, kolekcja_));
-        WriteFileAtomic(DialogFilePath(file), bytes);
+        WriteFileAtomic(target.file, bytes);
     });
 }
 
@@ -132,16 +148,15 @@ void OwnRecipesPart::Eksportujmoje1Click() {
     messages_.Guarded([this] {
         if (OwnRecipePositions(kolekcja_).empty())
             return;
-        const QString file = messages_.desktop().ExportFileName(
+        const ChosenFile chosen = messages_.desktop().ExportFileName(
             &window_, QStringLiteral("Moje przepisy.xml"),
-            QStringLiteral(
-                "Baza przepis\u00F3w Solvarin (*.xml);;Przepisy schema.org JSON-LD (*.json)"));
-        if (file.isEmpty())
+            kDatabaseFilter + QStringLiteral(";;") + kRecipesJsonFilter);
+        if (chosen.name.isEmpty())
             return;
         const std::vector<std::size_t> own = OwnRecipePositions(kolekcja_);
-        const std::filesystem::path path = DialogFilePath(file);
+        const ExportTarget target = ChosenTarget(chosen);
         std::string bytes;
-        if (IsDatabaseFileName(path)) {
+        if (target.format == ExchangeFormat::Database) {
             bytes = WriteDatabase(ExportContent(kolekcja_, own));
         } else {
             std::vector<WebRecipe> recipes;
@@ -149,7 +164,7 @@ void OwnRecipesPart::Eksportujmoje1Click() {
                 recipes.push_back(WebFromRecipe(kolekcja_.przepisy[position], kolekcja_));
             bytes = WriteRecipesJson(recipes);
         }
-        WriteFileAtomic(path, bytes);
+        WriteFileAtomic(target.file, bytes);
     });
 }
 
