@@ -24,6 +24,8 @@ OutputPart::OutputPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolek
                        WindowMessages& messages)
     : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
       messages_(messages) {
+    // The notebook's links are commands, not content: a copy leaves them behind.
+    ui_.WebBrowser1->SetLeftOutOfCopy(kNotebookMarkers);
     connect(ui_.SpeedButton3, &QToolButton::clicked, this, &OutputPart::SpeedButton3Click);
     connect(ui_.SpeedButton4, &QToolButton::clicked, this, &OutputPart::SpeedButton4Click);
     connect(ui_.SpeedButton5, &QToolButton::clicked, this, &OutputPart::SpeedButton5Click);
