@@ -58,6 +58,8 @@ public:
         document.documentLayout()->documentSize();
         printedText = document.toPlainText();
         printedTitle = title;
+        if (onPrint)
+            onPrint(document);
         return true;
     }
 
@@ -85,8 +87,9 @@ public:
     int prints = 0;
     std::function<int(QDialog&)> onDialog;
     int dialogs = 0;
-    QString printedText;  // the last printed document
-    QString printedTitle; // and its name
+    QString printedText;                         // the last printed document
+    QString printedTitle;                        // and its name
+    std::function<void(QTextDocument&)> onPrint; // looks at the document handed to the printer
 };
 
 } // namespace solvarin::test

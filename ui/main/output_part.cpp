@@ -10,6 +10,7 @@
 #include "ui/main/mail_address.h"
 #include "ui/main/notebook_links.h"
 #include "ui/main/page_view.h"
+#include "ui/main/paper_layout.h"
 #include "ui/main/window_messages.h"
 #include "ui_mainform.h"
 
@@ -80,6 +81,7 @@ void OutputPart::SpeedButton4Click() {
         // On paper the notebook's links are of no use, and the print queue names the recipe.
         const std::unique_ptr<QTextDocument> page =
             ui_.WebBrowser1->PrintableCopy(kNotebookMarkers, kNotebookIcon);
+        PutOnWhite(*page);
         QString title = ui_.WebBrowser1->documentTitle();
         const TPrzepis* recipe = current_.Get();
         if (title.isEmpty() && recipe)
