@@ -118,10 +118,11 @@ void Tmainform::ConnectParts() {
     connect(page_.get(), &PagePart::portionsChosen, kitchen_.get(), &KitchenPart::ForgetScaling);
     connect(kitchen_.get(), &KitchenPart::renderAgain, this,
             [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
-    connect(kitchen_.get(), &KitchenPart::scaled, this, [this](long long boxNumber) {
-        page_->ShowScaledPortions(boxNumber);
-        messages_->Guarded([this] { page_->RenderAgainInPlace(); });
-    });
+    connect(kitchen_.get(), &KitchenPart::scaled, this,
+            [this](long long boxNumber, const QString& exact) {
+                page_->ShowScaledPortions(boxNumber, exact);
+                messages_->Guarded([this] { page_->RenderAgainInPlace(); });
+            });
     connect(notebook_.get(), &NotebookPart::tabOpened, page_.get(), &PagePart::DisablePortions);
     connect(plan_.get(), &PlanPart::favouritesChanged, lists_.get(),
             &RecipeListsPart::RefillFavouritesIfChosen);
