@@ -2,6 +2,7 @@
 // only the last line.
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -74,7 +75,7 @@ TEST_F(PaperTest, ThePrintIsOnWhiteWithThePagesTextColours) {
     EXPECT_EQ(titleColour, QColor(0x8e, 0x3b, 0x1f));
 }
 
-// A document of `paragraphs` short paragraphs and a last one, on pages 300 units high.
+// A document of `paragraphs` short paragraphs and a last one.
 std::unique_ptr<QTextDocument> Pages(int paragraphs) {
     auto document = std::make_unique<QTextDocument>();
     QString html = QStringLiteral("<html><body>");
@@ -85,18 +86,21 @@ std::unique_ptr<QTextDocument> Pages(int paragraphs) {
     return document;
 }
 
-int PageOf(QTextDocument& document, const QTextBlock& block, qreal height) {
-    return int(std::floor(document.documentLayout()->blockBoundingRect(block).top() / height));
+// The sheet a paragraph starts on, laid out as the print lays the document out.
+int SheetOf(QTextDocument& laidOut, int blockNumber) {
+    const QRectF rect =
+        laidOut.documentLayout()->blockBoundingRect(laidOut.findBlockByNumber(blockNumber));
+    return int(std::floor(rect.top() / laidOut.pageSize().height()));
 }
 
 TEST(PaperLayout, TheLastLineNeverStandsAloneOnItsSheet) {
-    const QSizeF page(400, 300);
-    // How many paragraphs fill the first page exactly: one more puts the last line alone.
+    QImage paper(400, 400, QImage::Format_RGB32); // 2 cm margins leave some 250 high
+    // How many paragraphs fill the first sheet exactly: one more puts the last line alone.
     int fill = 1;
     for (;; ++fill) {
         auto probe = Pages(fill);
-        probe->setPageSize(page);
-        if (PageOf(*probe, probe->lastBlock(), page.height()) > 0)
+        LayOutOnPaper(*probe, paper);
+        if (SheetOf(*probe, probe->blockCount() - 1) > 0)
             break;
     }
     const struct {
@@ -105,12 +109,14 @@ TEST(PaperLayout, TheLastLineNeverStandsAloneOnItsSheet) {
     } cases[] = {{"one sheet", fill - 1}, {"last line alone", fill}, {"longer", fill + 3}};
     for (const auto& c : cases) {
         auto document = Pages(c.paragraphs);
-        KeepLastLineWithWhatComesBefore(*document, page);
-        const QTextBlock last = document->lastBlock();
-        EXPECT_EQ(last.text(), QStringLiteral("Smacznego!"));
-        EXPECT_EQ(PageOf(*document, last, page.height()),
-                  PageOf(*document, last.previous(), page.height()))
-            << c.name;
+        const QSizeF before = document->pageSize();
+        KeepLastLineWithWhatComesBefore(*document, paper);
+        // The document itself is not laid out for the paper: its print numbers the pages.
+        EXPECT_EQ(document->pageSize(), before) << c.name;
+        LayOutOnPaper(*document, paper);
+        const int last = document->blockCount() - 1;
+        EXPECT_EQ(document->lastBlock().text(), QStringLiteral("Smacznego!"));
+        EXPECT_EQ(SheetOf(*document, last), SheetOf(*document, last - 1)) << c.name;
     }
 }
 

@@ -3,14 +3,12 @@
 
 #include <QDialog>
 
-#include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
-#include <QTextFrame>
 #include <utility>
 
 namespace solvarin {
@@ -56,13 +54,7 @@ bool Desktop::Print(QWidget* parent, QTextDocument& document, const QString& tit
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    // Laid out on the printer's pages here, as Qt's own print would (2 cm margins), so that
-    // the last line can be kept with what comes before it.
-    document.documentLayout()->setPaintDevice(&printer);
-    QTextFrameFormat root = document.rootFrame()->frameFormat();
-    root.setMargin(2 / 2.54 * printer.logicalDpiY());
-    document.rootFrame()->setFrameFormat(root);
-    KeepLastLineWithWhatComesBefore(document, QSizeF(printer.width(), printer.height()));
+    KeepLastLineWithWhatComesBefore(document, printer);
     document.print(&printer);
     return true;
 }

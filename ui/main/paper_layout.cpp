@@ -1,12 +1,14 @@
 #include "ui/main/paper_layout.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPaintDevice>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 #include <cmath>
+#include <memory>
 
 namespace solvarin {
 
@@ -58,14 +60,24 @@ void PutOnWhite(QTextDocument& document) {
     }
 }
 
-void KeepLastLineWithWhatComesBefore(QTextDocument& document, QSizeF pageSize) {
-    document.setPageSize(pageSize);
-    const QTextBlock last = LastWithText(document.lastBlock());
+void LayOutOnPaper(QTextDocument& document, QPaintDevice& paper) {
+    document.documentLayout()->setPaintDevice(&paper);
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    root.setMargin(2 / 2.54 * paper.logicalDpiY());
+    document.rootFrame()->setFrameFormat(root);
+    document.setPageSize(QSizeF(paper.width(), paper.height()));
+}
+
+void KeepLastLineWithWhatComesBefore(QTextDocument& document, QPaintDevice& paper) {
+    // Measured on a copy laid out as the print will lay it out.
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    LayOutOnPaper(*copy, paper);
+    const QTextBlock last = LastWithText(copy->lastBlock());
     const QTextBlock before = last.isValid() ? LastWithText(last.previous()) : QTextBlock();
     if (!before.isValid())
         return;
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
-    const qreal height = pageSize.height();
+    QAbstractTextDocumentLayout* layout = copy->documentLayout();
+    const qreal height = copy->pageSize().height();
     const QRectF lastRect = layout->blockBoundingRect(last);
     const QRectF beforeRect = layout->blockBoundingRect(before);
     const auto pageOf = [height](qreal y) { return static_cast<int>(std::floor(y / height)); };
@@ -76,9 +88,10 @@ void KeepLastLineWithWhatComesBefore(QTextDocument& document, QSizeF pageSize) {
     // A paragraph that fills much of a page would leave the sheet before nearly empty.
     if (beforeRect.height() > height / 3)
         return;
-    QTextBlockFormat format = before.blockFormat();
+    const QTextBlock own = document.findBlockByNumber(before.blockNumber());
+    QTextBlockFormat format = own.blockFormat();
     format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(before).setBlockFormat(format);
+    QTextCursor(own).setBlockFormat(format);
 }
 
 } // namespace solvarin

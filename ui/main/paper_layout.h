@@ -1,8 +1,7 @@
 #pragma once
 // A page as it goes on paper: on white, and no sheet with only the last line.
 
-#include <QSizeF>
-
+class QPaintDevice;
 class QTextDocument;
 
 namespace solvarin {
@@ -11,9 +10,13 @@ namespace solvarin {
 // text's): paper stays white, the text keeps the page's own colours.
 void PutOnWhite(QTextDocument& document);
 
-// Lays the document out on pages of `pageSize` (document units) and, when its last paragraph
-// would stand alone at the top of the last page, moves the paragraph before it over too, if
-// that one is short enough to go along; the document stays laid out on those pages.
-void KeepLastLineWithWhatComesBefore(QTextDocument& document, QSizeF pageSize);
+// Lays the document out on the paper's pages as Qt's print does (2 cm margins, the paper's
+// size and resolution).
+void LayOutOnPaper(QTextDocument& document, QPaintDevice& paper);
+
+// When the document's last paragraph would stand alone on the last sheet of this paper, the
+// paragraph before it starts that sheet instead, if short enough to go along. The document
+// itself is not laid out for the paper (its print still numbers its pages).
+void KeepLastLineWithWhatComesBefore(QTextDocument& document, QPaintDevice& paper);
 
 } // namespace solvarin
