@@ -1,15 +1,12 @@
-// The page on paper: white under the page's own text colours, and no last sheet that holds
-// only the last line.
+// The page on paper: white under the page's own text colours.
 
 #include <QAbstractTextDocumentLayout>
-#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QToolButton>
-#include <cmath>
 
 #include "tests/ui_support/window_fixture.h"
 #include "ui/main/paper_layout.h"
@@ -73,51 +70,6 @@ TEST_F(PaperTest, ThePrintIsOnWhiteWithThePagesTextColours) {
     ASSERT_EQ(desktop->prints, 1);
     EXPECT_TRUE(onPaper.isEmpty()) << onPaper.join(u',').toStdString();
     EXPECT_EQ(titleColour, QColor(0x8e, 0x3b, 0x1f));
-}
-
-// A document of `paragraphs` short paragraphs and a last one.
-std::unique_ptr<QTextDocument> Pages(int paragraphs) {
-    auto document = std::make_unique<QTextDocument>();
-    QString html = QStringLiteral("<html><body>");
-    for (int i = 0; i < paragraphs; ++i)
-        html += QStringLiteral("<p>Akapit %1</p>").arg(i);
-    html += QStringLiteral("<p>Smacznego!</p></body></html>");
-    document->setHtml(html);
-    return document;
-}
-
-// The sheet a paragraph starts on, laid out as the print lays the document out.
-int SheetOf(QTextDocument& laidOut, int blockNumber) {
-    const QRectF rect =
-        laidOut.documentLayout()->blockBoundingRect(laidOut.findBlockByNumber(blockNumber));
-    return int(std::floor(rect.top() / laidOut.pageSize().height()));
-}
-
-TEST(PaperLayout, TheLastLineNeverStandsAloneOnItsSheet) {
-    QImage paper(400, 400, QImage::Format_RGB32); // 2 cm margins leave some 250 high
-    // How many paragraphs fill the first sheet exactly: one more puts the last line alone.
-    int fill = 1;
-    for (;; ++fill) {
-        auto probe = Pages(fill);
-        LayOutOnPaper(*probe, paper);
-        if (SheetOf(*probe, probe->blockCount() - 1) > 0)
-            break;
-    }
-    const struct {
-        const char* name;
-        int paragraphs;
-    } cases[] = {{"one sheet", fill - 1}, {"last line alone", fill}, {"longer", fill + 3}};
-    for (const auto& c : cases) {
-        auto document = Pages(c.paragraphs);
-        const QSizeF before = document->pageSize();
-        KeepLastLineWithWhatComesBefore(*document, paper);
-        // The document itself is not laid out for the paper: its print numbers the pages.
-        EXPECT_EQ(document->pageSize(), before) << c.name;
-        LayOutOnPaper(*document, paper);
-        const int last = document->blockCount() - 1;
-        EXPECT_EQ(document->lastBlock().text(), QStringLiteral("Smacznego!"));
-        EXPECT_EQ(SheetOf(*document, last), SheetOf(*document, last - 1)) << c.name;
-    }
 }
 
 } // namespace

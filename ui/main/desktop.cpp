@@ -1,5 +1,4 @@
 #include "ui/main/desktop.h"
-#include "ui/main/paper_layout.h"
 
 #include <QDialog>
 
@@ -54,7 +53,6 @@ bool Desktop::Print(QWidget* parent, QTextDocument& document, const QString& tit
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    KeepLastLineWithWhatComesBefore(document, printer);
     document.print(&printer);
     return true;
 }

@@ -1,14 +1,10 @@
 #include "ui/main/paper_layout.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPaintDevice>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
-#include <cmath>
-#include <memory>
 
 namespace solvarin {
 
@@ -28,13 +24,6 @@ void ClearFrameBackgrounds(QTextFrame* frame) {
             }
     for (QTextFrame* child : frame->childFrames())
         ClearFrameBackgrounds(child);
-}
-
-// The last paragraph with any text, or an invalid block.
-QTextBlock LastWithText(QTextBlock block) {
-    while (block.isValid() && block.text().trimmed().isEmpty())
-        block = block.previous();
-    return block;
 }
 
 } // namespace
@@ -58,40 +47,6 @@ void PutOnWhite(QTextDocument& document) {
             cursor.setCharFormat(charFormat);
         }
     }
-}
-
-void LayOutOnPaper(QTextDocument& document, QPaintDevice& paper) {
-    document.documentLayout()->setPaintDevice(&paper);
-    QTextFrameFormat root = document.rootFrame()->frameFormat();
-    root.setMargin(2 / 2.54 * paper.logicalDpiY());
-    document.rootFrame()->setFrameFormat(root);
-    document.setPageSize(QSizeF(paper.width(), paper.height()));
-}
-
-void KeepLastLineWithWhatComesBefore(QTextDocument& document, QPaintDevice& paper) {
-    // Measured on a copy laid out as the print will lay it out.
-    const std::unique_ptr<QTextDocument> copy(document.clone());
-    LayOutOnPaper(*copy, paper);
-    const QTextBlock last = LastWithText(copy->lastBlock());
-    const QTextBlock before = last.isValid() ? LastWithText(last.previous()) : QTextBlock();
-    if (!before.isValid())
-        return;
-    QAbstractTextDocumentLayout* layout = copy->documentLayout();
-    const qreal height = copy->pageSize().height();
-    const QRectF lastRect = layout->blockBoundingRect(last);
-    const QRectF beforeRect = layout->blockBoundingRect(before);
-    const auto pageOf = [height](qreal y) { return static_cast<int>(std::floor(y / height)); };
-    // The paragraph before starts on an earlier page: the last one stands alone on its own
-    // (a paragraph before long enough to reach over is refused below).
-    if (pageOf(beforeRect.top()) == pageOf(lastRect.top()))
-        return;
-    // A paragraph that fills much of a page would leave the sheet before nearly empty.
-    if (beforeRect.height() > height / 3)
-        return;
-    const QTextBlock own = document.findBlockByNumber(before.blockNumber());
-    QTextBlockFormat format = own.blockFormat();
-    format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(own).setBlockFormat(format);
 }
 
 } // namespace solvarin
