@@ -36,7 +36,10 @@ public:
         return saveName;
     }
 
-    QString OpenFileName(QWidget*, const QString&, const QString&) override { return openName; }
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString& folder) override {
+        openFolders.push_back(folder);
+        return openName;
+    }
 
     // The filter picked is `exportFilter`, or the dialog's first when that is empty.
     ChosenFile ExportFileName(QWidget*, const QString& previous, const QString& filter) override {
@@ -80,6 +83,7 @@ public:
     bool urlHandled = true;
     QString saveName;
     QString openName;          // the answer of the open dialog
+    QStringList openFolders;   // the folder each open dialog started in
     QString exportName;        // the answer of the export dialog
     QString exportFilter;      // and the filter picked with it
     QStringList exportFilters; // the filters each export dialog offered

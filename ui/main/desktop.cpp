@@ -36,8 +36,9 @@ QString Desktop::SaveFileName(QWidget* parent, const QString& previous) {
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-QString Desktop::OpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+QString Desktop::OpenFileName(QWidget* parent, const QString& caption, const QString& filter,
+                              const QString& folder) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 ChosenFile Desktop::ExportFileName(QWidget* parent, const QString& previous,

@@ -41,8 +41,10 @@ public:
     virtual QString SaveFileName(QWidget* parent, const QString& previous);
 
     // Asks for a file to open among `filter` ("Strony (*.html);;..."), the dialog's caption
-    // saying what to do first; empty when the user cancels.
-    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter);
+    // saying what to do first, opened in `folder` (empty: the dialog's own choice); empty when
+    // the user cancels.
+    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                 const QString& folder);
 
     // Asks for a file name to write among `filter` ("A (*.json);;B (*.xml)", the first picked
     // at the start), offering `previous`; the name as typed and the filter picked.

@@ -91,7 +91,8 @@ void Tmainform::CreateParts() {
     output_ = std::make_unique<OutputPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     plan_ = std::make_unique<PlanPart>(ui, *this, kolekcja_, current_, katalog_, messages,
                                        kitchen_->Switch());
-    own_ = std::make_unique<OwnRecipesPart>(ui, *this, kolekcja_, current_, katalog_, messages);
+    own_ = std::make_unique<OwnRecipesPart>(ui, *this, kolekcja_, current_, katalog_, messages,
+                                            *settings_);
     cooking_ = std::make_unique<CookingPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     music_ = std::make_unique<MusicLinksPart>(ui, *this, *settings_, katalog_, messages);
 }

@@ -40,9 +40,9 @@ QAction* NamedAction(QWidget& window, const QString& text, const char* name) {
 
 OwnRecipesPart::OwnRecipesPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
                                CurrentRecipe& current, const ProgramFolder& katalog,
-                               WindowMessages& messages)
+                               WindowMessages& messages, MainSettings& settings)
     : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages) {
+      messages_(messages), settings_(settings) {
     CreateOwnRecipeActions();
     CreateExchangeActions();
 }

@@ -23,6 +23,7 @@ class mainform;
 namespace solvarin {
 
 class CurrentRecipe;
+class MainSettings;
 class WindowMessages;
 
 // Owns the four commands of "&Przepis" and the four of "&Plik" it adds, and runs the editor.
@@ -33,7 +34,7 @@ class OwnRecipesPart : public QObject {
 public:
     // The commands added to the form's menus.
     OwnRecipesPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
-                   const ProgramFolder& katalog, WindowMessages& messages);
+                   const ProgramFolder& katalog, WindowMessages& messages, MainSettings& settings);
 
     // What leaves the shown recipe before anything moves (its comment written); false keeps
     // everything as it is.
@@ -80,6 +81,8 @@ private:
     void MoveComment(const std::string& oldTitle, const std::string& newTitle);
     void ImportRecipeFrom(const std::string& bytes);
     void ImportDatabaseFile(const std::filesystem::path& file);
+    QString StartFolder(const QString& kind) const;
+    void RememberFolder(const QString& kind, const QString& file);
 
     Ui::mainform& ui_;
     QWidget& window_;
@@ -87,6 +90,7 @@ private:
     CurrentRecipe& current_;
     const ProgramFolder& katalog_;
     WindowMessages& messages_;
+    MainSettings& settings_;
     std::function<bool()> leaveShownRecipe_;
     QAction* Nowyprzepis1 = nullptr;
     QAction* Edytujprzepis1 = nullptr;
