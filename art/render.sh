@@ -22,7 +22,7 @@ render() { # source.svg target.png
   render_at 2 "$1" "${2%.png}@2x.png"
 }
 
-for name in banner logo loading about search category lastsearch recipe own-recipe own-recipes icon left bottom1 bottom2; do
+for name in banner logo loading about search category lastsearch favourites recipe own-recipe own-recipes icon left bottom1 bottom2; do
   render "$svg/$name.svg" "$out/$name.png"
 done
 for f in "$svg"/glyphs/*.svg; do

@@ -10,6 +10,7 @@
 #include "core/text/text.h"
 #include "jsonld/recipe_json.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui_support/test_environment.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/editor/edytorfrm.h"
 #include "ui/editor/formyfrm.h"
@@ -129,6 +130,93 @@ TEST_F(ExchangeWindowTest, TheShownRecipeExportsAsJsonLdAndAsADatabaseFile) {
     const std::string xml = TempFolder::Read(root / "przepis.xml");
     EXPECT_NE(xml.find("<MelvaroExpress>"), std::string::npos);
     EXPECT_NE(xml.find(Utf8ToCp1250(title.toStdString())), std::string::npos);
+}
+
+// A name typed without an extension: the filter picked in the dialog decides the format, and
+// its extension is added to the name.
+TEST_F(ExchangeWindowTest, ThePickedFilterDecidesTheFormatOfANameWithoutExtension) {
+    SaveOwnRecipe("Zupa babci");
+    Start();
+    SelectCategory(QStringLiteral("Zupy"));
+    SelectRecipe(RecipeCaptions().front());
+    const struct {
+        const char* name;
+        int filter; // which of the offered filters is picked
+        void (Tmainform::*command)();
+        const char* written;
+        const char* holds;
+    } cases[] = {
+        {"jeden", 1, &Tmainform::Eksportuj1Click, "jeden.xml", "<MelvaroExpress>"},
+        {"jeden-json", 0, &Tmainform::Eksportuj1Click, "jeden-json.json", "schema.org"},
+        {"wszystkie", 0, &Tmainform::Eksportujmoje1Click, "wszystkie.xml", "<MelvaroExpress>"},
+        {"wszystkie-json", 1, &Tmainform::Eksportujmoje1Click, "wszystkie-json.json", "schema.org"},
+    };
+    for (const auto& c : cases) {
+        // A cancelled dialog first, to learn the filters it offers.
+        desktop->exportFilters.clear();
+        desktop->exportName.clear();
+        (window.get()->*c.command)();
+        ASSERT_EQ(desktop->exportFilters.size(), 1u);
+        desktop->exportName = QString::fromStdString((root / c.name).string());
+        desktop->exportFilter = desktop->exportFilters[0].split(QStringLiteral(";;")).at(c.filter);
+        (window.get()->*c.command)();
+        EXPECT_FALSE(Exists(c.name)) << c.name;
+        ASSERT_TRUE(Exists(c.written)) << c.written;
+        EXPECT_NE(TempFolder::Read(root / c.written).find(c.holds), std::string::npos) << c.written;
+    }
+}
+
+// The import and the export dialogs start where the cook last was for that kind of file;
+// the first time in the desktop's own folder for it (Pobrane, Dokumenty).
+TEST_F(ExchangeWindowTest, FileDialogsStartWhereTheCookLastWasForThatKind) {
+    const std::filesystem::path userDirs = ConfigFolder() / "user-dirs.dirs";
+    struct Forget {
+        std::filesystem::path file;
+        ~Forget() { std::filesystem::remove(file); }
+    } forget{userDirs};
+    for (const char* sub : {"Pobrane", "Dokumenty", "wybrane", "inne"})
+        std::filesystem::create_directories(root / sub);
+    TempFolder::Write(userDirs, "XDG_DOWNLOAD_DIR=\"" + (root / "Pobrane").string() +
+                                    "\"\nXDG_DOCUMENTS_DIR=\"" + (root / "Dokumenty").string() +
+                                    "\"\n");
+    const auto in = [this](const char* sub) {
+        return QString::fromStdString((root / sub).string());
+    };
+    Start();
+    SelectCategory(QStringLiteral("Zupy"));
+    const QString title = RecipeCaptions().front();
+    SelectRecipe(title);
+
+    window->Importujprzepis1Click();
+    window->Eksportuj1Click();
+    ASSERT_EQ(desktop->openFolders.size(), 1);
+    EXPECT_EQ(desktop->openFolders.back(), in("Pobrane"));
+    EXPECT_EQ(desktop->offeredNames.back(), in("Dokumenty") + u'/' + title + ".json");
+
+    desktop->exportName = in("wybrane") + QStringLiteral("/zupa.json");
+    window->Eksportuj1Click();
+    desktop->exportName.clear();
+    window->Eksportuj1Click();
+    EXPECT_EQ(desktop->offeredNames.back(), in("wybrane") + u'/' + title + ".json");
+    window->Importujprzepis1Click();
+    EXPECT_EQ(desktop->openFolders.back(), in("Pobrane"));
+
+    // A file chosen for import, even one that does not read, moves the import's start.
+    TempFolder::Write(root / "inne" / "strona.html", "<html><body>nic</body></html>");
+    desktop->openName = in("inne") + QStringLiteral("/strona.html");
+    window->Importujprzepis1Click();
+    desktop->openName.clear();
+    window->Importujprzepis1Click();
+    EXPECT_EQ(desktop->openFolders.back(), in("inne"));
+
+    // Kept for the next run; a folder gone since falls back to the desktop's own.
+    Stop();
+    Start();
+    window->Importujprzepis1Click();
+    EXPECT_EQ(desktop->openFolders.back(), in("inne"));
+    std::filesystem::remove_all(root / "inne");
+    window->Importujprzepis1Click();
+    EXPECT_EQ(desktop->openFolders.back(), in("Pobrane"));
 }
 
 // Two cooks swap every own recipe: out as one database file (and as JSON-LD), in again through

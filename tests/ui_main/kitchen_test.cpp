@@ -13,6 +13,7 @@
 
 #include "tests/ui_support/window_fixture.h"
 #include "ui/main/have_dialog.h"
+#include "ui/main/portions_spin_box.h"
 
 namespace solvarin::test {
 namespace {
@@ -144,7 +145,17 @@ TEST_F(KitchenTest, ScalingByTheFlourOnHandIsExact) {
     EXPECT_TRUE(Has("<tr><td>Wybrana liczba porcji:</td><td>1 3/25</td></tr>"));
     EXPECT_TRUE(Has("<tr><td>14</td><td>dag</td><td>mąka</td></tr>"));
     EXPECT_TRUE(Has("Przeliczono według składnika: 14 dag mąka."));
-    EXPECT_EQ(Find<QSpinBox>("SpinEdit1")->value(), 1);
+    auto* box = Find<PortionsSpinBox>("SpinEdit1");
+    EXPECT_EQ(box->value(), 1);
+    // The box and the page say the same: the nearest whole number is marked as such, the tip
+    // says the exact portions, and leaving the box changes neither.
+    EXPECT_EQ(box->shownText(), QStringLiteral("\u2248 1"));
+    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("1 3/25"))) << box->toolTip().toStdString();
+    const std::string scaled = Page();
+    box->setFocus();
+    emit box->editingFinished();
+    EXPECT_EQ(Page(), scaled);
+    EXPECT_EQ(box->shownText(), QStringLiteral("\u2248 1"));
 
     // Grams against dekagrams, with kitchen amounts on: 140 g of 500 g is 7/25 again.
     Switch()->click();
@@ -156,6 +167,17 @@ TEST_F(KitchenTest, ScalingByTheFlourOnHandIsExact) {
     Find<QSpinBox>("SpinEdit1")->setValue(8);
     EXPECT_FALSE(Has("Przeliczono"));
     EXPECT_TRUE(Has("<tr><td>Wybrana liczba porcji:</td><td>8</td></tr>"));
+    EXPECT_EQ(box->shownText(), QStringLiteral("8"));
+
+    // Typing over the marked number is a choice like any other.
+    ScaleBy(QStringLiteral("mąka"), QStringLiteral("14 dag"));
+    ASSERT_EQ(box->shownText(), QStringLiteral("\u2248 1"));
+    auto* editor = box->findChild<QLineEdit*>();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("6"));
+    EXPECT_EQ(box->shownText(), QStringLiteral("6"));
+    EXPECT_TRUE(Has("<tr><td>Wybrana liczba porcji:</td><td>6</td></tr>"));
+    EXPECT_FALSE(Has("Przeliczono"));
 }
 
 TEST_F(KitchenTest, AnAmountThatDoesNotReadIsExplainedAndChangesNothing) {

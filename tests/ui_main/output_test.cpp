@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrlQuery>
 
@@ -107,6 +110,36 @@ TEST_F(OutputTest, CopyPutsTheSelectionOnTheClipboard) {
     view->selectAll();
     Find<QToolButton>("SpeedButton5")->click();
     EXPECT_TRUE(QApplication::clipboard()->text().contains("Bigos"));
+}
+
+// A selected table becomes one line per row, its cells separated by spaces; the notebook's
+// pseudo-links are no content and stay behind, a web link's label comes along.
+TEST_F(OutputTest, CopyGivesATableRowOnOneLineWithoutThePseudoLinks) {
+    PageView* view = Find<PageView>("WebBrowser1");
+    view->selectAll();
+    Find<QToolButton>("SpeedButton5")->click();
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    for (const char* line : {"Bigos", "strona", "Porcje: 4", "Dusić długo. "})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line)))
+            << line << " in " << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("kapusta")).size() == 1 &&
+                lines.filter(QStringLiteral("kapusta")).front().startsWith(QStringLiteral("1 ")))
+        << lines.join(u'|').toStdString();
+    for (const char* gone : {"[dodaj do notesu]", "[lista zakupów]"})
+        EXPECT_FALSE(QApplication::clipboard()->text().contains(QString::fromUtf8(gone))) << gone;
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasHtml());
+
+    // Part of a row: only what is selected, still on one line.
+    const QTextCursor label = view->document()->find(QStringLiteral("Porcje:"));
+    ASSERT_FALSE(label.isNull());
+    const QTextCursor value = view->document()->find(QStringLiteral("4"), label);
+    ASSERT_FALSE(value.isNull());
+    QTextCursor part(view->document());
+    part.setPosition(label.selectionStart());
+    part.setPosition(value.selectionEnd(), QTextCursor::KeepAnchor);
+    view->setTextCursor(part);
+    Find<QToolButton>("SpeedButton5")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Porcje: 4"));
 }
 
 TEST_F(OutputTest, WebLinksGoToTheDesktopAndTheViewStays) {

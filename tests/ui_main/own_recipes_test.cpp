@@ -1,9 +1,12 @@
 // The cook's own recipes through the "&Przepis" menu: new, edit, copy and delete, the editor's
 // checks and the four forms of a new word, driven through the real editor offscreen.
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -204,6 +207,84 @@ TEST_F(OwnRecipesWindowTest, DeletingAsksAndKeepsTheCommentUnlessTheCookSaysOthe
     Stop();
     Start();
     EXPECT_EQ(window->przepisy().przepisy.size(), 1u);
+}
+
+// From the recipe list's keys: Ctrl+E opens the editor on the cook's own recipe, Delete asks
+// and then deletes it; on a delivered recipe neither changes anything.
+TEST_F(OwnRecipesWindowTest, CtrlEEditsAndDeleteDeletesTheOwnRecipeFromTheList) {
+    SaveOwnRecipe("Moja zupa");
+    Start();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* list = Find<QAbstractItemView>("ListView2");
+    // The menu opened over a delivered recipe leaves nothing behind for the next one.
+    SelectCategory(QStringLiteral("Obiady"));
+    SelectRecipe(QStringLiteral("Bigos"));
+    emit Find<QMenu>("Przepis1")->aboutToShow();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    list->setFocus();
+    QStringList edited;
+    desktop->onDialog = [&edited](QDialog& d) {
+        edited << Child<QLineEdit>(d, "Tytul")->text();
+        return 0;
+    };
+    QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(edited, QStringList{QStringLiteral("Moja zupa")});
+
+    desktop->answers = {QMessageBox::No};
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    EXPECT_EQ(desktop->messages.back().text, QStringLiteral("Usunąć przepis „Moja zupa”?"));
+    EXPECT_EQ(window->przepisy().przepisy.size(), 2u);
+    desktop->answers = {QMessageBox::Yes};
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(window->przepisy().przepisy.size(), 1u);
+
+    SelectCategory(QStringLiteral("Obiady"));
+    SelectRecipe(QStringLiteral("Bigos"));
+    list->setFocus();
+    const std::size_t said = desktop->messages.size();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(window->przepisy().przepisy.size(), 1u);
+    ASSERT_EQ(desktop->messages.size(), said + 1);
+    EXPECT_EQ(desktop->messages.back().text, QStringLiteral("Usunąć można tylko własne przepisy."));
+}
+
+// After a delete no recipe is shown: none of the commands that act on one stays enabled.
+TEST_F(OwnRecipesWindowTest, AfterADeleteNoRecipeCommandIsEnabled) {
+    // With an ingredient line, so that the portions box is enabled while it is shown.
+    std::filesystem::create_directories(root / "moje");
+    WriteFile("moje/przepisy.xml",
+              "<?xml version=\"1.0\" encoding=\"windows-1250\"?><MelvaroExpress><przepisy>" +
+                  Recipe("Moja zupa", "2",
+                         Category("Zupy") + Ingredient("kapusta", "1", "szklanka") +
+                             "<opis>Gotuj.</opis>") +
+                  "</przepisy></MelvaroExpress>");
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Moja zupa"));
+    const char* const buttons[] = {"SpinEdit1", "Label1", "SpeedButton8", "SpeedButton9",
+                                   "SpeedButton10"};
+    const char* const actions[] = {"DodajDoPlanu1", "Ulubiony1",      "Gotuj1",    "Edytujprzepis1",
+                                   "Usunprzepis1",  "Kopiujdomoich1", "Eksportuj1"};
+    for (const char* name : buttons)
+        EXPECT_TRUE(Find<QWidget>(name)->isEnabled()) << name;
+    for (const char* name : actions)
+        EXPECT_TRUE(Find<QAction>(name)->isEnabled()) << name;
+    desktop->answers = {QMessageBox::Yes};
+    window->Usunprzepis1Click();
+    ASSERT_EQ(window->przepisy().przepisy.size(), 1u);
+    for (const char* name : buttons)
+        EXPECT_FALSE(Find<QWidget>(name)->isEnabled()) << name;
+    for (const char* name : actions)
+        EXPECT_FALSE(Find<QAction>(name)->isEnabled()) << name;
+    // A recipe chosen again brings them back.
+    SelectCategory(QStringLiteral("Obiady"));
+    SelectRecipe(QStringLiteral("Bigos"));
+    for (const char* name : {"SpinEdit1", "SpeedButton8", "SpeedButton10"})
+        EXPECT_TRUE(Find<QWidget>(name)->isEnabled()) << name;
+    EXPECT_TRUE(Find<QAction>("Gotuj1")->isEnabled());
 }
 
 TEST_F(OwnRecipesWindowTest, TheChecksKeepTheEditorOpenNamingTheField) {

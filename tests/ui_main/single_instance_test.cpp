@@ -47,6 +47,29 @@ TEST(SingleInstanceTest, SecondClaimIsRefusedAndItsRequestRaisesTheFirstWindow) 
     EXPECT_NE(SingleInstance::ServerName(LockIn(dir)), SingleInstance::ServerName(LockIn(other)));
 }
 
+// Brought to the front as it was: a maximized window stays maximized, also from the taskbar.
+TEST(SingleInstanceTest, BroughtToFrontAsItWas) {
+    const struct {
+        const char* name;
+        Qt::WindowStates before;
+        Qt::WindowStates after;
+    } cases[] = {
+        {"normal", Qt::WindowNoState, Qt::WindowNoState},
+        {"maximized", Qt::WindowMaximized, Qt::WindowMaximized},
+        {"minimized", Qt::WindowMinimized, Qt::WindowNoState},
+        {"minimized maximized", Qt::WindowMinimized | Qt::WindowMaximized, Qt::WindowMaximized},
+        {"full screen", Qt::WindowFullScreen, Qt::WindowFullScreen},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setWindowState(c.before);
+        window.show();
+        BringToFront(window);
+        EXPECT_EQ(window.windowState() & ~Qt::WindowActive, c.after) << c.name;
+        EXPECT_TRUE(window.isVisible()) << c.name;
+    }
+}
+
 TEST(SingleInstanceTest, FolderThatTakesNoLockStartsUnprotected) {
     QTemporaryDir dir;
     const std::filesystem::path folder = dir.path().toStdString();

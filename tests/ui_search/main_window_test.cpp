@@ -131,8 +131,8 @@ protected:
 TEST_F(SearchOnMainWindow, NothingChosenListsTheWholeCollection) {
     Search(Enter);
     EXPECT_EQ(Captions("ListView2"), (QStringList{"Barszcz", "Gulasz", "Sernik", "Zupa ogórkowa"}));
-    // The category list keeps its choice; no recipe is chosen.
-    EXPECT_EQ(Selected("ListView1"), "Ciasta");
+    // The category list highlights the entry whose recipes are listed; no recipe is chosen.
+    EXPECT_EQ(Selected("ListView1"), "[Ostatnie wyszukiwanie]");
     EXPECT_EQ(Selected("ListView2"), "");
     EXPECT_TRUE(desktop_->messages.empty());
 }
@@ -157,6 +157,34 @@ TEST_F(SearchOnMainWindow, CancelLeavesTheListAndSaysNothing) {
     });
     EXPECT_EQ(Captions("ListView2"), QStringList{"Zupa ogórkowa"});
     EXPECT_TRUE(desktop_->messages.empty());
+    // A cancelled search after a category was chosen leaves that category highlighted.
+    Select("ListView1", "Dania mięsne");
+    Search(Escape);
+    EXPECT_EQ(Selected("ListView1"), "Dania mięsne");
+    EXPECT_EQ(Captions("ListView2"), QStringList{"Gulasz"});
+}
+
+// Each kind of entry in the category list has a picture of its own.
+TEST_F(SearchOnMainWindow, TheLastSearchAndTheFavouritesHavePicturesOfTheirOwn) {
+    Search(Enter);
+    const auto image = [&](const char* caption) {
+        const QAbstractItemModel* m = View("ListView1")->model();
+        for (int row = 0; row < m->rowCount(); ++row)
+            if (m->index(row, 0).data().toString() == QString::fromUtf8(caption))
+                return m->index(row, 0)
+                    .data(Qt::DecorationRole)
+                    .value<QIcon>()
+                    .pixmap(32, 32)
+                    .toImage();
+        ADD_FAILURE() << caption;
+        return QImage();
+    };
+    const QImage lastSearch = image("[Ostatnie wyszukiwanie]");
+    const QImage favourites = image("[Ulubione]");
+    const QImage category = image("Ciasta");
+    EXPECT_NE(favourites, lastSearch);
+    EXPECT_NE(favourites, category);
+    EXPECT_NE(lastSearch, category);
 }
 
 TEST_F(SearchOnMainWindow, LastSearchListsTheHitsLater) {

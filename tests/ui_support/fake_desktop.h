@@ -36,11 +36,17 @@ public:
         return saveName;
     }
 
-    QString OpenFileName(QWidget*, const QString&, const QString&) override { return openName; }
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString& folder) override {
+        openFolders.push_back(folder);
+        return openName;
+    }
 
-    QString ExportFileName(QWidget*, const QString& previous, const QString&) override {
+    // The filter picked is `exportFilter`, or the dialog's first when that is empty.
+    ChosenFile ExportFileName(QWidget*, const QString& previous, const QString& filter) override {
         offeredNames.push_back(previous);
-        return exportName;
+        exportFilters.push_back(filter);
+        return {exportName,
+                exportFilter.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : exportFilter};
     }
 
     // The dialog is answered by `onDialog`; without one it is cancelled unseen.
@@ -55,6 +61,8 @@ public:
         document.documentLayout()->documentSize();
         printedText = document.toPlainText();
         printedTitle = title;
+        if (onPrint)
+            onPrint(document);
         return true;
     }
 
@@ -74,14 +82,18 @@ public:
     std::vector<QUrl> urls;
     bool urlHandled = true;
     QString saveName;
-    QString openName;   // the answer of the open dialog
-    QString exportName; // the answer of the export dialog
+    QString openName;          // the answer of the open dialog
+    QStringList openFolders;   // the folder each open dialog started in
+    QString exportName;        // the answer of the export dialog
+    QString exportFilter;      // and the filter picked with it
+    QStringList exportFilters; // the filters each export dialog offered
     QStringList offeredNames;
     int prints = 0;
     std::function<int(QDialog&)> onDialog;
     int dialogs = 0;
-    QString printedText;  // the last printed document
-    QString printedTitle; // and its name
+    QString printedText;                         // the last printed document
+    QString printedTitle;                        // and its name
+    std::function<void(QTextDocument&)> onPrint; // looks at the document handed to the printer
 };
 
 } // namespace solvarin::test

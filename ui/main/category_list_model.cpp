@@ -1,5 +1,6 @@
 #include "ui/main/category_list_model.h"
 
+#include "core/plan/plan_rules.h"
 #include "core/text/text.h"
 #include "ui/common/cp1250_text.h"
 #include "ui/main/caption_order.h"
@@ -8,10 +9,18 @@ namespace solvarin {
 
 CategoryListModel::CategoryListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void CategoryListModel::SetIcons(QIcon category, QIcon lastSearch, QIcon own) {
+void CategoryListModel::SetIcons(QIcon category, QIcon lastSearch, QIcon own, QIcon favourites) {
     categoryIcon_ = std::move(category);
     lastSearchIcon_ = std::move(lastSearch);
     ownIcon_ = std::move(own);
+    favouritesIcon_ = std::move(favourites);
+}
+
+int CategoryListModel::RowOfPicture(int picture) const {
+    for (std::size_t row = 0; row < entries_.size(); ++row)
+        if (entries_[row].picture == picture)
+            return int(row);
+    return -1;
 }
 
 void CategoryListModel::Reset(std::vector<CategoryEntry> entries) {
@@ -46,6 +55,7 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
         return entry.picture == kCategoryPicture     ? categoryIcon_
                : entry.picture == kOwnRecipesPicture ? ownIcon_
+               : entry.picture == kFavouritesPicture ? favouritesIcon_
                                                      : lastSearchIcon_;
     case PictureRole:
         return entry.picture;

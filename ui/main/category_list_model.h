@@ -24,7 +24,9 @@ public:
     // The entry at a row (0 <= row < rowCount()).
     const CategoryEntry& Entry(int row) const { return entries_[row]; }
     // The pictures of the kinds of entry.
-    void SetIcons(QIcon category, QIcon lastSearch, QIcon own = {});
+    void SetIcons(QIcon category, QIcon lastSearch, QIcon own = {}, QIcon favourites = {});
+    // The row of the first entry with this picture number, or -1.
+    int RowOfPicture(int picture) const;
 
     // The number of entries.
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -37,6 +39,7 @@ private:
     QIcon categoryIcon_;
     QIcon lastSearchIcon_;
     QIcon ownIcon_;
+    QIcon favouritesIcon_;
 };
 
 } // namespace solvarin

@@ -39,6 +39,10 @@ CookingPart::CookingPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kol
     connect(Gotuj1, &QAction::triggered, this, &CookingPart::Gotuj1Click);
 }
 
+void CookingPart::UpdateCookingCommand() {
+    Gotuj1->setEnabled(current_.Get() != nullptr);
+}
+
 void CookingPart::SetMeasures(std::function<Measures()> measures) {
     measures_ = std::move(measures);
 }

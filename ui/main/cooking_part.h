@@ -38,6 +38,8 @@ public:
     void Gotuj1Click();
     // The cooking-mode window while it is open, else null.
     QWidget* CookingWindow() const { return cooking_.data(); }
+    // "&Gotuj" is enabled only while a recipe is shown.
+    void UpdateCookingCommand();
 
 private:
     QWidget& window_;

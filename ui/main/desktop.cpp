@@ -36,12 +36,16 @@ QString Desktop::SaveFileName(QWidget* parent, const QString& previous) {
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-QString Desktop::OpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+QString Desktop::OpenFileName(QWidget* parent, const QString& caption, const QString& filter,
+                              const QString& folder) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
-QString Desktop::ExportFileName(QWidget* parent, const QString& previous, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, QString(), previous, filter);
+ChosenFile Desktop::ExportFileName(QWidget* parent, const QString& previous,
+                                   const QString& filter) {
+    ChosenFile chosen;
+    chosen.name = QFileDialog::getSaveFileName(parent, QString(), previous, filter, &chosen.filter);
+    return chosen;
 }
 
 bool Desktop::Print(QWidget* parent, QTextDocument& document, const QString& title) {

@@ -20,6 +20,12 @@ struct MessageRequest {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
 };
 
+// A file name the cook chose and the filter picked with it; an empty name: cancelled.
+struct ChosenFile {
+    QString name;
+    QString filter;
+};
+
 // The real desktop; every member may be overridden.
 class Desktop {
 public:
@@ -35,11 +41,15 @@ public:
     virtual QString SaveFileName(QWidget* parent, const QString& previous);
 
     // Asks for a file to open among `filter` ("Strony (*.html);;..."), the dialog's caption
-    // saying what to do first; empty when the user cancels.
-    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter);
+    // saying what to do first, opened in `folder` (empty: the dialog's own choice); empty when
+    // the user cancels.
+    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                 const QString& folder);
 
-    // Asks for a file name to write among `filter`, offering `previous`; empty on cancel.
-    virtual QString ExportFileName(QWidget* parent, const QString& previous, const QString& filter);
+    // Asks for a file name to write among `filter` ("A (*.json);;B (*.xml)", the first picked
+    // at the start), offering `previous`; the name as typed and the filter picked.
+    virtual ChosenFile ExportFileName(QWidget* parent, const QString& previous,
+                                      const QString& filter);
 
     // Runs a dialog of the window modally (the recipe editor, the four forms of a word); its
     // result.

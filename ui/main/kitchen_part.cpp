@@ -97,7 +97,7 @@ bool KitchenPart::ScaleByIngredient(std::size_t line, const QString& typed) {
     if (!done)
         return false;
     const TIlosc& portions = recipe->docelowa.IsZero() ? recipe->porcje : recipe->docelowa;
-    emit scaled(NearestPortionsBoxNumber(portions));
+    emit scaled(NearestPortionsBoxNumber(portions), FromCp1250(portions.Written()));
     return true;
 }
 

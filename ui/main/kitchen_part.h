@@ -66,8 +66,9 @@ signals:
     // The measures changed: the recipe page, when it is the one shown, is to be rendered again
     // where the cook is reading.
     void renderAgain();
-    // A scaling set these portions; the box shows this whole number of them.
-    void scaled(long long boxNumber);
+    // A scaling set these portions (`exact`, as the page writes them); the box shows the
+    // whole number nearest to them.
+    void scaled(long long boxNumber, const QString& exact);
 
 private:
     void OpenHaveDialog(std::optional<std::size_t> line);

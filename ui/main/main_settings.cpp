@@ -123,6 +123,15 @@ QString MainSettings::ReadSecondPage() const {
     return Value(QStringLiteral("SecondPage")).toString();
 }
 
+QString MainSettings::ReadLastFolder(const QString& kind) const {
+    return Value(QStringLiteral("Folder_") + kind).toString();
+}
+
+void MainSettings::WriteLastFolder(const QString& kind, const QString& folder) {
+    SetValue(QStringLiteral("Folder_") + kind, folder);
+    Sync();
+}
+
 void MainSettings::WritePlacement(const WindowPlacement& placement, int pixelsPerInch) {
     const QRect& r = placement.normal;
     WriteInt(QStringLiteral("FormVersion"), 0);

@@ -62,6 +62,12 @@ public:
     // "SecondPage": the second web address as stored; empty when absent.
     QString ReadSecondPage() const;
 
+    // "Folder_<kind>": the folder the cook last chose a file of this kind in ("Import",
+    // "Export"); empty when absent.
+    QString ReadLastFolder(const QString& kind) const;
+    // Writes "Folder_<kind>".
+    void WriteLastFolder(const QString& kind, const QString& folder);
+
 private:
     QVariant Value(const QString& key) const;
     void SetValue(const QString& key, const QString& value);

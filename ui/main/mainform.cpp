@@ -97,7 +97,8 @@ void Tmainform::CreateParts() {
     output_ = std::make_unique<OutputPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     plan_ = std::make_unique<PlanPart>(ui, *this, kolekcja_, current_, katalog_, messages,
                                        kitchen_->Switch());
-    own_ = std::make_unique<OwnRecipesPart>(ui, *this, kolekcja_, current_, katalog_, messages);
+    own_ = std::make_unique<OwnRecipesPart>(ui, *this, kolekcja_, current_, katalog_, messages,
+                                            *settings_);
     cooking_ = std::make_unique<CookingPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     music_ = std::make_unique<MusicLinksPart>(ui, *this, *settings_, katalog_, messages);
     outside_ = std::make_unique<OutsideChangesPart>(kolekcja_, current_, katalog_, messages);
@@ -130,10 +131,11 @@ void Tmainform::ConnectParts() {
             [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
     connect(nutrition_.get(), &NutritionPart::renderAgain, this,
             [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
-    connect(kitchen_.get(), &KitchenPart::scaled, this, [this](long long boxNumber) {
-        page_->ShowScaledPortions(boxNumber);
-        messages_->Guarded([this] { page_->RenderAgainInPlace(); });
-    });
+    connect(kitchen_.get(), &KitchenPart::scaled, this,
+            [this](long long boxNumber, const QString& exact) {
+                page_->ShowScaledPortions(boxNumber, exact);
+                messages_->Guarded([this] { page_->RenderAgainInPlace(); });
+            });
     connect(notebook_.get(), &NotebookPart::tabOpened, page_.get(), &PagePart::DisablePortions);
     connect(plan_.get(), &PlanPart::favouritesChanged, lists_.get(),
             &RecipeListsPart::RefillFavouritesIfChosen);
@@ -198,11 +200,19 @@ void Tmainform::ShowAfterChange(std::optional<std::size_t> position) {
     current_.Clear();
     kitchen_->ForgetScaling();
     // Selecting the recipe shows it, through ListView2Change.
-    if (lists_->ShowAfterChange(position))
-        return;
-    // Nothing to show: the page and the comment box of the removed recipe go.
-    page_->ShowNothing();
-    output_->DisableOutputCommands();
+    if (!lists_->ShowAfterChange(position)) {
+        // Nothing to show: the page and the comment box of the removed recipe go.
+        page_->ShowNothing();
+        output_->DisableOutputCommands();
+    }
+    UpdateRecipeCommands();
+}
+
+void Tmainform::UpdateRecipeCommands() {
+    // No recipe, no recipe commands; each part says which of its own apply.
+    plan_->UpdatePlanCommands();
+    own_->UpdateOwnRecipeCommands();
+    cooking_->UpdateCookingCommand();
 }
 
 void Tmainform::UseSharpPictures() {
@@ -307,6 +317,7 @@ void Tmainform::FormShow() {
     plan_->LoadCooksFiles();
     outside_->Watch();
     lists_->SelectRandomEntries();
+    UpdateRecipeCommands();
     music_->ApplyStoredMusic();
 }
 
@@ -384,10 +395,9 @@ void Tmainform::ListView2Change() {
         // typed text in the box until it can be saved (or the cook empties it).
         if (!page_->SaveCurrentComment())
             return lists_->ReselectQuietly(current_.Position());
-        if (const std::optional<std::size_t> chosen = lists_->SelectedRecipe()) {
+        if (const std::optional<std::size_t> chosen = lists_->SelectedRecipe())
             page_->Choose(*chosen);
-            plan_->UpdatePlanCommands();
-        }
+        UpdateRecipeCommands();
     });
 }
 

@@ -238,6 +238,7 @@ private:
     void StorePlacementAndSizes();
     solvarin::LoadObserver LoadingWindowObserver();
     void ShowAfterChange(std::optional<std::size_t> position);
+    void UpdateRecipeCommands();
 
     std::unique_ptr<Ui::mainform> ui_;
     std::shared_ptr<solvarin::Desktop> desktop_;

@@ -10,6 +10,7 @@
 #include "ui/main/mail_address.h"
 #include "ui/main/notebook_links.h"
 #include "ui/main/page_view.h"
+#include "ui/main/paper_layout.h"
 #include "ui/main/window_messages.h"
 #include "ui_mainform.h"
 
@@ -24,6 +25,8 @@ OutputPart::OutputPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolek
                        WindowMessages& messages)
     : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
       messages_(messages) {
+    // The notebook's links are commands, not content: a copy leaves them behind.
+    ui_.WebBrowser1->SetLeftOutOfCopy(kNotebookMarkers);
     connect(ui_.SpeedButton3, &QToolButton::clicked, this, &OutputPart::SpeedButton3Click);
     connect(ui_.SpeedButton4, &QToolButton::clicked, this, &OutputPart::SpeedButton4Click);
     connect(ui_.SpeedButton5, &QToolButton::clicked, this, &OutputPart::SpeedButton5Click);
@@ -78,6 +81,7 @@ void OutputPart::SpeedButton4Click() {
         // On paper the notebook's links are of no use, and the print queue names the recipe.
         const std::unique_ptr<QTextDocument> page =
             ui_.WebBrowser1->PrintableCopy(kNotebookMarkers, kNotebookIcon);
+        PutOnWhite(*page);
         QString title = ui_.WebBrowser1->documentTitle();
         const TPrzepis* recipe = current_.Get();
         if (title.isEmpty() && recipe)

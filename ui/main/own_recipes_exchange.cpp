@@ -2,13 +2,17 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QStandardPaths>
 
 #include "ui/common/cp1250_text.h"
 #include "ui/common/path_text.h"
 #include "ui/main/current_recipe.h"
 #include "ui/main/desktop.h"
+#include "ui/main/main_settings.h"
 #include "ui/main/own_recipes_part.h"
 #include "ui/main/window_messages.h"
 #include "ui_mainform.h"
@@ -22,6 +26,44 @@
 #include "jsonld/recipe_json.h"
 
 namespace solvarin {
+
+namespace {
+
+const QString kRecipeJsonFilter = QStringLiteral("Przepis schema.org JSON-LD (*.json)");
+const QString kRecipesJsonFilter = QStringLiteral("Przepisy schema.org JSON-LD (*.json)");
+const QString kDatabaseFilter = QStringLiteral("Baza przepis\u00F3w Solvarin (*.xml)");
+
+// Where and how to write what the export dialog was answered with: the filter picked decides
+// for a name typed without the extension of either format.
+ExportTarget ChosenTarget(const ChosenFile& chosen) {
+    const ExchangeFormat format =
+        chosen.filter == kDatabaseFilter ? ExchangeFormat::Database : ExchangeFormat::JsonLd;
+    return ExportTargetFor(DialogFilePath(chosen.name), format);
+}
+
+const QString kImportKind = QStringLiteral("Import");
+const QString kExportKind = QStringLiteral("Export");
+
+// A name offered in the folder the export starts in.
+QString InFolder(const QString& folder, const QString& name) {
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+} // namespace
+
+QString OwnRecipesPart::StartFolder(const QString& kind) const {
+    // Where the cook last was for this kind of file, else the desktop's folder that fits it.
+    const QString last = settings_.ReadLastFolder(kind);
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString fitting = QStandardPaths::writableLocation(
+        kind == kImportKind ? QStandardPaths::DownloadLocation : QStandardPaths::DocumentsLocation);
+    return QFileInfo(fitting).isDir() ? fitting : QString();
+}
+
+void OwnRecipesPart::RememberFolder(const QString& kind, const QString& file) {
+    settings_.WriteLastFolder(kind, QFileInfo(file).absolutePath());
+}
 
 void OwnRecipesPart::CreateExchangeActions() {
     Importujprzepis1 = new QAction(QStringLiteral("&Importuj przepis\u2026"), &window_);
@@ -57,9 +99,11 @@ void OwnRecipesPart::Importujprzepis1Click() {
             QStringLiteral(
                 "Importuj przepis (bez sieci: najpierw zapisz stron\u0119 w przegl\u0105darce)"),
             QStringLiteral("Strony i pliki przepis\u00F3w (*.html *.htm *.json *.xml);;"
-                           "Wszystkie pliki (*)"));
+                           "Wszystkie pliki (*)"),
+            StartFolder(kImportKind));
         if (file.isEmpty())
             return;
+        RememberFolder(kImportKind, file);
         const std::filesystem::path path = DialogFilePath(file);
         if (IsDatabaseFileName(path))
             ImportDatabaseFile(path);
@@ -110,22 +154,23 @@ void OwnRecipesPart::Eksportuj1Click() {
         if (!position)
             return;
         const QString title = FromCp1250(kolekcja_.przepisy[*position].tytul);
-        const QString file = messages_.desktop().ExportFileName(
-            &window_, title + QStringLiteral(".json"),
-            QStringLiteral(
-                "Przepis schema.org JSON-LD (*.json);;Baza przepis\u00F3w Solvarin (*.xml)"));
-        if (file.isEmpty())
+        const ChosenFile chosen = messages_.desktop().ExportFileName(
+            &window_, InFolder(StartFolder(kExportKind), title + QStringLiteral(".json")),
+            kRecipeJsonFilter + QStringLiteral(";;") + kDatabaseFilter);
+        if (chosen.name.isEmpty())
             return;
+        RememberFolder(kExportKind, chosen.name);
+        const ExportTarget target = ChosenTarget(chosen);
         // The dialog was modal: the position is read again, not kept across it.
         const TPrzepis* recipe = current_.Get();
         if (!recipe)
             return;
         std::string bytes;
-        if (IsDatabaseFileName(DialogFilePath(file)))
+        if (target.format == ExchangeFormat::Database)
             bytes = WriteDatabase(ExportContent(kolekcja_, {*current_.Position()}));
         else
             bytes = WriteRecipeJson(WebFromRecipe(*recipe, kolekcja_));
-        WriteFileAtomic(DialogFilePath(file), bytes);
+        WriteFileAtomic(target.file, bytes);
     });
 }
 
@@ -133,16 +178,16 @@ void OwnRecipesPart::Eksportujmoje1Click() {
     messages_.Guarded([this] {
         if (OwnRecipePositions(kolekcja_).empty())
             return;
-        const QString file = messages_.desktop().ExportFileName(
-            &window_, QStringLiteral("Moje przepisy.xml"),
-            QStringLiteral(
-                "Baza przepis\u00F3w Solvarin (*.xml);;Przepisy schema.org JSON-LD (*.json)"));
-        if (file.isEmpty())
+        const ChosenFile chosen = messages_.desktop().ExportFileName(
+            &window_, InFolder(StartFolder(kExportKind), QStringLiteral("Moje przepisy.xml")),
+            kDatabaseFilter + QStringLiteral(";;") + kRecipesJsonFilter);
+        if (chosen.name.isEmpty())
             return;
+        RememberFolder(kExportKind, chosen.name);
         const std::vector<std::size_t> own = OwnRecipePositions(kolekcja_);
-        const std::filesystem::path path = DialogFilePath(file);
+        const ExportTarget target = ChosenTarget(chosen);
         std::string bytes;
-        if (IsDatabaseFileName(path)) {
+        if (target.format == ExchangeFormat::Database) {
             bytes = WriteDatabase(ExportContent(kolekcja_, own));
         } else {
             std::vector<WebRecipe> recipes;
@@ -150,7 +195,7 @@ void OwnRecipesPart::Eksportujmoje1Click() {
                 recipes.push_back(WebFromRecipe(kolekcja_.przepisy[position], kolekcja_));
             bytes = WriteRecipesJson(recipes);
         }
-        WriteFileAtomic(path, bytes);
+        WriteFileAtomic(target.file, bytes);
     });
 }
 

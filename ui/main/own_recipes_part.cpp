@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDate>
 #include <QMenu>
+#include <QShortcut>
+#include <QTreeView>
 
 #include "core/text/system_reason.h"
 #include "ui/common/cp1250_text.h"
@@ -38,9 +40,9 @@ QAction* NamedAction(QWidget& window, const QString& text, const char* name) {
 
 OwnRecipesPart::OwnRecipesPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
                                CurrentRecipe& current, const ProgramFolder& katalog,
-                               WindowMessages& messages)
+                               WindowMessages& messages, MainSettings& settings)
     : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages) {
+      messages_(messages), settings_(settings) {
     CreateOwnRecipeActions();
     CreateExchangeActions();
 }
@@ -64,13 +66,23 @@ void OwnRecipesPart::CreateOwnRecipeActions() {
     connect(Edytujprzepis1, &QAction::triggered, this, &OwnRecipesPart::Edytujprzepis1Click);
     connect(Kopiujdomoich1, &QAction::triggered, this, &OwnRecipesPart::Kopiujdomoich1Click);
     connect(Usunprzepis1, &QAction::triggered, this, &OwnRecipesPart::Usunprzepis1Click);
-    // Editing and deleting apply to the cook's own recipes only; the menu says so when opened.
-    connect(ui_.Przepis1, &QMenu::aboutToShow, this, [this] {
-        const bool own = ShownOwnRecipe().has_value();
-        Edytujprzepis1->setEnabled(own);
-        Usunprzepis1->setEnabled(own);
-        Kopiujdomoich1->setEnabled(current_.Get() != nullptr);
-    });
+    connect(ui_.Przepis1, &QMenu::aboutToShow, this, &OwnRecipesPart::UpdateOwnRecipeCommands);
+    // The list's own key: it asks first, as the menu's command does.
+    auto* deleteKey =
+        new QShortcut(QKeySequence::Delete, ui_.ListView2, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &OwnRecipesPart::Usunprzepis1Click);
+}
+
+void OwnRecipesPart::UpdateOwnRecipeCommands() {
+    // Editing and deleting apply to the cook's own recipes only. Kept in step with every
+    // change of the shown recipe, not only when the menu opens: a shortcut of a command left
+    // disabled by the menu's last opening would do nothing.
+    const bool own = ShownOwnRecipe().has_value();
+    const bool shown = current_.Get() != nullptr;
+    Edytujprzepis1->setEnabled(own);
+    Usunprzepis1->setEnabled(own);
+    Kopiujdomoich1->setEnabled(shown);
+    Eksportuj1->setEnabled(shown);
 }
 
 std::optional<std::size_t> OwnRecipesPart::ShownOwnRecipe() const {

@@ -23,6 +23,7 @@ class mainform;
 namespace solvarin {
 
 class CurrentRecipe;
+class MainSettings;
 class WindowMessages;
 
 // Owns the four commands of "&Przepis" and the four of "&Plik" it adds, and runs the editor.
@@ -33,7 +34,7 @@ class OwnRecipesPart : public QObject {
 public:
     // The commands added to the form's menus.
     OwnRecipesPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
-                   const ProgramFolder& katalog, WindowMessages& messages);
+                   const ProgramFolder& katalog, WindowMessages& messages, MainSettings& settings);
 
     // What leaves the shown recipe before anything moves (its comment written); false keeps
     // everything as it is.
@@ -45,8 +46,8 @@ public:
     void Edytujprzepis1Click();
     // "Kopiuj do moich przepisów": the editor on a copy of the shown recipe under a new title.
     void Kopiujdomoich1Click();
-    // "Usuń przepis": the shown own recipe removed after a question; its comment only if the
-    // cook says so.
+    // "Usuń przepis" (also Delete in the recipe list): the shown own recipe removed after a
+    // question; its comment only if the cook says so.
     void Usunprzepis1Click();
     // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
     // editor with the lines not understood marked; a database file adds all its recipes.
@@ -57,6 +58,9 @@ public:
     void Eksportuj1Click();
     // "Eksportuj moje przepisy…": every own recipe in one file, a database file or JSON-LD.
     void Eksportujmoje1Click();
+    // The commands follow the shown recipe: editing and deleting only for the cook's own, the
+    // copy and the export for any recipe, nothing without one.
+    void UpdateOwnRecipeCommands();
     // Opens the editor on a draft with some table rows marked; saved as a new own recipe,
     // then shown. Whether it was saved.
     bool EditNewOwnRecipe(const TPrzepis& draft, const QString& caption,
@@ -81,6 +85,8 @@ private:
     void MoveComment(const std::string& oldTitle, const std::string& newTitle);
     void ImportRecipeFrom(const std::string& bytes);
     void ImportDatabaseFile(const std::filesystem::path& file);
+    QString StartFolder(const QString& kind) const;
+    void RememberFolder(const QString& kind, const QString& file);
 
     Ui::mainform& ui_;
     QWidget& window_;
@@ -88,6 +94,7 @@ private:
     CurrentRecipe& current_;
     const ProgramFolder& katalog_;
     WindowMessages& messages_;
+    MainSettings& settings_;
     std::function<bool()> leaveShownRecipe_;
     QAction* Nowyprzepis1 = nullptr;
     QAction* Edytujprzepis1 = nullptr;

@@ -57,6 +57,7 @@ void PagePart::SetPageOptions(std::function<PageOptions(std::size_t)> options) {
 }
 
 void PagePart::Choose(std::size_t position) {
+    ClearScaledMark();
     ui_.SpinEdit1->setEnabled(true);
     RenderRecipe(position);
     ui_.Label1->setEnabled(true);
@@ -81,8 +82,17 @@ void PagePart::SpinEdit1Change() {
         TPrzepis* recipe = current_.Get();
         if (!recipe || settingPortionsBox_)
             return;
+        QString typed = ui_.SpinEdit1->shownText();
+        if (typed.startsWith(ui_.SpinEdit1->prefix()))
+            typed.remove(0, ui_.SpinEdit1->prefix().size());
+        if (ClearScaledMark()) {
+            // What the cook typed stays in the box, without the mark.
+            settingPortionsBox_ = true;
+            ui_.SpinEdit1->SetShownText(typed);
+            settingPortionsBox_ = false;
+        }
         emit portionsChosen();
-        ApplyChosenPortions(*recipe, PortionsBoxValue(ToCp1250(ui_.SpinEdit1->shownText())));
+        ApplyChosenPortions(*recipe, PortionsBoxValue(ToCp1250(typed)));
         RenderRecipe(current_.Position());
     });
 }
@@ -93,10 +103,32 @@ QString PagePart::SettledPortionsText(const QString& text) const {
     return QString::number(SettledPortionsBoxValue(ToCp1250(text), own));
 }
 
-void PagePart::ShowScaledPortions(long long boxNumber) {
+void PagePart::ShowScaledPortions(long long boxNumber, const QString& exact) {
     settingPortionsBox_ = true;
+    const bool whole = exact == QString::number(boxNumber);
+    if (!whole && ui_.SpinEdit1->prefix().isEmpty())
+        portionsTip_ = ui_.SpinEdit1->toolTip();
+    if (!whole) {
+        ui_.SpinEdit1->SetMark(QStringLiteral("\u2248 "));
+        ui_.SpinEdit1->setToolTip(
+            QStringLiteral("Przeliczone: dok\u0142adnie %1 porcji").arg(exact));
+    }
     ui_.SpinEdit1->setValue(static_cast<int>(boxNumber));
     settingPortionsBox_ = false;
+    if (whole)
+        ClearScaledMark();
+}
+
+bool PagePart::ClearScaledMark() {
+    if (ui_.SpinEdit1->prefix().isEmpty())
+        return false;
+    // Quietly: taking the mark away is no choice of portions.
+    const bool setting = settingPortionsBox_;
+    settingPortionsBox_ = true;
+    ui_.SpinEdit1->SetMark(QString());
+    ui_.SpinEdit1->setToolTip(portionsTip_);
+    settingPortionsBox_ = setting;
+    return true;
 }
 
 void PagePart::DisablePortions() {
@@ -168,6 +200,8 @@ void PagePart::ShowRenderedPage(const std::string& pageText, bool keepPlace) {
 }
 
 void PagePart::ShowNothing() {
+    ClearScaledMark();
+    DisablePortions();
     ui_.komentarz->clear();
     commentShown_.reset();
     SetCommentWidth(0);

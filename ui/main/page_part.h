@@ -50,8 +50,9 @@ public:
     // The same, only while the recipe page is the one shown (not a notebook entry).
     void RenderAgainIfShown();
     // The box shows the nearest whole number of portions reached by a scaling, which is no
-    // choice of portions.
-    void ShowScaledPortions(long long boxNumber);
+    // choice of portions, marked "≈" while it differs from the exact portions the page
+    // shows (said in its tip); the next choice of portions or recipe takes the mark away.
+    void ShowScaledPortions(long long boxNumber, const QString& exact);
     // The portions box's text changed: the number becomes the chosen portions, the page is
     // rendered again.
     void SpinEdit1Change();
@@ -84,6 +85,7 @@ signals:
     void portionsChosen();
 
 private:
+    bool ClearScaledMark();
     QString SettledPortionsText(const QString& text) const;
     void ShowRenderedPage(const std::string& pageText, bool keepPlace);
     void LoadCurrentComment();
@@ -107,6 +109,7 @@ private:
         QString text;
     };
     std::optional<CommentShown> commentShown_;
+    QString portionsTip_; // the box's own tip, while a mark replaces it
 };
 
 } // namespace solvarin

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 #include <algorithm>
 
 #include "core/render/view_limit.h"
@@ -238,13 +239,95 @@ std::unique_ptr<QTextDocument> PageView::PrintableCopy(const QStringList& linkMa
     return copy;
 }
 
+namespace {
+
+bool IsLinkTo(const QTextCharFormat& format, const QStringList& markers) {
+    if (!format.isAnchor())
+        return false;
+    const QString href = QUrl::fromPercentEncoding(format.anchorHref().toUtf8());
+    for (const QString& marker : markers)
+        if (href.contains(marker))
+            return true;
+    return false;
+}
+
+// The table row a block sits in, as (table, row); (null, -1) outside a table.
+std::pair<const QTextTable*, int> RowOf(const QTextBlock& block) {
+    const QTextTable* table = QTextCursor(block).currentTable();
+    if (!table)
+        return {nullptr, -1};
+    return {table, table->cellAt(block.position()).row()};
+}
+
+} // namespace
+
+QString PageView::SelectionText() const {
+    const QTextCursor selection = textCursor();
+    int start = selection.selectionStart();
+    int end = selection.selectionEnd();
+    // Across cells of one table the selection is a block of whole cells.
+    int firstColumn = 0;
+    int columns = -1;
+    if (selection.hasComplexSelection()) {
+        int firstRow = 0;
+        int rows = 0;
+        selection.selectedTableCells(&firstRow, &rows, &firstColumn, &columns);
+        const QTextTable* table = selection.currentTable();
+        start = table->cellAt(firstRow, firstColumn).firstPosition();
+        end = table->cellAt(firstRow + rows - 1, firstColumn + columns - 1).lastPosition();
+    }
+    const auto outside = [&](const QTextBlock& block) {
+        const QTextTable* table = QTextCursor(block).currentTable();
+        if (columns < 0 || !table)
+            return false;
+        const int column = table->cellAt(block.position()).column();
+        return column < firstColumn || column >= firstColumn + columns;
+    };
+    QStringList lines;
+    std::pair<const QTextTable*, int> lastRow{nullptr, -1};
+    for (QTextBlock block = document()->findBlock(start);
+         block.isValid() && block.position() <= end; block = block.next()) {
+        if (outside(block))
+            continue;
+        QString text;
+        bool leftOut = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (IsLinkTo(fragment.charFormat(), leftOutOfCopy_)) {
+                leftOut = true;
+                continue;
+            }
+            const int from = std::max(fragment.position(), start);
+            const int to = std::min(fragment.position() + fragment.length(), end);
+            if (from < to)
+                text += fragment.text().mid(from - fragment.position(), to - from);
+        }
+        // Pictures are no text; a line emptied by what was left out goes with it.
+        text.remove(QChar::ObjectReplacementCharacter);
+        text.replace(QChar::Nbsp, u' ');
+        if (leftOut) {
+            text = text.simplified();
+            if (text.isEmpty())
+                continue;
+        }
+        const std::pair<const QTextTable*, int> row = RowOf(block);
+        if (row.first && row == lastRow && !lines.isEmpty()) {
+            // Another cell of the same row: beside the one before, an empty one adds nothing.
+            const QString cell = text.trimmed();
+            if (!cell.isEmpty())
+                lines.back() += (lines.back().isEmpty() ? QString() : QStringLiteral(" ")) + cell;
+        } else {
+            lines.push_back(row.first ? text.trimmed() : text);
+        }
+        lastRow = row;
+    }
+    return lines.join(u'\n');
+}
+
 QMimeData* PageView::createMimeDataFromSelection() const {
     // Text only: the notebook icon would come along as an object replacement character.
-    QString text = textCursor().selection().toPlainText();
-    text.remove(QChar::ObjectReplacementCharacter);
-    text.replace(QChar::Nbsp, u' ');
     auto* data = new QMimeData;
-    data->setText(text);
+    data->setText(SelectionText());
     return data;
 }
 

@@ -68,6 +68,12 @@ public:
     std::unique_ptr<QTextDocument> PrintableCopy(const QStringList& linkMarkers,
                                                  const QString& picture) const;
 
+    // What a copy of the selection leaves out: the links whose target holds one of these.
+    void SetLeftOutOfCopy(QStringList linkMarkers) { leftOutOfCopy_ = std::move(linkMarkers); }
+    // The selection as the clipboard's text: a table's row on one line, its cells separated by
+    // a space; the left-out links and the pictures not in it.
+    QString SelectionText() const;
+
     // The file shown last; empty before the first page.
     const std::filesystem::path& CurrentFile() const { return currentFile_; }
     // Whether the file shown last is `file` (a relative path taken from the working folder).
@@ -96,6 +102,7 @@ private:
     BrowserCopyMaker browserCopy_;
     std::filesystem::path currentFile_;
     PageResources resources_;
+    QStringList leftOutOfCopy_;
     QByteArray shownBytes_; // the file's content as last laid out; empty for other pages
 };
 

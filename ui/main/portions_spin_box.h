@@ -34,6 +34,13 @@ public:
 
     // The text as shown.
     QString shownText() const { return lineEdit()->text(); }
+    // Puts a mark before the number (empty: none); the changed text is announced.
+    void SetMark(const QString& mark) {
+        setPrefix(mark);
+        ReportText();
+    }
+    // Shows this text as if typed (announced by textEdited when it differs).
+    void SetShownText(const QString& text) { lineEdit()->setText(text); }
 
 signals:
     // The shown text changed.
@@ -46,7 +53,9 @@ protected:
         if (own == QValidator::Acceptable)
             return own;
         static const QRegularExpression kTyped(QStringLiteral("^[+-]?[0-9]{0,20}$"));
-        return kTyped.match(input).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+        // A mark before the number (the box's prefix) may stand while the cook types after it.
+        const QString bare = input.startsWith(prefix()) ? input.mid(prefix().size()) : input;
+        return kTyped.match(bare).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
     }
 
     void fixup(QString& input) const override {

@@ -37,7 +37,8 @@ RecipeListsPart::RecipeListsPart(Ui::mainform& ui, QWidget& window, TKolekcja& k
     categories_ = new CategoryListModel(this);
     categories_->SetIcons(QIcon(QStringLiteral(":/images/category.png")),
                           QIcon(QStringLiteral(":/images/lastsearch.png")),
-                          QIcon(QStringLiteral(":/images/own-recipes.png")));
+                          QIcon(QStringLiteral(":/images/own-recipes.png")),
+                          QIcon(QStringLiteral(":/images/favourites.png")));
     recipes_ = new RecipeListModel(this);
     recipes_->SetIcons(QIcon(QStringLiteral(":/images/recipe.png")),
                        QIcon(QStringLiteral(":/images/own-recipe.png")));
@@ -217,7 +218,12 @@ void RecipeListsPart::Search() {
     messages_.Guarded([this] {
         if (!search_->Run(kolekcja_, CategoryCaptions()))
             return;
-        FillRecipeList(1);
+        // The list shows the hits: the category list says so by the entry it highlights.
+        const int lastSearch = categories_->RowOfPicture(kLastSearchPicture);
+        if (lastSearch >= 0 && lastSearch != SelectedRow(ui_.ListView1))
+            SelectRow(ui_.ListView1, lastSearch);
+        else
+            FillRecipeList(kLastSearchPicture);
         if (ui_.ListView2->model()->rowCount() == 0)
             messages_.Show(kNothingFoundText, kNothingFoundCaption, QMessageBox::Information,
                            QMessageBox::Ok);

@@ -76,8 +76,10 @@ bool SingleInstance::AskToRaise() const {
 }
 
 void BringToFront(QWidget& window) {
+    // Only the minimizing is undone: showNormal() would also undo a maximizing.
     if (window.isMinimized())
-        window.showNormal();
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
     window.raise();
     window.activateWindow();
 }
