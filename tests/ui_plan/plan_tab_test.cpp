@@ -34,7 +34,9 @@ TEST_F(PlanTabTest, AddedAtTheChosenPortionsFromStripAndMenuAndKeptAcrossARestar
     Action("DodajDoPlanu1")->trigger();
     Action("DodajDoPlanu1")->trigger(); // the same recipe twice is two entries
     EXPECT_EQ(PlanRows(), QStringList({"Naleśniki=6", "Racuchy=2", "Racuchy=2"}));
-    EXPECT_EQ(ReadFile("plan.txt"), "6\tNaleśniki\r\n2\tRacuchy\r\n2\tRacuchy\r\n");
+    const QString today = " " + TodayText();
+    EXPECT_EQ(StoredPlan(),
+              QStringList({"Naleśniki=6" + today, "Racuchy=2" + today, "Racuchy=2" + today}));
     EXPECT_TRUE(desktop->messages.empty());
 
     Stop();
@@ -62,7 +64,10 @@ TEST_F(PlanTabTest, PortionsEditedInPlaceRemovedWithDeleteClearedAfterTheQuestio
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the view commits an edit through a queued call
     EXPECT_EQ(PlanRows(), QStringList({"Naleśniki=4", "Racuchy=8", "Zupa=4"}));
-    EXPECT_EQ(ReadFile("plan.txt"), "4\tNaleśniki\r\n8\tRacuchy\r\n4\tZupa\r\n");
+    // The old list lands on today and each entry gets its id with the first save.
+    const QString today = " " + TodayText();
+    EXPECT_EQ(StoredPlan(),
+              QStringList({"Naleśniki=4" + today, "Racuchy=8" + today, "Zupa=4" + today}));
 
     Find<PlanTab>("TabSheet3")->SetCurrentRow(0);
     QTest::keyClick(list, Qt::Key_Delete);
@@ -120,7 +125,7 @@ TEST_F(PlanTabTest, DamagedPlanFileSetAsideAndSaid) {
     EXPECT_EQ(ReadFile("plan.txt.uszkodzony"), "4\tNaleśniki\r\ncztery\tZupa\r\n");
     Choose("Zupy", "Zupa");
     Action("DodajDoPlanu1")->trigger();
-    EXPECT_EQ(ReadFile("plan.txt"), "4\tZupa\r\n");
+    EXPECT_EQ(StoredPlan(), QStringList({"Zupa=4 " + TodayText()}));
 }
 
 // Damaged again at a later start: the first copy stays and the second goes beside it.
@@ -205,7 +210,11 @@ TEST_F(PlanTabTest, TabGoesThroughTheStripAndThePlanTabInTheirLaidOutOrder) {
     EXPECT_EQ(NextTabStop(toPlan), Find<QToolButton>("SpeedButton9"));
     EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonUsun")),
               Find<QToolButton>("SpeedButtonWyczysc"));
-    EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonWyczysc")), PlanList());
+    EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonWyczysc")),
+              Find<QToolButton>("SpeedButtonWstecz"));
+    EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonWstecz")),
+              Find<QToolButton>("SpeedButtonDalej"));
+    EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonDalej")), PlanList());
     EXPECT_EQ(NextTabStop(PlanList()), Find<QPushButton>("ButtonLista"));
 }
 
