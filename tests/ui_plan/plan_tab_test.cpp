@@ -1,11 +1,13 @@
 // The plan: added from the menu and the strip, edited in place, kept across restarts; the
 // merged list written into the notebook and shown.
 #include <QDate>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/plan/plan_days.h"
 #include "core/text/bounded_file.h"
 #include "plan_window.h"
 #include "ui/plan/plan_tab.h"
@@ -216,6 +218,65 @@ TEST_F(PlanTabTest, TabGoesThroughTheStripAndThePlanTabInTheirLaidOutOrder) {
               Find<QToolButton>("SpeedButtonDalej"));
     EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonDalej")), PlanList());
     EXPECT_EQ(NextTabStop(PlanList()), Find<QPushButton>("ButtonLista"));
+}
+
+} // namespace
+} // namespace solvarin::test
+
+namespace solvarin::test {
+namespace {
+
+// The week's entries by day and meal whatever their order in the file, the arrows between
+// weeks, and a row's edit reaching its own entry when the rows are not in plan order.
+TEST_F(PlanTabTest, OneWeekShownByDayAndMealTheArrowsMoveAndARowIsItsOwnEntry) {
+    WriteKitchen();
+    const int monday = WeekOf(DayOf(LocalToday())).first;
+    const auto date = [](int day) { return FormatDate(day); };
+    WriteFile("plan.txt", "@a\t" + date(monday + 2) + "\tkolacja\t2\tRacuchy\r\n" + "@b\t" +
+                              date(monday + 7) + "\t\t4\tZupa\r\n" + "@c\t" + date(monday + 2) +
+                              "\tśniadanie\t4\tNaleśniki\r\n" + "@d\t" + date(monday) +
+                              "\tobiad\t3\tZupa\r\n");
+    Start();
+    EXPECT_EQ(PlanRows(), QStringList({"Zupa=3", "Naleśniki=4", "Racuchy=2"}));
+    QTableWidget* list = PlanList();
+    EXPECT_EQ(list->item(0, 2)->text().toStdString(), "pon. " + date(monday) + " obiad");
+    EXPECT_EQ(list->item(1, 2)->text().toStdString(), "śr. " + date(monday + 2) + " śniadanie");
+    EXPECT_EQ(list->item(2, 2)->text().toStdString(), "śr. " + date(monday + 2) + " kolacja");
+    EXPECT_EQ(Find<QLabel>("LabelTydzien")->text().toStdString(),
+              date(monday) + " – " + date(monday + 6));
+
+    Find<QToolButton>("SpeedButtonDalej")->click();
+    EXPECT_EQ(PlanRows(), QStringList({"Zupa=4"}));
+    EXPECT_EQ(list->item(0, 2)->text().toStdString(), "pon. " + date(monday + 7));
+    Find<QToolButton>("SpeedButtonWstecz")->click();
+    Find<QToolButton>("SpeedButtonWstecz")->click();
+    EXPECT_TRUE(PlanRows().isEmpty());
+    Find<QToolButton>("SpeedButtonDalej")->click();
+
+    // The shown second row is the file's third entry.
+    Find<PlanTab>("TabSheet3")->SetCurrentRow(1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(PlanRows(), QStringList({"Zupa=3", "Racuchy=2"}));
+    const QString mon = " " + QString::fromStdString(date(monday));
+    const QString wed = " " + QString::fromStdString(date(monday + 2));
+    const QString next = " " + QString::fromStdString(date(monday + 7));
+    EXPECT_EQ(StoredPlan(), QStringList({"Racuchy=2" + wed, "Zupa=4" + next, "Zupa=3" + mon}));
+}
+
+// "Do planu" on a recipe while another week is shown: the entry goes on today, the tab comes
+// back to this week and a line says where the entry went.
+TEST_F(PlanTabTest, AddingGoesOnTodayShowsItsWeekAndSaysWhere) {
+    WriteKitchen();
+    Start();
+    Find<QToolButton>("SpeedButtonDalej")->click();
+    Choose("Słodkie", "Racuchy");
+    Find<QToolButton>("SpeedButton8")->click();
+    EXPECT_EQ(PlanRows(), QStringList({"Racuchy=2"}));
+    const QString notice = Find<QLabel>("LabelDodano")->text();
+    EXPECT_TRUE(notice.contains("Racuchy")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(TodayText())) << notice.toStdString();
+    EXPECT_EQ(StoredPlan(), QStringList({"Racuchy=2 " + TodayText()}));
 }
 
 } // namespace
