@@ -264,6 +264,25 @@ TEST_F(PlanTabTest, OneWeekShownByDayAndMealTheArrowsMoveAndARowIsItsOwnEntry) {
     EXPECT_EQ(StoredPlan(), QStringList({"Racuchy=2" + wed, "Zupa=4" + next, "Zupa=3" + mon}));
 }
 
+// The merged list holds the shown week's recipes only, and what the cook has at home apart.
+TEST_F(PlanTabTest, MergedListOfTheShownWeekWithThePantryApart) {
+    WriteKitchen();
+    const int monday = WeekOf(DayOf(LocalToday())).first;
+    WriteFile("plan.txt", "@a\t" + FormatDate(monday) + "\t\t4\tNaleśniki\r\n@b\t" +
+                              FormatDate(monday + 7) + "\t\t2\tRacuchy\r\n");
+    SaveNameList(ProgramFolder(root).PantryFile(), {Utf8ToCp1250("mąka")});
+    Start();
+    Find<QPushButton>("ButtonLista")->click();
+    EXPECT_TRUE(desktop->messages.empty());
+    const std::string page = ReadFile("notes/" + TodaysList().toStdString());
+    EXPECT_NE(page.find("<tr><td>1</td><td>szklanka</td><td>mleko</td></tr>"), std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("jabłk"), std::string::npos) << "next week's Racuchy left out";
+    const std::size_t home = page.find("Masz w domu");
+    ASSERT_NE(home, std::string::npos) << page;
+    EXPECT_NE(page.find("mąka", home), std::string::npos) << page;
+}
+
 // "Do planu" on a recipe while another week is shown: the entry goes on today, the tab comes
 // back to this week and a line says where the entry went.
 TEST_F(PlanTabTest, AddingGoesOnTodayShowsItsWeekAndSaysWhere) {

@@ -305,18 +305,22 @@ void PlanPart::PlanWyczyscClick() {
 
 void PlanPart::ListaZPlanu1Click() {
     messages_.Guarded([this] {
-        const ResolvedPlan resolved = ResolvePlan(plan_, kolekcja_);
+        // The list is for the days the tab shows: this week until the cook moves on.
+        const std::vector<PlanEntry> week = EntriesInDays(plan_, week_);
+        const ResolvedPlan resolved = ResolvePlan(week, kolekcja_);
         if (resolved.recipes.empty()) {
-            messages_.Inform(plan_.empty()
-                                 ? QStringLiteral("Plan jest pusty: dodaj do niego przepisy "
-                                                  "(\u201EDo planu\u201D).")
-                                 : QStringLiteral("\u017Badnego przepisu z planu nie ma "
-                                                  "ju\u017C w zbiorze."));
+            messages_.Inform(
+                plan_.empty()  ? QStringLiteral("Plan jest pusty: dodaj do niego przepisy "
+                                                 "(\u201EDo planu\u201D).")
+                : week.empty() ? QStringLiteral("W pokazanym tygodniu planu nie ma przepis\u00F3w.")
+                               : QStringLiteral("\u017Badnego przepisu z planu nie ma "
+                                                "ju\u017C w zbiorze."));
             return;
         }
         const bool kitchen = kitchenAmounts_ && kitchenAmounts_();
+        // What the cook has at home is listed apart, not dropped.
         const std::string name =
-            StoreMergedList(katalog_, resolved, kolekcja_, LocalToday(), kitchen);
+            StoreMergedList(katalog_, resolved, kolekcja_, LocalToday(), kitchen, pantry_);
         emit shoppingListWritten(NotebookEntryPath(katalog_, name));
     });
 }

@@ -72,8 +72,9 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     SpeedButtonWyczysc->setToolTip(QStringLiteral("Usuwa wszystkie przepisy z planu"));
     ButtonLista = new QPushButton(QStringLiteral("L&ista zakup\u00F3w z planu"), this);
     ButtonLista->setObjectName(QStringLiteral("ButtonLista"));
-    ButtonLista->setToolTip(QStringLiteral("Jedna lista sk\u0142adnik\u00F3w wszystkich "
-                                           "przepis\u00F3w planu, zapisana w notesie"));
+    ButtonLista->setToolTip(
+        QStringLiteral("Jedna lista sk\u0142adnik\u00F3w wszystkich "
+                       "przepis\u00F3w pokazanego tygodnia planu, zapisana w notesie"));
 
     SpeedButtonWstecz = Button(QStringLiteral("\u25C0"), this, "SpeedButtonWstecz");
     SpeedButtonWstecz->setToolTip(QStringLiteral("Poprzedni tydzie\u0144"));
