@@ -283,6 +283,36 @@ TEST_F(PlanTabTest, MergedListOfTheShownWeekWithThePantryApart) {
     EXPECT_NE(page.find("mąka", home), std::string::npos) << page;
 }
 
+// Enter or a double click on an entry shows its recipe at the planned portions; an entry
+// whose recipe is gone says so.
+TEST_F(PlanTabTest, AnEntryOpensItsRecipeAtThePlannedPortions) {
+    WriteKitchen();
+    WriteFile("plan.txt", "6\tRacuchy\r\n3\tBigos\r\n10\tNaleśniki\r\n");
+    Start();
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    QTableWidget* list = PlanList();
+    list->setFocus();
+    Find<PlanTab>("TabSheet3")->SetCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(Find<QSpinBox>("SpinEdit1")->value(), 6);
+    EXPECT_TRUE(PageText().contains("Racuchy")) << PageText().toStdString();
+    EXPECT_TRUE(PageText().contains("3/4")) << "the milk for 6: " << PageText().toStdString();
+
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    QCoreApplication::processEvents(); // the shown tab laid out
+    const QRect cell = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(Find<QSpinBox>("SpinEdit1")->value(), 10);
+    EXPECT_TRUE(PageText().contains("Naleśniki")) << PageText().toStdString();
+    EXPECT_TRUE(desktop->messages.empty());
+
+    Find<PlanTab>("TabSheet3")->SetCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    EXPECT_TRUE(desktop->messages[0].text.contains("nie ma"));
+}
+
 // "Do planu" on a recipe while another week is shown: the entry goes on today, the tab comes
 // back to this week and a line says where the entry went.
 TEST_F(PlanTabTest, AddingGoesOnTodayShowsItsWeekAndSaysWhere) {

@@ -140,6 +140,13 @@ void Tmainform::ConnectParts() {
     connect(notebook_.get(), &NotebookPart::tabOpened, page_.get(), &PagePart::DisablePortions);
     connect(plan_.get(), &PlanPart::favouritesChanged, lists_.get(),
             &RecipeListsPart::RefillFavouritesIfChosen);
+    connect(plan_.get(), &PlanPart::recipeOpened, this, [this](std::size_t position, int portions) {
+        messages_->Guarded([&] {
+            lists_->ReselectQuietly(position);
+            page_->Choose(position);
+            ui_->SpinEdit1->setValue(portions);
+        });
+    });
     connect(plan_.get(), &PlanPart::recipesRanked, lists_.get(), &RecipeListsPart::ShowRanked);
     connect(plan_.get(), &PlanPart::shoppingListWritten, this,
             [this](const std::filesystem::path& entry) {

@@ -126,6 +126,7 @@ PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
     connect(ListaZPlanu1, &QAction::triggered, this, &PlanPart::ListaZPlanu1Click);
     connect(CoUgotuje1, &QAction::triggered, this, &PlanPart::CoUgotuje1Click);
     connect(TabSheet3, &PlanTab::portionsEdited, this, &PlanPart::PlanPortionsChange);
+    connect(TabSheet3, &PlanTab::entryOpened, this, &PlanPart::PlanEntryOpen);
     connect(TabSheet3, &PlanTab::weekMoved, this, &PlanPart::PlanWeekMove);
     connect(TabSheet3, &PlanTab::removeClicked, this, &PlanPart::PlanUsunClick);
     connect(TabSheet3, &PlanTab::clearClicked, this, &PlanPart::PlanWyczyscClick);
@@ -219,6 +220,18 @@ void PlanPart::ShowPlan() {
     TabSheet3->SetWeek(QString::fromStdString(FormatDate(week_.first)) +
                        QStringLiteral(" \u2013 ") + QString::fromStdString(FormatDate(week_.last)));
     TabSheet3->SetRows(rows);
+}
+
+void PlanPart::PlanEntryOpen(int row) {
+    if (row < 0 || row >= int(shown_.size()))
+        return;
+    const PlanEntry& entry = plan_[shown_[row]];
+    const std::vector<std::size_t> found = RecipesNamed(kolekcja_, {entry.tytul});
+    if (found.empty()) {
+        messages_.Inform(QStringLiteral("Tego przepisu nie ma ju\u017C w zbiorze."));
+        return;
+    }
+    emit recipeOpened(found.front(), entry.porcje);
 }
 
 void PlanPart::PlanWeekMove(int weeks) {

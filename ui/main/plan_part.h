@@ -72,6 +72,8 @@ public:
     void CoUgotuje1Click();
     // "L&ista zakupów z planu".
     void ListaZPlanu1Click();
+    // A row of the plan tab opened: its recipe shown at the planned portions.
+    void PlanEntryOpen(int row);
     // The plan tab's arrows: the week before or after the shown one.
     void PlanWeekMove(int weeks);
     // A plan entry's portions edited in place (`row` of the shown week): kept and written.
@@ -82,6 +84,8 @@ public:
     void PlanWyczyscClick();
 
 signals:
+    // A plan entry asks for the recipe at this position to be shown at these portions.
+    void recipeOpened(std::size_t position, int portions);
     // The favourites changed.
     void favouritesChanged();
     // "Co ugotuję?" ranked these recipes, with what each lacks.

@@ -59,8 +59,8 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
                                                            QHeaderView::ResizeToContents);
     ListViewPlan->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListViewPlan->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListViewPlan->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                  QAbstractItemView::EditKeyPressed |
+    // A double click opens the entry's recipe; F2 or typing edits its portions.
+    ListViewPlan->setEditTriggers(QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed);
     ListViewPlan->setItemDelegateForColumn(kPortionsColumn, new PortionsDelegate(ListViewPlan));
     ListViewPlan->setTabKeyNavigation(false); // Tab leaves the list for the buttons
@@ -117,6 +117,8 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     connect(SpeedButtonUsun, &QToolButton::clicked, this, &PlanTab::removeClicked);
     connect(SpeedButtonWyczysc, &QToolButton::clicked, this, &PlanTab::clearClicked);
     connect(ButtonLista, &QPushButton::clicked, this, &PlanTab::shoppingListClicked);
+    connect(ListViewPlan, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { emit entryOpened(row); });
     connect(SpeedButtonWstecz, &QToolButton::clicked, this, [this] { emit weekMoved(-1); });
     connect(SpeedButtonDalej, &QToolButton::clicked, this, [this] { emit weekMoved(1); });
     connect(ListViewPlan, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -195,10 +197,16 @@ void PlanTab::SetNotice(const QString& text) {
 
 bool PlanTab::eventFilter(QObject* watched, QEvent* event) {
     // While a portion is edited the keys go to its editor, so Delete here is the list's own.
-    if (watched == ListViewPlan && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        emit removeClicked();
-        return true;
+    if (watched == ListViewPlan && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete) {
+            emit removeClicked();
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && CurrentRow() >= 0) {
+            emit entryOpened(CurrentRow());
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -49,6 +49,8 @@ signals:
     void clearClicked();
     // "Lista zakupów z planu".
     void shoppingListClicked();
+    // A row double-clicked or Enter pressed on it: its recipe wanted.
+    void entryOpened(int row);
     // The week before (-1) or after (+1) the shown one was asked for.
     void weekMoved(int weeks);
 
