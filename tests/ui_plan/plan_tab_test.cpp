@@ -232,6 +232,7 @@ TEST_F(PlanTabTest, OneWeekShownByDayAndMealTheArrowsMoveAndARowIsItsOwnEntry) {
     WriteKitchen();
     const int monday = WeekOf(DayOf(LocalToday())).first;
     const auto date = [](int day) { return FormatDate(day); };
+    const auto shortDate = [](int day) { return FormatDate(day).substr(0, 5); };
     WriteFile("plan.txt", "@a\t" + date(monday + 2) + "\tkolacja\t2\tRacuchy\r\n" + "@b\t" +
                               date(monday + 7) + "\t\t4\tZupa\r\n" + "@c\t" + date(monday + 2) +
                               "\tśniadanie\t4\tNaleśniki\r\n" + "@d\t" + date(monday) +
@@ -239,15 +240,16 @@ TEST_F(PlanTabTest, OneWeekShownByDayAndMealTheArrowsMoveAndARowIsItsOwnEntry) {
     Start();
     EXPECT_EQ(PlanRows(), QStringList({"Zupa=3", "Naleśniki=4", "Racuchy=2"}));
     QTableWidget* list = PlanList();
-    EXPECT_EQ(list->item(0, 2)->text().toStdString(), "pon. " + date(monday) + " obiad");
-    EXPECT_EQ(list->item(1, 2)->text().toStdString(), "śr. " + date(monday + 2) + " śniadanie");
-    EXPECT_EQ(list->item(2, 2)->text().toStdString(), "śr. " + date(monday + 2) + " kolacja");
+    EXPECT_EQ(list->item(0, 2)->text().toStdString(), "pon. " + shortDate(monday) + " obiad");
+    EXPECT_EQ(list->item(1, 2)->text().toStdString(),
+              "śr. " + shortDate(monday + 2) + " śniadanie");
+    EXPECT_EQ(list->item(2, 2)->text().toStdString(), "śr. " + shortDate(monday + 2) + " kolacja");
     EXPECT_EQ(Find<QLabel>("LabelTydzien")->text().toStdString(),
-              date(monday) + " – " + date(monday + 6));
+              shortDate(monday) + " – " + date(monday + 6));
 
     Find<QToolButton>("SpeedButtonDalej")->click();
     EXPECT_EQ(PlanRows(), QStringList({"Zupa=4"}));
-    EXPECT_EQ(list->item(0, 2)->text().toStdString(), "pon. " + date(monday + 7));
+    EXPECT_EQ(list->item(0, 2)->text().toStdString(), "pon. " + shortDate(monday + 7));
     Find<QToolButton>("SpeedButtonWstecz")->click();
     Find<QToolButton>("SpeedButtonWstecz")->click();
     EXPECT_TRUE(PlanRows().isEmpty());

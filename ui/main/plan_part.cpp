@@ -71,11 +71,16 @@ int Today() {
 
 const char* const kWeekdays[] = {"pon.", "wt.", "\u015Br.", "czw.", "pt.", "sob.", "niedz."};
 
-// "wt. 05-01-2027 obiad": the weekday, the date and the meal where one was given.
+// "05-01" of a day: the tab is narrow and its week caption says the year.
+QString DayAndMonth(int day) {
+    return QString::fromStdString(FormatDate(day).substr(0, 5));
+}
+
+// "wt. 05-01 obiad": the weekday, the date and the meal where one was given.
 QString DayCaption(const PlanEntry& entry) {
     const int weekday = entry.dzien - WeekOf(entry.dzien).first;
-    QString text = QString::fromUtf8(kWeekdays[weekday]) + QLatin1Char(' ') +
-                   QString::fromStdString(FormatDate(entry.dzien));
+    QString text =
+        QString::fromUtf8(kWeekdays[weekday]) + QLatin1Char(' ') + DayAndMonth(entry.dzien);
     if (entry.posilek != Meal::None)
         text += QLatin1Char(' ') + FromCp1250(std::string(MealWord(entry.posilek)));
     return text;
@@ -217,8 +222,8 @@ void PlanPart::ShowPlan() {
             rows.push_back(
                 {FromCp1250(plan_[i].tytul), plan_[i].porcje, gone[i], DayCaption(plan_[i])});
         }
-    TabSheet3->SetWeek(QString::fromStdString(FormatDate(week_.first)) +
-                       QStringLiteral(" \u2013 ") + QString::fromStdString(FormatDate(week_.last)));
+    TabSheet3->SetWeek(DayAndMonth(week_.first) + QStringLiteral(" \u2013 ") +
+                       QString::fromStdString(FormatDate(week_.last)));
     TabSheet3->SetRows(rows);
 }
 
@@ -282,7 +287,8 @@ void PlanPart::DodajDoPlanu1Click() {
         TabSheet3->SetNotice(QStringLiteral("Dodano do planu: %1, %2 porcji, na %3.")
                                  .arg(FromCp1250(plan_[added].tytul))
                                  .arg(plan_[added].porcje)
-                                 .arg(DayCaption(plan_[added])));
+                                 .arg(DayCaption(plan_[added]) + QLatin1Char(' ') +
+                                      QString::fromStdString(FormatDate(day))));
     });
 }
 
