@@ -286,8 +286,11 @@ TEST_F(TwoWritersWindowTest, ThePlanAndFavouritesSavedOutsideAreShownAndKept) {
         [this] { return window->Plan().size() == 1 && window->Favourites().size() == 1; },
         kWaitMs));
     window->DodajDoPlanu1Click();
-    EXPECT_EQ(LoadPlan(folder.PlanFile()),
-              (std::vector<PlanEntry>{{Utf8ToCp1250("Moja zupa"), 3}, {"Bigos", 4}}));
+    std::vector<std::pair<std::string, int>> stored;
+    for (const PlanEntry& e : LoadPlan(folder.PlanFile()))
+        stored.emplace_back(e.tytul, e.porcje);
+    EXPECT_EQ(stored, (std::vector<std::pair<std::string, int>>{{Utf8ToCp1250("Moja zupa"), 3},
+                                                                {"Bigos", 4}}));
     // Bigos is a favourite now: the star takes it out, and only it.
     window->Ulubiony1Click();
     EXPECT_TRUE(LoadNameList(folder.FavouritesFile()).empty());

@@ -1,11 +1,13 @@
 // The plan: added from the menu and the strip, edited in place, kept across restarts; the
 // merged list written into the notebook and shown.
 #include <QDate>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/plan/plan_days.h"
 #include "core/text/bounded_file.h"
 #include "plan_window.h"
 #include "ui/plan/plan_tab.h"
@@ -34,7 +36,9 @@ TEST_F(PlanTabTest, AddedAtTheChosenPortionsFromStripAndMenuAndKeptAcrossARestar
     Action("DodajDoPlanu1")->trigger();
     Action("DodajDoPlanu1")->trigger(); // the same recipe twice is two entries
     EXPECT_EQ(PlanRows(), QStringList({"Naleśniki=6", "Racuchy=2", "Racuchy=2"}));
-    EXPECT_EQ(ReadFile("plan.txt"), "6\tNaleśniki\r\n2\tRacuchy\r\n2\tRacuchy\r\n");
+    const QString today = " " + TodayText();
+    EXPECT_EQ(StoredPlan(),
+              QStringList({"Naleśniki=6" + today, "Racuchy=2" + today, "Racuchy=2" + today}));
     EXPECT_TRUE(desktop->messages.empty());
 
     Stop();
@@ -62,7 +66,10 @@ TEST_F(PlanTabTest, PortionsEditedInPlaceRemovedWithDeleteClearedAfterTheQuestio
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the view commits an edit through a queued call
     EXPECT_EQ(PlanRows(), QStringList({"Naleśniki=4", "Racuchy=8", "Zupa=4"}));
-    EXPECT_EQ(ReadFile("plan.txt"), "4\tNaleśniki\r\n8\tRacuchy\r\n4\tZupa\r\n");
+    // The old list lands on today and each entry gets its id with the first save.
+    const QString today = " " + TodayText();
+    EXPECT_EQ(StoredPlan(),
+              QStringList({"Naleśniki=4" + today, "Racuchy=8" + today, "Zupa=4" + today}));
 
     Find<PlanTab>("TabSheet3")->SetCurrentRow(0);
     QTest::keyClick(list, Qt::Key_Delete);
@@ -120,7 +127,7 @@ TEST_F(PlanTabTest, DamagedPlanFileSetAsideAndSaid) {
     EXPECT_EQ(ReadFile("plan.txt.uszkodzony"), "4\tNaleśniki\r\ncztery\tZupa\r\n");
     Choose("Zupy", "Zupa");
     Action("DodajDoPlanu1")->trigger();
-    EXPECT_EQ(ReadFile("plan.txt"), "4\tZupa\r\n");
+    EXPECT_EQ(StoredPlan(), QStringList({"Zupa=4 " + TodayText()}));
 }
 
 // Damaged again at a later start: the first copy stays and the second goes beside it.
@@ -205,8 +212,122 @@ TEST_F(PlanTabTest, TabGoesThroughTheStripAndThePlanTabInTheirLaidOutOrder) {
     EXPECT_EQ(NextTabStop(toPlan), Find<QToolButton>("SpeedButton9"));
     EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonUsun")),
               Find<QToolButton>("SpeedButtonWyczysc"));
-    EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonWyczysc")), PlanList());
+    EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonWyczysc")),
+              Find<QToolButton>("SpeedButtonWstecz"));
+    EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonWstecz")),
+              Find<QToolButton>("SpeedButtonDalej"));
+    EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonDalej")), PlanList());
     EXPECT_EQ(NextTabStop(PlanList()), Find<QPushButton>("ButtonLista"));
+}
+
+} // namespace
+} // namespace solvarin::test
+
+namespace solvarin::test {
+namespace {
+
+// The week's entries by day and meal whatever their order in the file, the arrows between
+// weeks, and a row's edit reaching its own entry when the rows are not in plan order.
+TEST_F(PlanTabTest, OneWeekShownByDayAndMealTheArrowsMoveAndARowIsItsOwnEntry) {
+    WriteKitchen();
+    const int monday = WeekOf(DayOf(LocalToday())).first;
+    const auto date = [](int day) { return FormatDate(day); };
+    const auto shortDate = [](int day) { return FormatDate(day).substr(0, 5); };
+    WriteFile("plan.txt", "@a\t" + date(monday + 2) + "\tkolacja\t2\tRacuchy\r\n" + "@b\t" +
+                              date(monday + 7) + "\t\t4\tZupa\r\n" + "@c\t" + date(monday + 2) +
+                              "\tśniadanie\t4\tNaleśniki\r\n" + "@d\t" + date(monday) +
+                              "\tobiad\t3\tZupa\r\n");
+    Start();
+    EXPECT_EQ(PlanRows(), QStringList({"Zupa=3", "Naleśniki=4", "Racuchy=2"}));
+    QTableWidget* list = PlanList();
+    EXPECT_EQ(list->item(0, 2)->text().toStdString(), "pon. " + shortDate(monday) + " obiad");
+    EXPECT_EQ(list->item(1, 2)->text().toStdString(),
+              "śr. " + shortDate(monday + 2) + " śniadanie");
+    EXPECT_EQ(list->item(2, 2)->text().toStdString(), "śr. " + shortDate(monday + 2) + " kolacja");
+    EXPECT_EQ(Find<QLabel>("LabelTydzien")->text().toStdString(),
+              shortDate(monday) + " – " + date(monday + 6));
+
+    Find<QToolButton>("SpeedButtonDalej")->click();
+    EXPECT_EQ(PlanRows(), QStringList({"Zupa=4"}));
+    EXPECT_EQ(list->item(0, 2)->text().toStdString(), "pon. " + shortDate(monday + 7));
+    Find<QToolButton>("SpeedButtonWstecz")->click();
+    Find<QToolButton>("SpeedButtonWstecz")->click();
+    EXPECT_TRUE(PlanRows().isEmpty());
+    Find<QToolButton>("SpeedButtonDalej")->click();
+
+    // The shown second row is the file's third entry.
+    Find<PlanTab>("TabSheet3")->SetCurrentRow(1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(PlanRows(), QStringList({"Zupa=3", "Racuchy=2"}));
+    const QString mon = " " + QString::fromStdString(date(monday));
+    const QString wed = " " + QString::fromStdString(date(monday + 2));
+    const QString next = " " + QString::fromStdString(date(monday + 7));
+    EXPECT_EQ(StoredPlan(), QStringList({"Racuchy=2" + wed, "Zupa=4" + next, "Zupa=3" + mon}));
+}
+
+// The merged list holds the shown week's recipes only, and what the cook has at home apart.
+TEST_F(PlanTabTest, MergedListOfTheShownWeekWithThePantryApart) {
+    WriteKitchen();
+    const int monday = WeekOf(DayOf(LocalToday())).first;
+    WriteFile("plan.txt", "@a\t" + FormatDate(monday) + "\t\t4\tNaleśniki\r\n@b\t" +
+                              FormatDate(monday + 7) + "\t\t2\tRacuchy\r\n");
+    SaveNameList(ProgramFolder(root).PantryFile(), {Utf8ToCp1250("mąka")});
+    Start();
+    Find<QPushButton>("ButtonLista")->click();
+    EXPECT_TRUE(desktop->messages.empty());
+    const std::string page = ReadFile("notes/" + TodaysList().toStdString());
+    EXPECT_NE(page.find("<tr><td>1</td><td>szklanka</td><td>mleko</td></tr>"), std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("jabłk"), std::string::npos) << "next week's Racuchy left out";
+    const std::size_t home = page.find("Masz w domu");
+    ASSERT_NE(home, std::string::npos) << page;
+    EXPECT_NE(page.find("mąka", home), std::string::npos) << page;
+}
+
+// Enter or a double click on an entry shows its recipe at the planned portions; an entry
+// whose recipe is gone says so.
+TEST_F(PlanTabTest, AnEntryOpensItsRecipeAtThePlannedPortions) {
+    WriteKitchen();
+    WriteFile("plan.txt", "6\tRacuchy\r\n3\tBigos\r\n10\tNaleśniki\r\n");
+    Start();
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    QTableWidget* list = PlanList();
+    list->setFocus();
+    Find<PlanTab>("TabSheet3")->SetCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(Find<QSpinBox>("SpinEdit1")->value(), 6);
+    EXPECT_TRUE(PageText().contains("Racuchy")) << PageText().toStdString();
+    EXPECT_TRUE(PageText().contains("3/4")) << "the milk for 6: " << PageText().toStdString();
+
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    QCoreApplication::processEvents(); // the shown tab laid out
+    const QRect cell = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(Find<QSpinBox>("SpinEdit1")->value(), 10);
+    EXPECT_TRUE(PageText().contains("Naleśniki")) << PageText().toStdString();
+    EXPECT_TRUE(desktop->messages.empty());
+
+    Find<PlanTab>("TabSheet3")->SetCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    EXPECT_TRUE(desktop->messages[0].text.contains("nie ma"));
+}
+
+// "Do planu" on a recipe while another week is shown: the entry goes on today, the tab comes
+// back to this week and a line says where the entry went.
+TEST_F(PlanTabTest, AddingGoesOnTodayShowsItsWeekAndSaysWhere) {
+    WriteKitchen();
+    Start();
+    Find<QToolButton>("SpeedButtonDalej")->click();
+    Choose("Słodkie", "Racuchy");
+    Find<QToolButton>("SpeedButton8")->click();
+    EXPECT_EQ(PlanRows(), QStringList({"Racuchy=2"}));
+    const QString notice = Find<QLabel>("LabelDodano")->text();
+    EXPECT_TRUE(notice.contains("Racuchy")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(TodayText())) << notice.toStdString();
+    EXPECT_EQ(StoredPlan(), QStringList({"Racuchy=2 " + TodayText()}));
 }
 
 } // namespace

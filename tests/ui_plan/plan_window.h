@@ -5,7 +5,12 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <set>
+
+#include "core/model/date_time.h"
 #include "core/plan/plan_file.h"
+#include "core/plan/plan_page.h"
+#include "core/text/text.h"
 #include "tests/ui_support/window_fixture.h"
 
 namespace solvarin::test {
@@ -44,6 +49,22 @@ protected:
         return rows;
     }
     QAction* Action(const char* name) const { return Find<QAction>(name); }
+    // The stored plan's entries as "TITLE=PORTIONS DD-MM-YYYY" (UTF-8), each checked to carry
+    // an id of its own.
+    QStringList StoredPlan() const {
+        QStringList rows;
+        std::set<std::string> ids;
+        for (const PlanEntry& e : LoadPlan(Path("plan.txt"))) {
+            EXPECT_FALSE(e.id.empty()) << e.tytul;
+            EXPECT_TRUE(ids.insert(e.id).second) << e.id;
+            rows.push_back(QString::fromStdString(Cp1250ToUtf8(e.tytul)) + "=" +
+                           QString::number(e.porcje) + " " +
+                           QString::fromStdString(e.dzien ? FormatDate(e.dzien) : "-"));
+        }
+        return rows;
+    }
+    // Today as the plan writes it.
+    static QString TodayText() { return QString::fromStdString(FormatDate(LocalToday())); }
 };
 
 } // namespace solvarin::test

@@ -29,6 +29,7 @@
 #include "ui/main/recipe_lists_part.h"
 #include "ui/main/recipe_moves.h"
 #include "ui/main/window_messages.h"
+#include "ui/main/words_part.h"
 #include "ui/music/music_switch.h"
 #include "ui_mainform.h"
 
@@ -75,6 +76,7 @@ Tmainform::~Tmainform() {
     outside_.reset();
     music_.reset();
     cooking_.reset();
+    words_.reset();
     own_.reset();
     plan_.reset();
     output_.reset();
@@ -99,6 +101,7 @@ void Tmainform::CreateParts() {
                                        kitchen_->Switch());
     own_ = std::make_unique<OwnRecipesPart>(ui, *this, kolekcja_, current_, katalog_, messages,
                                             *settings_);
+    words_ = std::make_unique<WordsPart>(ui, *this, kolekcja_, katalog_, messages);
     cooking_ = std::make_unique<CookingPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     music_ = std::make_unique<MusicLinksPart>(ui, *this, *settings_, katalog_, messages);
     outside_ = std::make_unique<OutsideChangesPart>(kolekcja_, current_, katalog_, messages);
@@ -139,6 +142,13 @@ void Tmainform::ConnectParts() {
     connect(notebook_.get(), &NotebookPart::tabOpened, page_.get(), &PagePart::DisablePortions);
     connect(plan_.get(), &PlanPart::favouritesChanged, lists_.get(),
             &RecipeListsPart::RefillFavouritesIfChosen);
+    connect(plan_.get(), &PlanPart::recipeOpened, this, [this](std::size_t position, int portions) {
+        messages_->Guarded([&] {
+            lists_->ReselectQuietly(position);
+            page_->Choose(position);
+            ui_->SpinEdit1->setValue(portions);
+        });
+    });
     connect(plan_.get(), &PlanPart::recipesRanked, lists_.get(), &RecipeListsPart::ShowRanked);
     connect(plan_.get(), &PlanPart::shoppingListWritten, this,
             [this](const std::filesystem::path& entry) {
@@ -148,6 +158,8 @@ void Tmainform::ConnectParts() {
                 });
             });
     connect(own_.get(), &OwnRecipesPart::collectionChanged, this, &Tmainform::ShowAfterChange);
+    connect(words_.get(), &WordsPart::wordsChanged, this,
+            [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
     connect(own_.get(), &OwnRecipesPart::otherVersionKept, this,
             [this] { messages_->Guarded([this] { outside_->ShowOwnRecipesAsSaved(); }); });
     ConnectOutsideChanges();

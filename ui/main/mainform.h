@@ -38,6 +38,7 @@ class PagePart;
 class PlanPart;
 class RecipeListsPart;
 class WindowMessages;
+class WordsPart;
 } // namespace solvarin
 
 // What a main window is built with; the defaults are the running program's.
@@ -259,6 +260,7 @@ private:
     std::unique_ptr<solvarin::OutputPart> output_;
     std::unique_ptr<solvarin::PlanPart> plan_;
     std::unique_ptr<solvarin::OwnRecipesPart> own_;
+    std::unique_ptr<solvarin::WordsPart> words_;
     std::unique_ptr<solvarin::CookingPart> cooking_;
     std::unique_ptr<solvarin::MusicLinksPart> music_;
     std::unique_ptr<solvarin::OutsideChangesPart> outside_;

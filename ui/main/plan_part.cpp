@@ -15,6 +15,7 @@
 #include "ui/plan/plan_tab.h"
 #include "ui_mainform.h"
 
+#include "core/model/date_time.h"
 #include "core/notebook/notebook.h"
 #include "core/nutrition/food_restrictions.h"
 #include "core/plan/cook_ranking.h"
@@ -64,13 +65,34 @@ bool ReadAgain(const std::filesystem::path& file, ListVersion<Entry>& seen,
     }
 }
 
+int Today() {
+    return DayOf(LocalToday());
+}
+
+const char* const kWeekdays[] = {"pon.", "wt.", "\u015Br.", "czw.", "pt.", "sob.", "niedz."};
+
+// "05-01" of a day: the tab is narrow and its week caption says the year.
+QString DayAndMonth(int day) {
+    return QString::fromStdString(FormatDate(day).substr(0, 5));
+}
+
+// "wt. 05-01 obiad": the weekday, the date and the meal where one was given.
+QString DayCaption(const PlanEntry& entry) {
+    const int weekday = entry.dzien - WeekOf(entry.dzien).first;
+    QString text =
+        QString::fromUtf8(kWeekdays[weekday]) + QLatin1Char(' ') + DayAndMonth(entry.dzien);
+    if (entry.posilek != Meal::None)
+        text += QLatin1Char(' ') + FromCp1250(std::string(MealWord(entry.posilek)));
+    return text;
+}
+
 } // namespace
 
 PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
                    const CurrentRecipe& current, const ProgramFolder& katalog,
                    WindowMessages& messages, QWidget* stripBefore)
     : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages) {
+      messages_(messages), week_(WeekOf(Today())) {
     TabSheet3 = new PlanTab(ui_.PageControl1);
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     ui_.PageControl1->addTab(TabSheet3, QStringLiteral("P&lan"));
@@ -109,6 +131,8 @@ PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
     connect(ListaZPlanu1, &QAction::triggered, this, &PlanPart::ListaZPlanu1Click);
     connect(CoUgotuje1, &QAction::triggered, this, &PlanPart::CoUgotuje1Click);
     connect(TabSheet3, &PlanTab::portionsEdited, this, &PlanPart::PlanPortionsChange);
+    connect(TabSheet3, &PlanTab::entryOpened, this, &PlanPart::PlanEntryOpen);
+    connect(TabSheet3, &PlanTab::weekMoved, this, &PlanPart::PlanWeekMove);
     connect(TabSheet3, &PlanTab::removeClicked, this, &PlanPart::PlanUsunClick);
     connect(TabSheet3, &PlanTab::clearClicked, this, &PlanPart::PlanWyczyscClick);
     connect(TabSheet3, &PlanTab::shoppingListClicked, this, &PlanPart::ListaZPlanu1Click);
@@ -186,17 +210,46 @@ bool PlanPart::ShowListsAsSaved() {
 }
 
 void PlanPart::ShowPlan() {
+    // An older plan, kept as a list, lands on the day it is first shown; written with the
+    // next change.
+    PlaceUndated(plan_, Today());
     const std::vector<bool> gone = GoneEntries(plan_, kolekcja_);
     std::vector<PlanTab::Row> rows;
-    for (std::size_t i = 0; i < plan_.size(); ++i)
-        rows.push_back({FromCp1250(plan_[i].tytul), plan_[i].porcje, gone[i]});
+    shown_.clear();
+    for (const PlanDay& day : PlanByDays(plan_, week_))
+        for (std::size_t i : day.entries) {
+            shown_.push_back(i);
+            rows.push_back(
+                {FromCp1250(plan_[i].tytul), plan_[i].porcje, gone[i], DayCaption(plan_[i])});
+        }
+    TabSheet3->SetWeek(DayAndMonth(week_.first) + QStringLiteral(" \u2013 ") +
+                       QString::fromStdString(FormatDate(week_.last)));
     TabSheet3->SetRows(rows);
+}
+
+void PlanPart::PlanEntryOpen(int row) {
+    if (row < 0 || row >= int(shown_.size()))
+        return;
+    const PlanEntry& entry = plan_[shown_[row]];
+    const std::vector<std::size_t> found = RecipesNamed(kolekcja_, {entry.tytul});
+    if (found.empty()) {
+        messages_.Inform(QStringLiteral("Tego przepisu nie ma ju\u017C w zbiorze."));
+        return;
+    }
+    emit recipeOpened(found.front(), entry.porcje);
+}
+
+void PlanPart::PlanWeekMove(int weeks) {
+    week_ = {week_.first + 7 * weeks, week_.last + 7 * weeks};
+    TabSheet3->SetNotice({});
+    ShowPlan();
 }
 
 void PlanPart::StorePlan() {
     ShowPlan();
     if (!planWritable_)
         throw Error("Planu nie zapisano: jego plik by\u0142 uszkodzony i zosta\u0142 bez zmian.");
+    GivePlanIds(plan_);
     const std::vector<PlanEntry> mine = plan_;
     SavePlanChange(katalog_.PlanFile(), planSeen_, plan_);
     if (plan_ != mine)
@@ -223,17 +276,27 @@ void PlanPart::DodajDoPlanu1Click() {
         if (!IsStorableTitle(recipe->tytul))
             throw Error("Tego przepisu nie mo\u017Cna doda\u0107 do planu: jego tytu\u0142 "
                         "zawiera koniec wiersza.");
-        plan_.push_back({recipe->tytul, PlanPortionsFor(*recipe)});
+        const int day = Today();
+        plan_.push_back({recipe->tytul, PlanPortionsFor(*recipe), day});
+        const std::size_t added = plan_.size() - 1;
+        week_ = WeekOf(day);
         StorePlan();
-        TabSheet3->SetCurrentRow(int(plan_.size()) - 1);
+        const auto row = std::find(shown_.begin(), shown_.end(), added);
+        if (row != shown_.end())
+            TabSheet3->SetCurrentRow(int(row - shown_.begin()));
+        TabSheet3->SetNotice(QStringLiteral("Dodano do planu: %1, %2 porcji, na %3.")
+                                 .arg(FromCp1250(plan_[added].tytul))
+                                 .arg(plan_[added].porcje)
+                                 .arg(DayCaption(plan_[added]) + QLatin1Char(' ') +
+                                      QString::fromStdString(FormatDate(day))));
     });
 }
 
 void PlanPart::PlanPortionsChange(int row, int portions) {
     messages_.Guarded([&] {
-        if (row < 0 || row >= int(plan_.size()))
+        if (row < 0 || row >= int(shown_.size()))
             return;
-        plan_[row].porcje = std::clamp(portions, kPlanPortionsMin, kPlanPortionsMax);
+        plan_[shown_[row]].porcje = std::clamp(portions, kPlanPortionsMin, kPlanPortionsMax);
         StorePlan();
     });
 }
@@ -241,9 +304,9 @@ void PlanPart::PlanPortionsChange(int row, int portions) {
 void PlanPart::PlanUsunClick() {
     messages_.Guarded([this] {
         const int row = TabSheet3->CurrentRow();
-        if (row < 0 || row >= int(plan_.size()))
+        if (row < 0 || row >= int(shown_.size()))
             return;
-        plan_.erase(plan_.begin() + row);
+        plan_.erase(plan_.begin() + std::ptrdiff_t(shown_[row]));
         StorePlan();
     });
 }
@@ -261,18 +324,22 @@ void PlanPart::PlanWyczyscClick() {
 
 void PlanPart::ListaZPlanu1Click() {
     messages_.Guarded([this] {
-        const ResolvedPlan resolved = ResolvePlan(plan_, kolekcja_);
+        // The list is for the days the tab shows: this week until the cook moves on.
+        const std::vector<PlanEntry> week = EntriesInDays(plan_, week_);
+        const ResolvedPlan resolved = ResolvePlan(week, kolekcja_);
         if (resolved.recipes.empty()) {
-            messages_.Inform(plan_.empty()
-                                 ? QStringLiteral("Plan jest pusty: dodaj do niego przepisy "
-                                                  "(\u201EDo planu\u201D).")
-                                 : QStringLiteral("\u017Badnego przepisu z planu nie ma "
-                                                  "ju\u017C w zbiorze."));
+            messages_.Inform(
+                plan_.empty()  ? QStringLiteral("Plan jest pusty: dodaj do niego przepisy "
+                                                 "(\u201EDo planu\u201D).")
+                : week.empty() ? QStringLiteral("W pokazanym tygodniu planu nie ma przepis\u00F3w.")
+                               : QStringLiteral("\u017Badnego przepisu z planu nie ma "
+                                                "ju\u017C w zbiorze."));
             return;
         }
         const bool kitchen = kitchenAmounts_ && kitchenAmounts_();
+        // What the cook has at home is listed apart, not dropped.
         const std::string name =
-            StoreMergedList(katalog_, resolved, kolekcja_, LocalToday(), kitchen);
+            StoreMergedList(katalog_, resolved, kolekcja_, LocalToday(), kitchen, pantry_);
         emit shoppingListWritten(NotebookEntryPath(katalog_, name));
     });
 }

@@ -12,6 +12,7 @@
 #include "core/model/program_folder.h"
 #include "core/nutrition/nutrition_table.h"
 #include "core/plan/list_change.h"
+#include "core/plan/plan_days.h"
 #include "core/plan/plan_file.h"
 
 class QAction;
@@ -51,7 +52,8 @@ public:
     // Reads again each of the four files another writer saved since and shows what changed;
     // whether the favourites did.
     bool ShowListsAsSaved();
-    // Shows the plan, the entries whose recipe the collection lacks marked.
+    // Shows the plan's entries of the shown week by day and meal, those whose recipe the
+    // collection lacks marked; entries without a day are placed on today first.
     void ShowPlan();
     // The plan and favourite commands follow the current recipe.
     void UpdatePlanCommands();
@@ -70,7 +72,11 @@ public:
     void CoUgotuje1Click();
     // "L&ista zakupów z planu".
     void ListaZPlanu1Click();
-    // A plan entry's portions edited in place: kept and written.
+    // A row of the plan tab opened: its recipe shown at the planned portions.
+    void PlanEntryOpen(int row);
+    // The plan tab's arrows: the week before or after the shown one.
+    void PlanWeekMove(int weeks);
+    // A plan entry's portions edited in place (`row` of the shown week): kept and written.
     void PlanPortionsChange(int row, int portions);
     // The plan tab's Usuń (or Delete): the current entry removed.
     void PlanUsunClick();
@@ -78,6 +84,8 @@ public:
     void PlanWyczyscClick();
 
 signals:
+    // A plan entry asks for the recipe at this position to be shown at these portions.
+    void recipeOpened(std::size_t position, int portions);
     // The favourites changed.
     void favouritesChanged();
     // "Co ugotuję?" ranked these recipes, with what each lacks.
@@ -99,6 +107,9 @@ private:
     std::function<const NutritionTable*()> nutrition_;
     MainSettings* settings_ = nullptr;
     std::vector<PlanEntry> plan_;
+    // The week the tab shows, and the plan position of each of its rows.
+    DayRange week_;
+    std::vector<std::size_t> shown_;
     std::vector<std::string> favourites_;
     std::vector<std::string> pantry_;
     std::vector<std::string> staples_;

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kTitleColumn = 0;
 constexpr int kPortionsColumn = 1;
+constexpr int kDayColumn = 2;
 
 // The portions are edited in a spin box of the plan's range.
 class PortionsDelegate : public QStyledItemDelegate {
@@ -45,17 +47,20 @@ QToolButton* Button(const QString& text, QWidget* parent, const char* name) {
 } // namespace
 
 PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
-    ListViewPlan = new QTableWidget(0, 2, this);
+    ListViewPlan = new QTableWidget(0, 3, this);
     ListViewPlan->setObjectName(QStringLiteral("ListViewPlan"));
-    ListViewPlan->setHorizontalHeaderLabels({QStringLiteral("Przepis"), QStringLiteral("Porcji")});
+    ListViewPlan->setHorizontalHeaderLabels(
+        {QStringLiteral("Przepis"), QStringLiteral("Porcji"), QStringLiteral("Dzie\u0144")});
+    ListViewPlan->horizontalHeader()->setSectionResizeMode(kDayColumn,
+                                                           QHeaderView::ResizeToContents);
     ListViewPlan->verticalHeader()->hide();
     ListViewPlan->horizontalHeader()->setSectionResizeMode(kTitleColumn, QHeaderView::Stretch);
     ListViewPlan->horizontalHeader()->setSectionResizeMode(kPortionsColumn,
                                                            QHeaderView::ResizeToContents);
     ListViewPlan->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListViewPlan->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListViewPlan->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                  QAbstractItemView::EditKeyPressed |
+    // A double click opens the entry's recipe; F2 or typing edits its portions.
+    ListViewPlan->setEditTriggers(QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed);
     ListViewPlan->setItemDelegateForColumn(kPortionsColumn, new PortionsDelegate(ListViewPlan));
     ListViewPlan->setTabKeyNavigation(false); // Tab leaves the list for the buttons
@@ -67,30 +72,55 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     SpeedButtonWyczysc->setToolTip(QStringLiteral("Usuwa wszystkie przepisy z planu"));
     ButtonLista = new QPushButton(QStringLiteral("L&ista zakup\u00F3w z planu"), this);
     ButtonLista->setObjectName(QStringLiteral("ButtonLista"));
-    ButtonLista->setToolTip(QStringLiteral("Jedna lista sk\u0142adnik\u00F3w wszystkich "
-                                           "przepis\u00F3w planu, zapisana w notesie"));
+    ButtonLista->setToolTip(
+        QStringLiteral("Jedna lista sk\u0142adnik\u00F3w wszystkich "
+                       "przepis\u00F3w pokazanego tygodnia planu, zapisana w notesie"));
+
+    SpeedButtonWstecz = Button(QStringLiteral("\u25C0"), this, "SpeedButtonWstecz");
+    SpeedButtonWstecz->setToolTip(QStringLiteral("Poprzedni tydzie\u0144"));
+    SpeedButtonDalej = Button(QStringLiteral("\u25B6"), this, "SpeedButtonDalej");
+    SpeedButtonDalej->setToolTip(QStringLiteral("Nast\u0119pny tydzie\u0144"));
+    LabelTydzien = new QLabel(this);
+    LabelTydzien->setObjectName(QStringLiteral("LabelTydzien"));
+    LabelDodano = new QLabel(this);
+    LabelDodano->setObjectName(QStringLiteral("LabelDodano"));
+    LabelDodano->setWordWrap(true);
+    LabelDodano->hide();
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addWidget(SpeedButtonUsun);
     buttons->addWidget(SpeedButtonWyczysc);
     buttons->addStretch(1);
+    auto* week = new QHBoxLayout;
+    week->setContentsMargins(0, 0, 0, 0);
+    week->addWidget(SpeedButtonWstecz);
+    week->addWidget(LabelTydzien, 1, Qt::AlignCenter);
+    week->addWidget(SpeedButtonDalej);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addLayout(buttons);
+    layout->addLayout(week);
+    layout->addWidget(LabelDodano);
     layout->addWidget(ListViewPlan, 1);
     layout->addWidget(ButtonLista);
 
     // Tab follows the layout: the two buttons above the list, then the list, then the list's
     // shopping button.
     setTabOrder(SpeedButtonUsun, SpeedButtonWyczysc);
-    setTabOrder(SpeedButtonWyczysc, ListViewPlan);
+    setTabOrder(SpeedButtonWyczysc, SpeedButtonWstecz);
+    setTabOrder(SpeedButtonWstecz, SpeedButtonDalej);
+    setTabOrder(SpeedButtonDalej, ListViewPlan);
     setTabOrder(ListViewPlan, ButtonLista);
 
     connect(SpeedButtonUsun, &QToolButton::clicked, this, &PlanTab::removeClicked);
     connect(SpeedButtonWyczysc, &QToolButton::clicked, this, &PlanTab::clearClicked);
     connect(ButtonLista, &QPushButton::clicked, this, &PlanTab::shoppingListClicked);
+    connect(ListViewPlan, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { emit entryOpened(row); });
+    connect(SpeedButtonWstecz, &QToolButton::clicked, this, [this] { emit weekMoved(-1); });
+    connect(SpeedButtonDalej, &QToolButton::clicked, this, [this] { emit weekMoved(1); });
     connect(ListViewPlan, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != kPortionsColumn)
             return;
@@ -98,7 +128,7 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     });
     // Keyboard editing reaches the portions: the title column never holds the current cell.
     connect(ListViewPlan, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (row >= 0 && column == kTitleColumn)
+        if (row >= 0 && column != kPortionsColumn)
             ListViewPlan->setCurrentCell(row, kPortionsColumn);
     });
 }
@@ -121,6 +151,13 @@ void PlanTab::SetRows(const std::vector<Row>& rows) {
             portions->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             ListViewPlan->setItem(i, kPortionsColumn, portions);
         }
+        QTableWidgetItem* day = ListViewPlan->item(i, kDayColumn);
+        if (day == nullptr) {
+            day = new QTableWidgetItem;
+            day->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            ListViewPlan->setItem(i, kDayColumn, day);
+        }
+        day->setText(rows[i].day);
         title->setText(rows[i].title);
         portions->setData(Qt::EditRole, rows[i].portions);
         QFont font = ListViewPlan->font();
@@ -149,12 +186,27 @@ void PlanTab::SetCurrentRow(int row) {
     ListViewPlan->selectRow(row);
 }
 
+void PlanTab::SetWeek(const QString& caption) {
+    LabelTydzien->setText(caption);
+}
+
+void PlanTab::SetNotice(const QString& text) {
+    LabelDodano->setText(text);
+    LabelDodano->setVisible(!text.isEmpty());
+}
+
 bool PlanTab::eventFilter(QObject* watched, QEvent* event) {
     // While a portion is edited the keys go to its editor, so Delete here is the list's own.
-    if (watched == ListViewPlan && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        emit removeClicked();
-        return true;
+    if (watched == ListViewPlan && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete) {
+            emit removeClicked();
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && CurrentRow() >= 0) {
+            emit entryOpened(CurrentRow());
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The plan tab: the planned recipes with their portions (edited in place), and its buttons.
+// The plan tab: one week of planned recipes by day with their portions (edited in place), the
+// way between weeks, and its buttons.
 
 #include <QString>
 #include <QWidget>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
@@ -15,11 +17,13 @@ namespace solvarin {
 class PlanTab : public QWidget {
     Q_OBJECT
 public:
-    // One shown entry: its title, its portions and whether no recipe has the title any more.
+    // One shown entry: its title, its portions, whether no recipe has the title any more, and
+    // its day with the meal ("wt. 05-01 obiad").
     struct Row {
         QString title;
         int portions = 1;
         bool gone = false;
+        QString day = {};
     };
 
     // The list, Usuń, Wyczyść and "Lista zakupów z planu", empty.
@@ -31,6 +35,10 @@ public:
     int CurrentRow() const;
     // Makes a row current (and selected).
     void SetCurrentRow(int row);
+    // The caption of the shown week ("04-01-2027 – 10-01-2027").
+    void SetWeek(const QString& caption);
+    // A line under the buttons saying what the last command did; empty hides it.
+    void SetNotice(const QString& text);
 
 signals:
     // The portions of a row were edited to a value within the plan's range.
@@ -41,6 +49,10 @@ signals:
     void clearClicked();
     // "Lista zakupów z planu".
     void shoppingListClicked();
+    // A row double-clicked or Enter pressed on it: its recipe wanted.
+    void entryOpened(int row);
+    // The week before (-1) or after (+1) the shown one was asked for.
+    void weekMoved(int weeks);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +62,10 @@ private:
     QToolButton* SpeedButtonUsun;
     QToolButton* SpeedButtonWyczysc;
     QPushButton* ButtonLista;
+    QToolButton* SpeedButtonWstecz;
+    QToolButton* SpeedButtonDalej;
+    QLabel* LabelTydzien;
+    QLabel* LabelDodano;
     bool filling_ = false;
 };
 
