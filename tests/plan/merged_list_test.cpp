@@ -154,13 +154,13 @@ TEST(MergeShoppingList, RecipesWithoutLinesNamedOnceInPlanOrder) {
 }
 
 TEST(MergedTable, KitchenAmountsAfterSummingNeverBefore) {
-    // A third of a glass alone measures as a quarter; three thirds summed are one glass.
-    const TPrzepis a = Recipe("A", "1", {L("1/3", "szklanka", "mleko")});
+    // 5/12 of a glass alone measures as spoons; three of them summed are 1 1/4 glasses.
+    const TPrzepis a = Recipe("A", "1", {L("5/12", "szklanka", "mleko")});
     const std::vector<PlannedRecipe> plan = {{&a, 1}, {&a, 1}, {&a, 1}};
     const MergedList list = MergeShoppingList(plan);
     EXPECT_EQ(Cp1250ToUtf8(MergedTable(list, Kitchen(), true)),
-              Rows("<tr><td>1</td><td>szklanka</td><td>mleka</td></tr>"));
-    EXPECT_NE(KitchenAmount(TIlosc{1, 3}, "szklanka").amount, (TIlosc{1, 3}));
+              Rows("<tr><td>1 1/4</td><td>szklanki</td><td>mleka</td></tr>"));
+    EXPECT_NE(KitchenAmount(TIlosc{5, 12}, "szklanka").unit, "szklanka");
     // Off, the exact total stands.
     const TPrzepis b = Recipe("B", "1", {L("1/3", "szklanka", "mleko")});
     const std::vector<PlannedRecipe> one = {{&b, 1}};
