@@ -168,6 +168,38 @@ TEST(MergedTable, KitchenAmountsAfterSummingNeverBefore) {
               Rows("<tr><td>1/3</td><td>szklanki</td><td>mleka</td></tr>"));
 }
 
+// With the switch on a counted line reads as on the page; other lines keep their unit.
+TEST(MergedTable, KitchenAmountsCountWhatTheCookCounts) {
+    struct Case {
+        const char* behaviour;
+        std::vector<Planned> plan;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"six eggs are counted, no szt.",
+         {{Recipe("A", "2", {L("1", "szt.", "jajko")}), 6},
+          {Recipe("B", "1", {L("3", "szt.", "jajko")}), 1}},
+         "<tr><td>6</td><td></td><td>jajek</td></tr>"},
+        {"one egg in its own form",
+         {{Recipe("A", "4", {L("1", "szt.", "jajko")}), 4}},
+         "<tr><td>1</td><td></td><td>jajko</td></tr>"},
+        {"half an egg says how to measure it",
+         {{Recipe("A", "2", {L("1", "szt.", "jajko")}), 1}},
+         "<tr><td>1/2</td><td></td><td>jajka (rozmącić i odmierzyć połowę)</td></tr>"},
+        {"an ingredient without a counted form keeps szt.",
+         {{Recipe("A", "1", {L("2", "szt.", "por")}), 1}},
+         "<tr><td>2</td><td>szt.</td><td>por</td></tr>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        std::vector<PlannedRecipe> refs;
+        for (const Planned& p : c.plan)
+            refs.push_back({&p.recipe, p.portions});
+        EXPECT_EQ(Cp1250ToUtf8(MergedTable(MergeShoppingList(refs), Kitchen(), true)),
+                  Rows(c.rows));
+    }
+}
+
 TEST(BestUnit, LargestUnitReadingAsACookWritesIt) {
     const UnitFamily& mass = *FamilyOf("g");
     struct Case {
