@@ -47,9 +47,27 @@ void CheckAmount(const TIlosc& exact, std::string_view unit) {
     if (!taken)
         return;
     SOLVARIN_PROPERTY(!m.amount.IsZero() && m.amount.Licznik > 0);
-    SOLVARIN_PROPERTY(m.amount.Mianownik >= 1 && m.amount.Mianownik <= 4);
     SOLVARIN_PROPERTY(m.amount.Plus == exact.Plus);
     const UnitFamily* family = FamilyOf(unit);
+    if (m.unit == "szczypta" && unit != "szczypta") {
+        // A pinch only for less than a sixth of a teaspoon (5/6 ml).
+        SOLVARIN_PROPERTY(family != nullptr && family->units.front().size == 5);
+        SOLVARIN_PROPERTY(6 * static_cast<__int128>(q.Licznik) * *UnitSize(unit) <
+                          5 * static_cast<__int128>(q.Mianownik));
+        return;
+    }
+    TIlosc shownExact = m.amount;
+    shownExact.Plus = q.Plus;
+    if (shownExact == q && m.unit == unit)
+        return; // as written, or no step keeps within the bound
+    SOLVARIN_PROPERTY(m.amount.Mianownik >= 1 && m.amount.Mianownik <= 4);
+    const __int128 size = family ? *UnitSize(unit) : 1;
+    const __int128 shownSize = family ? *UnitSize(m.unit) : 1;
+    const __int128 sn = m.amount.Licznik * shownSize, sd = m.amount.Mianownik;
+    const __int128 en = q.Licznik * size, ed = q.Mianownik;
+    // Never more than 3/2 nor less than 2/3 of the exact amount; a pinch is a pinch.
+    if (unit != "szczypta")
+        SOLVARIN_PROPERTY(2 * sn * ed <= 3 * en * sd && 3 * sn * ed >= 2 * en * sd);
     if (family == nullptr) {
         SOLVARIN_PROPERTY(m.unit == unit);
         return;
@@ -57,9 +75,6 @@ void CheckAmount(const TIlosc& exact, std::string_view unit) {
     SOLVARIN_PROPERTY(FamilyOf(m.unit) == family);
     // In counting units (g or ml): |shown - exact| <= exact / 8, or within 1/2 g or ml (5/8 ml
     // for the spoons), or the shown amount is the smallest unit's floor.
-    const __int128 size = *UnitSize(unit), shownSize = *UnitSize(m.unit);
-    const __int128 sn = m.amount.Licznik * shownSize, sd = m.amount.Mianownik;
-    const __int128 en = q.Licznik * size, ed = q.Mianownik;
     const __int128 gap = sn * ed > en * sd ? sn * ed - en * sd : en * sd - sn * ed; // over sd*ed
     const bool spoons = family->units.front().size == 5;
     const __int128 slackTimes8 = spoons ? 5 : 4; // half the finest step, times 8

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/quantity/unit_family.h"
 
@@ -21,32 +22,46 @@ enum class Grid {
 // from which a smaller unit's amount is shown in this one (0: never). The promotion points
 // keep a recipe's own unit until a larger one is plainly better: a kilogram from 1000 g, a
 // litre from 1000 ml, a glass from half a glass of spoons, a spoon from three teaspoons; a
-// recipe in grams never turns into dekagrams. grids: tried in order.
+// recipe in grams never turns into dekagrams. grids: tried in order. measured: the
+// denominators (as bits) of the amounts a cook measures in this unit as they are, such as a
+// third of a glass or whole grams; such an amount is never rounded into another unit.
 struct FamilySteps {
     std::string_view key;
     int64_t promoteAt;
     Grid grids[2];
+    unsigned measured;
 };
 
+constexpr unsigned Denominators(std::initializer_list<int> ds) {
+    unsigned bits = 0;
+    for (int d : ds)
+        bits |= 1u << d;
+    return bits;
+}
+constexpr unsigned kWholeOnly = Denominators({1});
+constexpr unsigned kQuartered = Denominators({1, 2, 4});
+
 constexpr FamilySteps kFamilySteps[] = {
-    {"kg", 1000, {Grid::Quarters, Grid::Quarters}},
-    {"dag", 0, {Grid::Whole, Grid::Whole}},
-    {"g", 0, {Grid::Metric, Grid::Metric}},
-    {"l", 1000, {Grid::Quarters, Grid::Quarters}},
-    {"ml", 0, {Grid::Metric, Grid::Metric}},
-    {"szklanka", 125, {Grid::Quarters, Grid::Quarters}},
+    {"kg", 1000, {Grid::Quarters, Grid::Quarters}, kQuartered},
+    {"dag", 0, {Grid::Whole, Grid::Whole}, kWholeOnly},
+    {"g", 0, {Grid::Metric, Grid::Metric}, kWholeOnly},
+    {"l", 1000, {Grid::Quarters, Grid::Quarters}, kQuartered},
+    {"ml", 0, {Grid::Metric, Grid::Metric}, kWholeOnly},
+    {"szklanka", 125, {Grid::Quarters, Grid::Quarters}, Denominators({1, 2, 3, 4})},
     {"\xB3y\xBF"
      "ka",
      15,
-     {Grid::Halves, Grid::Halves}},
+     {Grid::Halves, Grid::Halves},
+     Denominators({1, 2})},
     {"\xB3y\xBF"
      "eczka",
      0,
-     {Grid::Halves, Grid::Quarters}},
+     {Grid::Halves, Grid::Quarters},
+     kQuartered},
 };
 
 // A family unit without steps of its own is shown in quarters and never promoted to.
-constexpr FamilySteps kOtherFamilyUnit = {"", 0, {Grid::Quarters, Grid::Quarters}};
+constexpr FamilySteps kOtherFamilyUnit = {"", 0, {Grid::Quarters, Grid::Quarters}, kQuartered};
 
 const FamilySteps& StepsOf(std::string_view key) {
     for (const FamilySteps& s : kFamilySteps)
@@ -158,17 +173,68 @@ Frac AtLeast(Frac v, Frac floor) {
     return Less(v, floor) ? floor : v;
 }
 
+// Whether v is a whole number of the parts whose denominators `bits` holds.
+bool Measured(Frac v, unsigned bits) {
+    for (int d = 1; d <= 4; ++d)
+        if ((bits & (1u << d)) != 0 && (v.n * d) % v.d == 0)
+            return v.n > 0;
+    return false;
+}
+
+// Within what a cook may be told instead of the exact amount: 2/3 e <= s <= 3/2 e.
+bool WithinBound(Frac shown, Frac exact) {
+    const __int128 s = shown.n * exact.d, e = exact.n * shown.d;
+    return 2 * s <= 3 * e && 3 * s >= 2 * e;
+}
+
+// The first of `candidates` within the bound of `exact`, else `exact` itself: an amount
+// the cook can be told honestly beats one that reads well.
+Frac FirstWithinBound(Frac exact, std::initializer_list<Frac> candidates) {
+    for (Frac c : candidates)
+        if (c.n > 0 && WithinBound(c, exact))
+            return c;
+    return exact;
+}
+
+constexpr std::string_view kPinch = "szczypta";
+constexpr std::string_view kTeaspoon = "\xB3y\xBF"
+                                       "eczka";
+
 struct Shown {
     Frac amount;
     std::string_view unit;
 };
 
+// An amount a cook measures as written stays in its unit; only a larger unit from its
+// promotion point that shows exactly the same as one of its own steps replaces it (three
+// teaspoons are one tablespoon, 1250 g are 1 1/4 kg). Rounding it into another unit would
+// turn a measurable amount into one that is not (a third of a glass into 5 1/2 spoons).
+Shown AsMeasured(Frac exact, const UnitFamily& family, std::string_view own,
+                 const UnitAvailable& available) {
+    const int64_t ownSize = *UnitSize(own);
+    const Frac base = Times(exact, ownSize);
+    for (auto u = family.units.rbegin(); u != family.units.rend() && u->size > ownSize; ++u) {
+        const FamilySteps& steps = StepsOf(u->nazwa);
+        if (steps.promoteAt == 0 || Less(base, {steps.promoteAt, 1}))
+            continue;
+        if (available && !available(u->nazwa))
+            continue;
+        const Frac value = Over(base, u->size);
+        if (Measured(value, steps.measured))
+            return {value, u->nazwa};
+    }
+    return {exact, own};
+}
+
 // The largest unit of the family that shows the amount honestly; a larger unit than the
-// recipe's own only from its promotion point. The smallest unit takes what is left. Units
-// `available` refuses are passed over; when that leaves no honest one, the amount stays exact
-// in the written unit, since a unit the dictionary lacks would print without its forms.
+// recipe's own only from its promotion point. The smallest unit takes what is left, within
+// the bound; below the finest spoon step that is a pinch. Units `available` refuses are
+// passed over; when that leaves no honest one, the amount stays exact in the written unit,
+// since a unit the dictionary lacks would print without its forms.
 Shown FamilyAmount(Frac exact, const UnitFamily& family, std::string_view own,
                    const UnitAvailable& available) {
+    if (Measured(exact, StepsOf(own).measured))
+        return AsMeasured(exact, family, own, available);
     const int64_t ownSize = *UnitSize(own);
     const Frac base = Times(exact, ownSize);
     bool passedOver = false;
@@ -194,7 +260,20 @@ Shown FamilyAmount(Frac exact, const UnitFamily& family, std::string_view own,
     const FamilyUnit& smallest = family.units.front();
     const Grid finest = StepsOf(smallest.nazwa).grids[1];
     const Frac value = Over(base, smallest.size);
-    return {AtLeast(Round(value, finest), FinestStep(finest)), smallest.nazwa};
+    const Frac r = AtLeast(Round(value, finest), FinestStep(finest));
+    if (WithinBound(r, value))
+        return {r, smallest.nazwa};
+    if (smallest.nazwa == kTeaspoon && (!available || available(kPinch)))
+        return {{1, 1}, kPinch};
+    return {exact, own};
+}
+
+// A pinch is a pinch, however little; other whole units (a piece, a leaf, a slice) come as
+// the nearest whole, or a half or a quarter where a whole would be too far off.
+Frac WholeUnitAmount(Frac exact, std::string_view unit) {
+    if (unit == kPinch)
+        return AtLeast(Round(exact, Grid::Whole), {1, 1});
+    return FirstWithinBound(exact, {Round(exact, Grid::Whole), Round(exact, Grid::Halves), {1, 4}});
 }
 
 Frac PiecesAmount(Frac exact) {
@@ -203,7 +282,7 @@ Frac PiecesAmount(Frac exact) {
         if (r.n > 0 && Honest(r, exact))
             return r;
     }
-    return AtLeast(Round(exact, Grid::Quarters), {1, 4});
+    return FirstWithinBound(exact, {AtLeast(Round(exact, Grid::Quarters), {1, 4})});
 }
 
 // The nearest of the halves, thirds and quarters; a quarter when nearer to nothing.
@@ -212,7 +291,7 @@ Frac UnknownUnitAmount(Frac exact) {
     const Frac thirds = NearestPart(exact, 3);
     const Frac nearer =
         Less(Distance(thirds, exact), Distance(quarters, exact)) ? thirds : quarters;
-    return AtLeast(nearer, {1, 4});
+    return FirstWithinBound(exact, {AtLeast(nearer, {1, 4})});
 }
 
 TIlosc ToIlosc(Frac f, bool plus) {
@@ -245,7 +324,7 @@ KitchenMeasure KitchenAmount(const TIlosc& exact, std::string_view unit,
     }
     Frac shown;
     if (std::find(std::begin(kWholeUnits), std::end(kWholeUnits), unit) != std::end(kWholeUnits))
-        shown = AtLeast(Round(v, Grid::Whole), {1, 1});
+        shown = WholeUnitAmount(v, unit);
     else if (unit == kPieces)
         shown = PiecesAmount(v);
     else

@@ -113,12 +113,13 @@ bool CookFriendly(const TIlosc& q) {
 
 std::string Row(const MergedLine& line, const TKolekcja& dicts, bool kitchen) {
     TSkladnik word{line.nazwa, {}, line.jednostka, {}};
-    std::string amount, unit;
+    std::string amount, unit, note;
     bool first = true;
     for (MergedAmount a : line.amounts) {
         if (kitchen) {
             KitchenMeasure m = LineKitchenAmount(a.ilosc, a.jednostka, line.nazwa, dicts);
             a = {m.amount, std::move(m.unit)};
+            note = std::move(m.note);
         }
         word.ilosc = a.ilosc;
         word.jednostka = a.jednostka;
@@ -133,8 +134,15 @@ std::string Row(const MergedLine& line, const TKolekcja& dicts, bool kitchen) {
     }
     if (line.amounts.empty())
         unit = line.jednostka;
-    std::string row = "<tr><td>" + amount + "</td><td>" + unit + "</td><td>" +
-                      IngredientWord(word.ilosc, word, dicts) + "</td>";
+    std::string name = IngredientWord(word.ilosc, word, dicts);
+    // In kitchen amounts a lone count reads as the page's does: "6 jajek", not "6 szt. jajek".
+    if (kitchen && line.amounts.size() == 1 && word.jednostka == "szt.") {
+        if (std::string counted = CountedWord(word.ilosc, word, dicts); !counted.empty()) {
+            unit.clear();
+            name = note.empty() ? std::move(counted) : counted + " " + note;
+        }
+    }
+    std::string row = "<tr><td>" + amount + "</td><td>" + unit + "</td><td>" + name + "</td>";
     if (!line.uwagi.empty())
         row += "<td>" + line.uwagi + "</td>";
     return row + "</tr>";

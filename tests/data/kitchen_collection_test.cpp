@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/cooking/ingredient_mentions.h"
 #include "core/database/database_loader.h"
 #include "core/kitchen/kitchen_amount.h"
 #include "core/kitchen/line_kitchen_amount.h"
@@ -83,6 +85,14 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
     const TIlosc shown = ParseIlosc(quantity);
     TIlosc reduced = shown;
     reduced.Reduce();
+    std::string key = cells[1].empty() ? std::string("szt.") : UnitKeyOf(cells[1], k);
+    // The exact amount stays where even the finest step would be beyond the bound (1/8 of a
+    // leek, not a quarter of one).
+    TIlosc exactReduced = exact;
+    exactReduced.Reduce();
+    const double finest = key == "g" || key == "ml" || key == "dag" ? 1.0 : 0.25;
+    if (key == line.jednostka && reduced == exactReduced && finest > exact.ToFloat() * 1.5)
+        return true;
     if (shown.IsZero() || reduced.Mianownik < 1 || reduced.Mianownik > 4) {
         why = "denominator";
         return false;
@@ -91,7 +101,6 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
         why = "empty name";
         return false;
     }
-    std::string key = cells[1].empty() ? std::string("szt.") : UnitKeyOf(cells[1], k);
     if (cells[1].empty() && line.jednostka != "szt.") {
         why = "empty unit word";
         return false;
@@ -105,15 +114,26 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
         why = "not whole g/ml";
         return false;
     }
-    if (WholeUnit(key) && (reduced.Mianownik != 1 || reduced.Licznik < 1)) {
+    // A pinch stands for less than the quarter teaspoon that would be too much.
+    const std::string pinch = "szczypta";
+    if (key == pinch && line.jednostka != pinch) {
+        const std::optional<TIlosc> ml = ConvertUnit(exact, line.jednostka, "szklanka");
+        if (!ml || reduced != TIlosc{1, 1, false} || ml->ToFloat() * 250 >= 5.0 / 6) {
+            why = "a pinch of a measurable amount";
+            return false;
+        }
+        return true;
+    }
+    // Whole pieces, below one a half or a quarter of one; pinches whole.
+    const bool part = key != pinch && reduced.Licznik < reduced.Mianownik &&
+                      (reduced.Mianownik == 2 || reduced.Mianownik == 4);
+    if (WholeUnit(key) && !part && (reduced.Mianownik != 1 || reduced.Licznik < 1)) {
         why = "not a whole count";
         return false;
     }
     // Eggs, yolks, whites and cloves come whole, at least one: the nearest whole is the honest one.
     const bool egg = key == "szt." && ComesWhole(line.nazwa);
     // Exactly half an egg stays half, saying how to measure it.
-    TIlosc exactReduced = exact;
-    exactReduced.Reduce();
     const bool halfEgg =
         line.nazwa == "jajko" && reduced == TIlosc{1, 2, false} &&
         exactReduced == TIlosc{1, 2, false} &&
@@ -130,6 +150,11 @@ bool Measurable(const std::vector<std::string>& cells, const TSkladnik& line, co
     const double e = exact.ToFloat(), s = back->ToFloat();
     const std::optional<TIlosc> res = ConvertUnit(TIlosc{1, 1, false}, key, line.jednostka);
     const double step = (egg ? 1.0 : Resolution(key)) * (res ? res->ToFloat() : 1.0);
+    // Never more than 3/2 nor less than 2/3 of the exact amount, eggs and pinches aside.
+    if (!egg && key != pinch && (s > e * 1.5 + 1e-9 || s < e * 2 / 3 - 1e-9)) {
+        why = "beyond the bound";
+        return false;
+    }
     const bool floor = s <= step + 1e-9;
     if (!floor && std::abs(s - e) > std::max(e / 8, step / 2) + 1e-9) {
         why = "dishonest";
@@ -219,6 +244,46 @@ TEST_F(KitchenCollection, ClovesReadByTheirFormsAndWhole) {
         }
     }
     EXPECT_GE(lines, 12);
+}
+
+// The page and cooking mode say the same amount of the same line: what is measured as
+// written stays, and a tiny amount is never rounded up past half as much again.
+TEST_F(KitchenCollection, MeasuredAmountsStayAndTinyOnesKeepWithinTheBound) {
+    struct Case {
+        const char* behaviour;
+        const char* title;
+        long long portions;
+        const char* ingredient;
+        const char* shown; // quantity and unit, as the page and cooking mode write them
+    };
+    const Case cases[] = {
+        {"a third of a glass stays", "Budyń czekoladowy domowy", 4, "cukier", "1/3 szklanki"},
+        {"two thirds of a glass stay", "Budyń czekoladowy domowy", 8, "cukier", "2/3 szklanki"},
+        {"a twelfth of a teaspoon is a pinch", "Samosy z ziemniakami i groszkiem", 1,
+         "chili w proszku", "1 szczypta"},
+        {"a sixth of a piece is a quarter", "Samosy z ziemniakami i groszkiem", 1, "imbir",
+         "1/4 kawałka"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TPrzepis* recipe = nullptr;
+        for (TPrzepis& r : kolekcja_->przepisy)
+            if (r.tytul == Utf8ToCp1250(c.title))
+                recipe = &r;
+        ASSERT_NE(recipe, nullptr);
+        const TIlosc saved = recipe->docelowa;
+        ApplyChosenPortions(*recipe, c.portions);
+        const TIlosc factor = ScalingFactor(*recipe);
+        const auto line =
+            std::find_if(recipe->skladniki.begin(), recipe->skladniki.end(),
+                         [&](const TSkladnik& l) { return l.nazwa == Utf8ToCp1250(c.ingredient); });
+        ASSERT_NE(line, recipe->skladniki.end());
+        const IngredientCells cells = LineCells(*line, factor, *kolekcja_, Measures::Kitchen);
+        EXPECT_EQ(Cp1250ToUtf8(cells.quantity + " " + cells.unit), c.shown);
+        EXPECT_EQ(Cp1250ToUtf8(MentionAmount(*line, factor, *kolekcja_, Measures::Kitchen)),
+                  c.shown);
+        recipe->docelowa = saved;
+    }
 }
 
 } // namespace

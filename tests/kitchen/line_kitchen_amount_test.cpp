@@ -68,9 +68,9 @@ TEST(LineKitchenAmount, ChoosesOnlyUnitsTheDictionaryHas) {
         AddUnit(shortSpoons, u);
     const TKolekcja full = FullUnits();
     const LineCase cases[] = {
-        // With every unit a third of a glass is spoons; without them it stays a third.
-        {"no spoon of the family: the written unit, exact", "1/3", "szklanka", "mleko",
-         "1/3 szklanka"},
+        // With every unit 5/12 of a glass is spoons; without them it stays as it is.
+        {"no spoon of the family: the written unit, exact", "5/12", "szklanka", "mleko",
+         "5/12 szklanka"},
         {"an honest amount of the written unit stays as before", "1/2", "szklanka", "mleko",
          "1/2 szklanka"},
         {"a unit the dictionary has is still chosen", "1500", "ml", "mleko", "1500 ml"},
@@ -81,8 +81,8 @@ TEST(LineKitchenAmount, ChoosesOnlyUnitsTheDictionaryHas) {
                                           Utf8ToCp1250(c.ingredient), shortSpoons)),
                   c.shown);
     }
-    EXPECT_EQ(Shown(LineKitchenAmount(ParseIlosc("1/3"), "szklanka", "mleko", full)),
-              "5 1/2 " + Cp1250ToUtf8(Utf8ToCp1250("łyżka")));
+    EXPECT_EQ(Shown(LineKitchenAmount(ParseIlosc("5/12"), "szklanka", "mleko", full)),
+              "7 " + Cp1250ToUtf8(Utf8ToCp1250("łyżka")));
     EXPECT_EQ(Shown(LineKitchenAmount(ParseIlosc("1500"), "ml", "mleko", full)), "1 1/2 l");
 }
 

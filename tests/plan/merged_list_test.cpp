@@ -154,18 +154,50 @@ TEST(MergeShoppingList, RecipesWithoutLinesNamedOnceInPlanOrder) {
 }
 
 TEST(MergedTable, KitchenAmountsAfterSummingNeverBefore) {
-    // A third of a glass alone measures as a quarter; three thirds summed are one glass.
-    const TPrzepis a = Recipe("A", "1", {L("1/3", "szklanka", "mleko")});
+    // 5/12 of a glass alone measures as spoons; three of them summed are 1 1/4 glasses.
+    const TPrzepis a = Recipe("A", "1", {L("5/12", "szklanka", "mleko")});
     const std::vector<PlannedRecipe> plan = {{&a, 1}, {&a, 1}, {&a, 1}};
     const MergedList list = MergeShoppingList(plan);
     EXPECT_EQ(Cp1250ToUtf8(MergedTable(list, Kitchen(), true)),
-              Rows("<tr><td>1</td><td>szklanka</td><td>mleka</td></tr>"));
-    EXPECT_NE(KitchenAmount(TIlosc{1, 3}, "szklanka").amount, (TIlosc{1, 3}));
+              Rows("<tr><td>1 1/4</td><td>szklanki</td><td>mleka</td></tr>"));
+    EXPECT_NE(KitchenAmount(TIlosc{5, 12}, "szklanka").unit, "szklanka");
     // Off, the exact total stands.
     const TPrzepis b = Recipe("B", "1", {L("1/3", "szklanka", "mleko")});
     const std::vector<PlannedRecipe> one = {{&b, 1}};
     EXPECT_EQ(Cp1250ToUtf8(MergedTable(MergeShoppingList(one), Kitchen(), false)),
               Rows("<tr><td>1/3</td><td>szklanki</td><td>mleka</td></tr>"));
+}
+
+// With the switch on a counted line reads as on the page; other lines keep their unit.
+TEST(MergedTable, KitchenAmountsCountWhatTheCookCounts) {
+    struct Case {
+        const char* behaviour;
+        std::vector<Planned> plan;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"six eggs are counted, no szt.",
+         {{Recipe("A", "2", {L("1", "szt.", "jajko")}), 6},
+          {Recipe("B", "1", {L("3", "szt.", "jajko")}), 1}},
+         "<tr><td>6</td><td></td><td>jajek</td></tr>"},
+        {"one egg in its own form",
+         {{Recipe("A", "4", {L("1", "szt.", "jajko")}), 4}},
+         "<tr><td>1</td><td></td><td>jajko</td></tr>"},
+        {"half an egg says how to measure it",
+         {{Recipe("A", "2", {L("1", "szt.", "jajko")}), 1}},
+         "<tr><td>1/2</td><td></td><td>jajka (rozmącić i odmierzyć połowę)</td></tr>"},
+        {"an ingredient without a counted form keeps szt.",
+         {{Recipe("A", "1", {L("2", "szt.", "por")}), 1}},
+         "<tr><td>2</td><td>szt.</td><td>por</td></tr>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        std::vector<PlannedRecipe> refs;
+        for (const Planned& p : c.plan)
+            refs.push_back({&p.recipe, p.portions});
+        EXPECT_EQ(Cp1250ToUtf8(MergedTable(MergeShoppingList(refs), Kitchen(), true)),
+                  Rows(c.rows));
+    }
 }
 
 TEST(BestUnit, LargestUnitReadingAsACookWritesIt) {

@@ -59,7 +59,8 @@ TEST_F(PlanTool, ShoppingPlanKitchenAmountsOnlyWhenAsked) {
     const std::string measured = W("<tr><td>3/4</td><td>szklanki + 30 dag</td><td>mąki</td></tr>");
     EXPECT_NE(exact.find(flour), std::string::npos);
     EXPECT_NE(kitchen.find(measured), std::string::npos);
-    EXPECT_NE(kitchen.find("<tr><td>5</td><td>szt.</td>"), std::string::npos);
+    // Counted as the page counts them, without "szt.".
+    EXPECT_NE(kitchen.find("<tr><td>5</td><td></td><td>jajek</td>"), std::string::npos);
     EXPECT_EQ(kitchen.find(flour), std::string::npos);
 }
 

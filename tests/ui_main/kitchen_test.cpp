@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,6 +136,22 @@ TEST_F(KitchenTest, ShoppingListAndMailFollowTheSwitch) {
     const QString mail = QUrl::fromPercentEncoding(desktop->urls.back().toEncoded());
     EXPECT_TRUE(mail.contains(QStringLiteral("- 2 1/2  łyżeczki  mleko"))) << mail.toStdString();
     EXPECT_TRUE(mail.contains(QStringLiteral("- 1  jajko"))) << mail.toStdString();
+}
+
+TEST_F(KitchenTest, ThePlansMergedListFollowsTheSwitchAsThePageDoes) {
+    std::filesystem::copy_file(std::filesystem::path(SOLVARIN_SOURCE_DIR) / "data" /
+                                   "szablon_lista.html",
+                               Path("data/szablon_lista.html"));
+    WriteFile("plan.txt", "4\tRacuchy\r\n8\tPlacki\r\n");
+    StartOnRacuchy();
+    Switch()->click();
+    Find<QPushButton>("ButtonLista")->click();
+    Find<QAction>("ListaZPlanu1")->trigger();
+    const std::string list = ReadFile("notes/Lista zakupów " +
+                                      QDate::currentDate().toString("dd-MM-yyyy").toStdString());
+    // One egg at Racuchy's own 4 portions and four at 8 of Placki: counted, as on the page.
+    EXPECT_NE(list.find("<tr><td>5</td><td></td><td>jajek</td></tr>"), std::string::npos) << list;
+    EXPECT_EQ(list.find("szt."), std::string::npos) << list;
 }
 
 TEST_F(KitchenTest, ScalingByTheFlourOnHandIsExact) {

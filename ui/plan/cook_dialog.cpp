@@ -1,6 +1,7 @@
 #include "ui/plan/cook_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +56,7 @@ CookDialog::CookDialog(QWidget* parent) : QDialog(parent) {
     resize(420, 640);
 
     connect(Edit1, &QLineEdit::textChanged, this, &CookDialog::Edit1Change);
+    Edit1->installEventFilter(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Space ticks the current name, as in any list of check boxes; the filter stays first.
@@ -117,6 +119,29 @@ void CookDialog::Edit1Change(const QString& text) {
         QListWidgetItem* item = ListBox1->item(i);
         item->setHidden(!wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
     }
+}
+
+bool CookDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier)
+        return MoveIntoList();
+    return QDialog::eventFilter(watched, event);
+}
+
+bool CookDialog::MoveIntoList() {
+    QListWidgetItem* current = ListBox1->currentItem();
+    if (current == nullptr || current->isHidden()) {
+        current = nullptr;
+        for (int i = 0; i < ListBox1->count() && current == nullptr; ++i)
+            if (!ListBox1->item(i)->isHidden())
+                current = ListBox1->item(i);
+        if (current == nullptr)
+            return false;
+        ListBox1->setCurrentItem(current);
+    }
+    ListBox1->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 } // namespace solvarin

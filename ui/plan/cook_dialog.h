@@ -37,7 +37,15 @@ public:
     // Hides the names that do not contain the filter's text (letter case ignored).
     void Edit1Change(const QString& text);
 
+protected:
+    // Down in the filter box goes on into the list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Focuses the list at its current name, or at the first shown one when the filter hides
+    // the current; false when the filter shows none.
+    bool MoveIntoList();
+
     QLineEdit* Edit1;
     QListWidget* ListBox1;
     QLineEdit* Edit2;
