@@ -304,7 +304,7 @@ TIlosc ToIlosc(Frac f, bool plus) {
 
 KitchenMeasure KitchenAmount(const TIlosc& exact, std::string_view unit,
                              const UnitAvailable& available) {
-    KitchenMeasure out{exact, std::string(unit)};
+    KitchenMeasure out{exact, std::string(unit), {}};
     TIlosc q = exact;
     q.Reduce();
     if (q.IsZero() || (q.Licznik < 0) != (q.Mianownik < 0))
