@@ -58,6 +58,22 @@ TEST_F(OutputTest, SaveWritesOneSelfContainedPageWithoutTheNotebookLinks) {
     EXPECT_TRUE(desktop->messages.empty());
 }
 
+// Before any name was chosen the dialog offers the shown recipe's title; afterwards the name
+// chosen stays offered, whichever recipe is shown.
+TEST_F(OutputTest, SaveOffersTheTitleOnlyUntilANameWasChosen) {
+    desktop->saveName.clear();
+    Find<QToolButton>("SpeedButton3")->click();
+    SelectRecipe("Kompot");
+    desktop->saveName = QString::fromStdString(Path("kompot").string());
+    Find<QToolButton>("SpeedButton3")->click();
+    SelectRecipe("Placek");
+    Find<QAction>("Zapisz1")->trigger();
+    const std::vector<std::string> expected{"Bigos", "Kompot", Path("kompot").string()};
+    ASSERT_EQ(desktop->offeredNames.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(desktop->offeredNames[i].toStdString(), expected[i]) << i;
+}
+
 TEST_F(OutputTest, SaveWritesTheLastRenderedPageWhileANotebookEntryIsShown) {
     WriteFile("notes/Inny", "<html><body><h1>Inny</h1></body></html>");
     window->ShowPage(Path("notes/Inny"));

@@ -14,6 +14,7 @@
 #include "ui/main/window_messages.h"
 #include "ui_mainform.h"
 
+#include "core/model/title_file_name.h"
 #include "core/render/mail_text.h"
 #include "core/render/saved_page.h"
 #include "core/text/errors.h"
@@ -65,7 +66,7 @@ void OutputPart::EnableOutputCommands() {
 
 void OutputPart::SpeedButton3Click() {
     messages_.Guarded([this] {
-        const QString name = messages_.desktop().SaveFileName(&window_, saveName_);
+        const QString name = messages_.desktop().SaveFileName(&window_, OfferedSaveName());
         if (name.isEmpty())
             return;
         saveName_ = name;
@@ -74,6 +75,16 @@ void OutputPart::SpeedButton3Click() {
             throw Error(problem->toStdString());
         SavePage(katalog_, DialogFilePath(name));
     });
+}
+
+QString OutputPart::OfferedSaveName() const {
+    if (!saveName_.isEmpty())
+        return saveName_;
+    // A title that names no file would put a folder into the dialog: then it offers nothing.
+    const TPrzepis* recipe = current_.Get();
+    const std::optional<std::filesystem::path> file =
+        recipe ? TitleFileName(recipe->tytul) : std::nullopt;
+    return file ? PathText(*file) : QString();
 }
 
 void OutputPart::SpeedButton4Click() {

@@ -41,7 +41,8 @@ public:
     // The same on, with the search.
     void EnableOutputCommands();
 
-    // "&Zapisz": the rendered page saved under a chosen name with ".html" appended.
+    // "&Zapisz": the rendered page saved under a chosen name with ".html" appended; the dialog
+    // offers the name chosen the previous time, before any the current recipe's title.
     void SpeedButton3Click();
     // "&Drukuj": the print dialog, then the shown page.
     void SpeedButton4Click();
@@ -51,6 +52,9 @@ public:
     void SpeedButton6Click();
 
 private:
+    // The name the save dialog starts with: the previous one, else the title's file name.
+    QString OfferedSaveName() const;
+
     Ui::mainform& ui_;
     QWidget& window_;
     const TKolekcja& kolekcja_;
