@@ -3,12 +3,15 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
 #include "core/text/text.h"
 #include "jsonld/recipe_json.h"
+#include "tests/support/local_http_server.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui_support/test_environment.h"
 #include "tests/ui_support/window_fixture.h"
@@ -255,6 +258,109 @@ TEST_F(ExchangeWindowTest, EveryOwnRecipeGoesOutInOneFileAndComesBackIn) {
                                           "<MelvaroExpress></MelvaroExpress>");
     window->Importujprzepis1Click();
     EXPECT_TRUE(desktop->messages.back().text.contains(QStringLiteral("nie ma przepisu")));
+}
+
+// The address is asked in a dialog of its own; the editor opens on what the page holds.
+int AnswerAddress(QDialog& d, const std::string& address) {
+    auto* ask = qobject_cast<QInputDialog*>(&d);
+    EXPECT_NE(ask, nullptr);
+    if (!ask)
+        return QDialog::Rejected;
+    ask->setTextValue(QString::fromStdString(address));
+    return QDialog::Accepted;
+}
+
+TEST_F(ExchangeWindowTest, APageByItsAddressOpensInTheEditorAndSavesAsAnOwnRecipe) {
+    const LocalHttpServer server(
+        {{"/zurek",
+          HttpAnswer{200, "Content-Type: text/html; charset=utf-8\r\n",
+                     TempFolder::Read(kSource / "tests" / "jsonld" / "pages" / "graph_page.html"),
+                     0}}});
+    Start();
+    int editors = 0;
+    desktop->onDialog = [&](QDialog& d) {
+        if (auto* f = qobject_cast<TFormyFrm*>(&d)) {
+            f->PrzyciskiAccepted();
+            return f->result();
+        }
+        if (auto* editor = qobject_cast<TEdytorFrm*>(&d)) {
+            ++editors;
+            editor->PrzyciskiSave();
+            return editor->result();
+        }
+        return AnswerAddress(d, server.Url("/zurek"));
+    };
+    window->Importujzestrony1Click();
+    EXPECT_EQ(editors, 1);
+    EXPECT_TRUE(RecipeCaptions().contains(QStringLiteral("Żurek na zakwasie z białą kiełbasą")));
+}
+
+TEST_F(ExchangeWindowTest, AFailedFetchIsSaidInPolishAndOpensNothing) {
+    const LocalHttpServer server({});
+    struct Case {
+        const char* behaviour;
+        std::string address;
+    };
+    const std::vector<Case> cases = {
+        {"a page the server does not have", server.Url("/brak")},
+        {"an address that is not http or https", "ftp://127.0.0.1/przepis"},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const std::size_t before = desktop->messages.size();
+        int editors = 0;
+        desktop->onDialog = [&](QDialog& d) {
+            if (qobject_cast<TEdytorFrm*>(&d)) {
+                ++editors;
+                return 0;
+            }
+            return AnswerAddress(d, c.address);
+        };
+        window->Importujzestrony1Click();
+        EXPECT_EQ(editors, 0);
+        ASSERT_EQ(desktop->messages.size(), before + 1);
+        EXPECT_FALSE(desktop->messages.back().text.isEmpty());
+        EXPECT_FALSE(desktop->messages.back().text.contains(QStringLiteral("schema.org")));
+    }
+}
+
+TEST_F(ExchangeWindowTest, ASelectionCopiedFromABrowserOrTypedOutOpensTheEditor) {
+    struct Case {
+        const char* behaviour;
+        QString html;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"the lists of a copied page",
+         QStringLiteral("<h1>Kompot z jabłek</h1><h2>Składniki</h2><ul><li>1 kg jabłek</li>"
+                        "<li>2 l wody</li></ul><h2>Przygotowanie</h2><p>Gotuj.</p>"),
+         QStringLiteral("Kompot z jabłek")},
+        {"text when the markup holds no recipe", QStringLiteral("<b>Kompot z jabłek</b>"),
+         QStringLiteral("Kompot z jabłek\n\nSkładniki:\n1 kg jabłek\n2 l wody\n\n"
+                        "Przygotowanie:\nGotuj.")},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        auto* content = new QMimeData;
+        content->setHtml(c.html);
+        content->setText(c.text);
+        QGuiApplication::clipboard()->setMimeData(content);
+        QString title;
+        int rows = 0;
+        desktop->onDialog = [&](QDialog& d) {
+            title = d.findChild<QLineEdit*>(QStringLiteral("Tytul"))->text();
+            auto* table = d.findChild<QTableWidget*>(QStringLiteral("Skladniki"));
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (table->item(row, 2) && !table->item(row, 2)->text().isEmpty())
+                    ++rows;
+            return 0;
+        };
+        window->Wklejprzepis1Click();
+        EXPECT_EQ(title, QStringLiteral("Kompot z jabłek"));
+        EXPECT_EQ(rows, 2);
+    }
 }
 
 } // namespace

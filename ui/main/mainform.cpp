@@ -551,6 +551,10 @@ void Tmainform::Importujprzepis1Click() {
 void Tmainform::Wklejprzepis1Click() {
     own_->Wklejprzepis1Click();
 }
+
+void Tmainform::Importujzestrony1Click() {
+    own_->Importujzestrony1Click();
+}
 void Tmainform::Eksportuj1Click() {
     own_->Eksportuj1Click();
 }

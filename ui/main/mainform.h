@@ -208,6 +208,8 @@ public:
     void Importujprzepis1Click();
     // "Wklej przepis ze schowka": the same from the clipboard.
     void Wklejprzepis1Click();
+    // "Importuj ze strony…": a recipe page fetched by its address, then as a saved page.
+    void Importujzestrony1Click();
     // "Eksportuj…": the shown recipe as JSON-LD (.json) or as our own database file (.xml).
     void Eksportuj1Click();
     // "Eksportuj moje przepisy…": every own recipe in one file.

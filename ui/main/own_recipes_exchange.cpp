@@ -14,6 +14,7 @@
 #include "ui/main/desktop.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/own_recipes_part.h"
+#include "ui/main/pasted_recipe.h"
 #include "ui/main/window_messages.h"
 #include "ui_mainform.h"
 
@@ -77,6 +78,7 @@ void OwnRecipesPart::CreateExchangeActions() {
     Wklejprzepis1 = new QAction(QStringLiteral("Wk&lej przepis ze schowka"), &window_);
     Wklejprzepis1->setObjectName(QStringLiteral("Wklejprzepis1"));
     ui_.Plik1->insertAction(before, Importujprzepis1);
+    CreatePageImportAction(before);
     ui_.Plik1->insertAction(before, Wklejprzepis1);
     ui_.Plik1->insertAction(before, Eksportuj1);
     Eksportujmoje1 = new QAction(QStringLiteral("Eksportuj &moje przepisy\u2026"), &window_);
@@ -127,7 +129,7 @@ void OwnRecipesPart::ImportDatabaseFile(const std::filesystem::path& file) {
 
 void OwnRecipesPart::Wklejprzepis1Click() {
     messages_.Guarded(
-        [this] { ImportRecipeFrom(QGuiApplication::clipboard()->text().toStdString()); });
+        [this] { ImportRecipeFrom(PastedRecipeSource(QGuiApplication::clipboard()->mimeData())); });
 }
 
 void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes) {

@@ -52,8 +52,11 @@ public:
     // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
     // editor with the lines not understood marked; a database file adds all its recipes.
     void Importujprzepis1Click();
-    // "Wklej przepis ze schowka": the same with JSON-LD (or a page's source) from the clipboard.
+    // "Wklej przepis ze schowka": the same with a recipe from the clipboard: JSON, HTML or text.
     void Wklejprzepis1Click();
+    // "Importuj ze strony…": asks for an http or https address, fetches the page with progress
+    // and Cancel, then the same as a saved page; a failed fetch is said in the error box.
+    void Importujzestrony1Click();
     // "Eksportuj…": the shown recipe as JSON-LD (.json) or as our own database file (.xml).
     void Eksportuj1Click();
     // "Eksportuj moje przepisy…": every own recipe in one file, a database file or JSON-LD.
@@ -77,6 +80,8 @@ signals:
 private:
     void CreateOwnRecipeActions();
     void CreateExchangeActions();
+    void CreatePageImportAction(QAction* before);
+    QString AskPageAddress();
     std::optional<std::size_t> ShownOwnRecipe() const;
     bool LeaveShownRecipe();
     bool RunEditor(const TPrzepis& draft, std::size_t edited, const QString& caption,
@@ -102,6 +107,7 @@ private:
     QAction* Usunprzepis1 = nullptr;
     QAction* Importujprzepis1 = nullptr;
     QAction* Wklejprzepis1 = nullptr;
+    QAction* Importujzestrony1 = nullptr;
     QAction* Eksportuj1 = nullptr;
     QAction* Eksportujmoje1 = nullptr;
 };

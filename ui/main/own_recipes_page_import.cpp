@@ -1,0 +1,58 @@
+// "Importuj ze strony…": a recipe page fetched by its address, then the file import's flow.
+
+#include <QAction>
+#include <QInputDialog>
+#include <QMenu>
+#include <QProgressDialog>
+
+#include "fetch/page_fetch.h"
+#include "ui/main/desktop.h"
+#include "ui/main/own_recipes_part.h"
+#include "ui/main/window_messages.h"
+#include "ui_mainform.h"
+
+namespace solvarin {
+
+void OwnRecipesPart::CreatePageImportAction(QAction* before) {
+    Importujzestrony1 = new QAction(QStringLiteral("Importuj ze &strony\u2026"), &window_);
+    Importujzestrony1->setObjectName(QStringLiteral("Importujzestrony1"));
+    ui_.Plik1->insertAction(before, Importujzestrony1);
+    connect(Importujzestrony1, &QAction::triggered, this, &OwnRecipesPart::Importujzestrony1Click);
+}
+
+QString OwnRecipesPart::AskPageAddress() {
+    QInputDialog ask(&window_);
+    ask.setWindowTitle(QStringLiteral("Importuj ze strony"));
+    ask.setLabelText(QStringLiteral("Adres strony z przepisem (http:// lub https://):"));
+    ask.setInputMode(QInputDialog::TextInput);
+    if (messages_.desktop().RunDialog(ask) != QDialog::Accepted)
+        return {};
+    return ask.textValue().trimmed();
+}
+
+void OwnRecipesPart::Importujzestrony1Click() {
+    messages_.Guarded([this] {
+        const QString address = AskPageAddress();
+        if (address.isEmpty())
+            return;
+        // The fetch runs its own event loop: the window keeps painting and Cancel answers.
+        QProgressDialog progress(QStringLiteral("Pobieranie strony\u2026"),
+                                 QStringLiteral("Anuluj"), 0, 0, &window_);
+        progress.setWindowTitle(QStringLiteral("Importuj ze strony"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        progress.show();
+        const FetchedPage page =
+            FetchPage(address.toStdString(), {}, [&progress](long long received, long long total) {
+                if (total > 0) {
+                    progress.setMaximum(100);
+                    progress.setValue(static_cast<int>(received * 100 / total));
+                }
+                return !progress.wasCanceled();
+            });
+        progress.close();
+        ImportRecipeFrom(page.utf8);
+    });
+}
+
+} // namespace solvarin
