@@ -8,6 +8,7 @@
 #include "core/database/database_loader.h"
 #include "core/database/own_recipes.h"
 #include "core/text/text.h"
+#include "tests/support/own_recipe.h"
 #include "tests/support/temp_folder.h"
 #include "ui/editor/slownikfrm.h"
 
@@ -24,15 +25,7 @@ protected:
         NewWords words;
         words.jednostki.push_back({"kubek", "kubek", "kubek", "kubek", "kubek"});
         words.skladniki.push_back({"skyr", "skyr", "sry", "sru", "sru"});
-        TPrzepis r;
-        r.tytul = "Skyr z owocami";
-        r.kategorie.push_back({"Desery"});
-        TSkladnik s;
-        s.nazwa = "skyr";
-        s.jednostka = "kubek";
-        s.ilosc = ParseIlosc("1");
-        r.skladniki.push_back(s);
-        AddOwnRecipe(k, folder, r, words);
+        AddOneLineOwnRecipe(k, folder, "Skyr z owocami", "Desery", "1", "kubek", "skyr", words);
     }
     SlownikSetup Opening() {
         SlownikSetup s;

@@ -9,6 +9,7 @@
 #include "core/database/database_loader.h"
 #include "core/database/own_recipes.h"
 #include "core/text/text.h"
+#include "tests/support/own_recipe.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/editor/slownikfrm.h"
 
@@ -31,15 +32,7 @@ TEST_F(WordsWindowTest, TheRecipeMenuOpensTheOwnWordsWindowAndThePageFollowsACor
         LoadProgramFolder(folder, k);
         NewWords words;
         words.jednostki.push_back({"kubek", "kubek", "kubasy", "kubków", "kubka"});
-        TPrzepis r;
-        r.tytul = "Skyr";
-        r.kategorie.push_back({"Desery"});
-        TSkladnik s;
-        s.nazwa = "skyr";
-        s.jednostka = "kubek";
-        s.ilosc = ParseIlosc("2");
-        r.skladniki.push_back(s);
-        AddOwnRecipe(k, folder, r, words);
+        AddOneLineOwnRecipe(k, folder, "Skyr", "Desery", "2", "kubek", "skyr", words);
     }
     Start();
     SelectCategory("Desery");
