@@ -10,6 +10,7 @@
 
 #include "ui/common/cp1250_text.h"
 #include "ui/common/path_text.h"
+#include "ui/main/clash_dialog.h"
 #include "ui/main/current_recipe.h"
 #include "ui/main/desktop.h"
 #include "ui/main/main_settings.h"
@@ -19,6 +20,7 @@
 #include "ui_mainform.h"
 
 #include "core/database/database_writer.h"
+#include "core/database/import_clashes.h"
 #include "core/database/own_recipes.h"
 #include "core/exchange/exchange_format.h"
 #include "core/exchange/recipe_draft.h"
@@ -115,16 +117,18 @@ void OwnRecipesPart::Importujprzepis1Click() {
 }
 
 void OwnRecipesPart::ImportDatabaseFile(const std::filesystem::path& file) {
-    const std::size_t added = ImportOwnRecipesFile(kolekcja_, katalog_, file);
-    // The imported recipes are the last ones: what another writer saved comes before them.
-    const std::size_t first = kolekcja_.przepisy.size() - added;
-    if (added == 0) {
+    const TKolekcja imported = ReadImportFile(file);
+    if (imported.przepisy.empty()) {
         messages_.ShowError(QStringLiteral("W tym pliku nie ma przepisu."));
         return;
     }
-    current_.Clear(); // the recipes may have moved
-    emit collectionChanged(first);
-    messages_.Inform(QStringLiteral("Dodano przepisy do moich przepis\u00F3w: %1.").arg(added));
+    const ImportChoices choices = AskImportChoices(imported);
+    const ImportOutcome outcome = ImportOwnRecipes(kolekcja_, katalog_, imported, nullptr, choices);
+    if (outcome.shown != TWlasne::kNone) {
+        current_.Clear(); // the recipes may have moved
+        emit collectionChanged(outcome.shown);
+    }
+    messages_.Inform(FromUtf8(ImportReport(outcome)));
 }
 
 void OwnRecipesPart::Wklejprzepis1Click() {
