@@ -162,5 +162,125 @@ TEST_F(ImportClashesWindowTest, OneAnswerForAllIsAskedOnceAndHoldsForEveryClash)
     }
 }
 
+// A recipe from the clipboard whose title the cook has: the clash dialog comes before the
+// editor, and its answer decides what the editor saves, if it opens at all.
+TEST_F(ImportClashesWindowTest, AWebRecipeOfAKnownTitleIsAskedAboutBeforeTheEditor) {
+    const struct {
+        const char* behaviour;
+        const char* button;
+        int editors;
+        QString editorTitle;
+        std::vector<std::string> own;
+    } kCases[] = {
+        {"keep mine cancels the import",
+         "KeepMine",
+         0,
+         {},
+         {"Zupa babci: Gotuj.", "Pierogi cioci: Gotuj."}},
+        {"skip cancels the import", "Skip", 0, {}, {"Zupa babci: Gotuj.", "Pierogi cioci: Gotuj."}},
+        {"take new replaces the own recipe",
+         "TakeNew",
+         1,
+         QStringLiteral("Zupa babci"),
+         {"Zupa babci: Ze strony.", "Pierogi cioci: Gotuj."}},
+        {"keep both saves it under the free title",
+         "KeepBoth",
+         1,
+         QStringLiteral("Zupa babci (2)"),
+         {"Zupa babci: Gotuj.", "Pierogi cioci: Gotuj.", "Zupa babci (2): Ze strony."}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.behaviour);
+        std::filesystem::remove(Path("moje/przepisy.xml"));
+        SaveOwnRecipe("Zupa babci");
+        SaveOwnRecipe("Pierogi cioci");
+        Start();
+        asked.clear();
+        int editors = 0;
+        QString editorTitle;
+        editorAnswer = [&](QDialog& d) {
+            if (auto* f = qobject_cast<TFormyFrm*>(&d)) {
+                f->PrzyciskiAccepted();
+                return f->result();
+            }
+            auto* editor = qobject_cast<TEdytorFrm*>(&d);
+            EXPECT_NE(editor, nullptr);
+            if (!editor)
+                return 0;
+            ++editors;
+            editorTitle = editor->findChild<QLineEdit*>(QStringLiteral("Tytul"))->text();
+            editor->PrzyciskiSave();
+            return editor->result();
+        };
+        Answer({c.button});
+        QGuiApplication::clipboard()->setText(QStringLiteral(
+            R"({"@context": "https://schema.org", "@type": "Recipe", "name": "Zupa babci",
+                "recipeCategory": "Zupy", "recipeInstructions": ["Ze strony."]})"));
+        window->Wklejprzepis1Click();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].mine.contains(QStringLiteral("Gotuj.")));
+        EXPECT_TRUE(asked[0].arriving.contains(QStringLiteral("Ze strony.")));
+        EXPECT_EQ(editors, c.editors);
+        EXPECT_EQ(editorTitle, c.editorTitle);
+        std::vector<std::string> own = OwnFile();
+        // The steps are numbered by the import.
+        for (std::string& line : own)
+            if (const std::size_t at = line.find(" 1. Ze strony."); at != std::string::npos)
+                line.replace(at, 14, " Ze strony.");
+        EXPECT_EQ(own, c.own);
+        EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join(' ').toStdString();
+        Stop();
+        editorAnswer = nullptr;
+    }
+}
+
+// A page fetched by its address is known by that address next time, under any title.
+TEST_F(ImportClashesWindowTest, APageFetchedAgainIsKnownByItsAddress) {
+    const auto page = [](const char* name) {
+        return std::string("<html><head><script type=\"application/ld+json\">{\"@context\": "
+                           "\"https://schema.org\", \"@type\": \"Recipe\", \"name\": \"") +
+               name +
+               "\", \"recipeCategory\": \"Zupy\", \"recipeInstructions\": [\"Gotuj.\"]}"
+               "</script></head></html>";
+    };
+    const LocalHttpServer server(
+        {{"/zupa",
+          HttpAnswer{200, "Content-Type: text/html; charset=utf-8\r\n", page("Zupa z dyni"), 0}}});
+    Start();
+    int editors = 0;
+    editorAnswer = [&](QDialog& d) {
+        if (auto* f = qobject_cast<TFormyFrm*>(&d)) {
+            f->PrzyciskiAccepted();
+            return f->result();
+        }
+        if (auto* editor = qobject_cast<TEdytorFrm*>(&d)) {
+            ++editors;
+            // The cook renames it: the address still knows it.
+            editor->findChild<QLineEdit*>(QStringLiteral("Tytul"))
+                ->setText(QStringLiteral("Zupa dyniowa mamy"));
+            editor->PrzyciskiSave();
+            return editor->result();
+        }
+        auto* ask = qobject_cast<QInputDialog*>(&d);
+        EXPECT_NE(ask, nullptr);
+        if (!ask)
+            return 0;
+        ask->setTextValue(QString::fromStdString(server.Url("/zupa")));
+        return static_cast<int>(QDialog::Accepted);
+    };
+    Answer({"KeepMine"});
+    window->Importujzestrony1Click();
+    EXPECT_EQ(editors, 1);
+    EXPECT_TRUE(asked.empty());
+    ASSERT_EQ(OwnFile().size(), 3u);
+    EXPECT_EQ(OwnFile().back(), "Zupa dyniowa mamy: 1. Gotuj. Źródło: " + server.Url("/zupa"));
+    window->Importujzestrony1Click();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].mine.contains(QStringLiteral("Zupa dyniowa mamy")));
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(OwnFile().size(), 3u);
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join(' ').toStdString();
+}
+
 } // namespace
 } // namespace solvarin::test
