@@ -424,38 +424,10 @@ TPrzepis Planned(const TPrzepis& r, const ImportAction& action) {
     return planned;
 }
 
-} // namespace
-
-ImportOutcome ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported,
-                               std::filesystem::path* kept, const ImportChoices& choices) {
-    CheckImportTitles(imported);
-    OwnFileTurn turn(k, folder);
-    // Planned on what the file holds now: a title another writer took since the cook chose
-    // is a clash nobody chose for, so that recipe is skipped.
-    const std::vector<ImportAction> plan = PlanImport(k, imported, choices);
+// The plan applied to the collection as it was to the file; what was done.
+ImportOutcome TakePlanned(TKolekcja& k, const TKolekcja& imported,
+                          const std::vector<ImportAction>& plan) {
     ImportOutcome outcome;
-    if (std::all_of(plan.begin(), plan.end(),
-                    [](const ImportAction& a) { return a.step == ImportAction::Skip; })) {
-        // Nothing taken: the own file is left as it is.
-        for (const TPrzepis& r : imported.przepisy)
-            outcome.skipped.push_back(r.tytul);
-        return outcome;
-    }
-    const NewWords added =
-        WordsToAdd(k, {imported.slwJednostki.entries(), imported.slwSkladniki.entries()});
-    DatabaseContent content = OwnContentWith(k, added);
-    const std::size_t firstOwn = k.FirstOwnRecipe();
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        if (plan[i].step == ImportAction::Replace)
-            content.przepisy[plan[i].position - firstOwn] = Planned(imported.przepisy[i], plan[i]);
-        else if (plan[i].step != ImportAction::Skip)
-            content.przepisy.push_back(Planned(imported.przepisy[i], plan[i]));
-    }
-    std::filesystem::path aside = Save(k, folder, content);
-    turn.Done();
-    if (kept)
-        *kept = std::move(aside);
-    AddWords(k, added);
     std::size_t firstReplaced = TWlasne::kNone;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         switch (plan[i].step) {
@@ -481,6 +453,41 @@ ImportOutcome ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const 
     if (outcome.shown == TWlasne::kNone)
         outcome.shown = firstReplaced;
     return outcome;
+}
+
+} // namespace
+
+ImportOutcome ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported,
+                               std::filesystem::path* kept, const ImportChoices& choices) {
+    CheckImportTitles(imported);
+    OwnFileTurn turn(k, folder);
+    // Planned on what the file holds now: a title another writer took since the cook chose
+    // is a clash nobody chose for, so that recipe is skipped.
+    const std::vector<ImportAction> plan = PlanImport(k, imported, choices);
+    if (std::all_of(plan.begin(), plan.end(),
+                    [](const ImportAction& a) { return a.step == ImportAction::Skip; })) {
+        // Nothing taken: the own file is left as it is.
+        ImportOutcome outcome;
+        for (const TPrzepis& r : imported.przepisy)
+            outcome.skipped.push_back(r.tytul);
+        return outcome;
+    }
+    const NewWords added =
+        WordsToAdd(k, {imported.slwJednostki.entries(), imported.slwSkladniki.entries()});
+    DatabaseContent content = OwnContentWith(k, added);
+    const std::size_t firstOwn = k.FirstOwnRecipe();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (plan[i].step == ImportAction::Replace)
+            content.przepisy[plan[i].position - firstOwn] = Planned(imported.przepisy[i], plan[i]);
+        else if (plan[i].step != ImportAction::Skip)
+            content.przepisy.push_back(Planned(imported.przepisy[i], plan[i]));
+    }
+    std::filesystem::path aside = Save(k, folder, content);
+    turn.Done();
+    if (kept)
+        *kept = std::move(aside);
+    AddWords(k, added);
+    return TakePlanned(k, imported, plan);
 }
 
 TKolekcja ReadImportFile(const std::filesystem::path& file) {
