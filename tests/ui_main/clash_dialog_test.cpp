@@ -120,15 +120,30 @@ TEST(ClashDialogTest, TabReachesBothVersionsEveryButtonAndTheBoxWithAFrameOnEach
             << name << ": " << reached.join(QLatin1Char(' ')).toStdString();
 }
 
-TEST(ClashDialogTest, AVersionThatCannotBeReplacedOffersNoTakingTheNewOne) {
-    ClashDialog::Setup setup = TwoBigos(false);
-    setup.canTakeNew = false;
-    ClashDialog dialog(setup, nullptr);
-    ShowActive(dialog);
-    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("TakeNew"))->isEnabled());
-    QTest::keyClick(&dialog, Qt::Key_W, Qt::AltModifier);
-    EXPECT_TRUE(WaitForButtonAnimations(dialog));
-    EXPECT_NE(dialog.Answer().choice, ClashChoice::TakeNew);
+TEST(ClashDialogTest, AChoiceThatCannotBeMadeIsNotOffered) {
+    const struct {
+        const char* behaviour;
+        bool ClashDialog::Setup::*offered;
+        const char* button;
+        Qt::Key letter;
+        ClashChoice choice;
+    } kCases[] = {
+        {"a version that cannot be replaced", &ClashDialog::Setup::canTakeNew, "TakeNew", Qt::Key_W,
+         ClashChoice::TakeNew},
+        {"no free title for both", &ClashDialog::Setup::canKeepBoth, "KeepBoth", Qt::Key_O,
+         ClashChoice::KeepBoth},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.behaviour);
+        ClashDialog::Setup setup = TwoBigos(false);
+        setup.*c.offered = false;
+        ClashDialog dialog(setup, nullptr);
+        ShowActive(dialog);
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(QString::fromLatin1(c.button))->isEnabled());
+        QTest::keyClick(&dialog, c.letter, Qt::AltModifier);
+        EXPECT_TRUE(WaitForButtonAnimations(dialog));
+        EXPECT_NE(dialog.Answer().choice, c.choice);
+    }
 }
 
 // Captions are laid out, never cut, at any font size a scale brings.

@@ -85,6 +85,7 @@ ClashDialog::ClashDialog(const Setup& setup, QWidget* parent)
     auto* keepBoth = ChoiceButton(QStringLiteral("Zachowaj &obie"), "KeepBoth", this);
     auto* skip = ChoiceButton(QStringLiteral("&Pomi\u0144"), "Skip", this);
     takeNew->setEnabled(setup.canTakeNew);
+    keepBoth->setEnabled(setup.canKeepBoth);
     connect(keepMine, &QPushButton::clicked, this, [this] { Choose(ClashChoice::KeepMine); });
     connect(takeNew, &QPushButton::clicked, this, [this] { Choose(ClashChoice::TakeNew); });
     connect(keepBoth, &QPushButton::clicked, this, [this] { Choose(ClashChoice::KeepBoth); });

@@ -41,6 +41,7 @@ public:
         QString secondTitle;
         bool moreFollow = false; // other clashes follow: the "for all" box is shown
         bool canTakeNew = true;  // false where the cook's version cannot be replaced
+        bool canKeepBoth = true; // false where no free title can be given to the second
         QString mineCaption = QStringLiteral("Twoja wersja");
         QString arrivingCaption = QStringLiteral("Nowa wersja");
     };

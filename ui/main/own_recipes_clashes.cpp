@@ -23,6 +23,8 @@ ClashAnswer OwnRecipesPart::AskClash(std::size_t mine, const TPrzepis& arriving,
     setup.moreFollow = moreFollow;
     // Only the cook's own recipes can be replaced; the delivered collection stays as shipped.
     setup.canTakeNew = kolekcja_.IsOwnRecipe(mine);
+    // No title is left for a second version that would still name a file.
+    setup.canKeepBoth = !secondTitle.empty();
     ClashDialog dialog(setup, &window_);
     messages_.desktop().RunDialog(dialog);
     return dialog.Answer();
