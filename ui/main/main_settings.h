@@ -71,7 +71,7 @@ public:
     QString ReadSecondPage() const;
 
     // "Folder_<kind>": the folder the cook last chose a file of this kind in ("Import",
-    // "Export"); empty when absent.
+    // "Export", "Photo", "BookFolder"; FilePlaces names them); empty when absent.
     QString ReadLastFolder(const QString& kind) const;
     // Writes "Folder_<kind>".
     void WriteLastFolder(const QString& kind, const QString& folder);

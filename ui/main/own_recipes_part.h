@@ -90,8 +90,6 @@ private:
     void MoveComment(const std::string& oldTitle, const std::string& newTitle);
     void ImportRecipeFrom(const std::string& bytes);
     void ImportDatabaseFile(const std::filesystem::path& file);
-    QString StartFolder(const QString& kind) const;
-    void RememberFolder(const QString& kind, const QString& file);
 
     Ui::mainform& ui_;
     QWidget& window_;
