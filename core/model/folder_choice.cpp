@@ -21,12 +21,19 @@ std::optional<std::filesystem::path> AbsoluteVariable(const Environment& env,
     return std::filesystem::path(*value);
 }
 
-std::filesystem::path XdgBase(const Environment& env, std::string_view variable,
-                              std::string_view underHome) {
+std::optional<std::filesystem::path> FoundXdgBase(const Environment& env, std::string_view variable,
+                                                  std::string_view underHome) {
     if (std::optional<std::filesystem::path> base = AbsoluteVariable(env, variable))
-        return *base;
+        return base;
     if (std::optional<std::filesystem::path> home = AbsoluteVariable(env, "HOME"))
         return *home / underHome;
+    return std::nullopt;
+}
+
+std::filesystem::path XdgBase(const Environment& env, std::string_view variable,
+                              std::string_view underHome) {
+    if (std::optional<std::filesystem::path> base = FoundXdgBase(env, variable, underHome))
+        return *base;
     throw Error("Nie można ustalić folderu użytkownika: zmienne " + std::string(variable) +
                 " i HOME nie wskazują folderu.");
 }
@@ -44,7 +51,17 @@ Environment ProcessEnvironment() {
 
 UserFolders XdgUserFolders(const Environment& env) {
     return UserFolders{XdgBase(env, "XDG_DATA_HOME", ".local/share") / kProgramName,
-                       XdgBase(env, "XDG_CACHE_HOME", ".cache") / kProgramName};
+                       XdgBase(env, "XDG_CACHE_HOME", ".cache") / kProgramName,
+                       XdgBase(env, "XDG_CONFIG_HOME", ".config") / kProgramName};
+}
+
+std::optional<std::filesystem::path> EarlierSettingsFile(const Environment& env,
+                                                         const std::filesystem::path& programName) {
+    std::optional<std::filesystem::path> base = FoundXdgBase(env, "XDG_CONFIG_HOME", ".config");
+    if (!base)
+        return std::nullopt;
+    std::filesystem::path name = programName;
+    return *base / name.concat(".conf");
 }
 
 std::filesystem::path RunningExecutable() {

@@ -52,6 +52,13 @@ std::filesystem::path ProgramFolder::FavouritesFile() const {
     return UserFile("ulubione.txt");
 }
 
+std::filesystem::path ProgramFolder::SettingsFile(const std::filesystem::path& programName) const {
+    std::filesystem::path name = programName;
+    if (mode_ == FolderMode::Portable)
+        return katalog_ / name.concat(".ini");
+    return user_.config / name.concat(".conf");
+}
+
 std::filesystem::path ProgramFolder::LockFile() const {
     return (mode_ == FolderMode::Portable ? katalog_ : user_.cache) / "solvarin.lock";
 }

@@ -21,6 +21,8 @@ struct UserFolders {
     std::filesystem::path data;
     // $XDG_CACHE_HOME/solvarin: the page file with its style sheet and picture.
     std::filesystem::path cache;
+    // $XDG_CONFIG_HOME/solvarin: the stored settings.
+    std::filesystem::path config;
 };
 
 // Invariant: portable, every path is under `katalog`; installed, delivered files are under
@@ -92,6 +94,10 @@ public:
     std::filesystem::path StaplesFile() const { return UserFile("podstawowe.txt"); }
     // This machine's id in a shared book folder, made once: UserFile("urzadzenie.txt").
     std::filesystem::path DeviceIdFile() const { return UserFile("urzadzenie.txt"); }
+    // The stored settings of the program called `programName` (the executable's name without
+    // its extension): portable katalog/<name>.ini beside the program, so a portable folder
+    // leaves nothing on the machine; installed config/<name>.conf.
+    std::filesystem::path SettingsFile(const std::filesystem::path& programName) const;
     // The single-instance lock, beside what it protects: portable katalog/solvarin.lock,
     // installed cache/solvarin.lock (the page file two instances would share).
     std::filesystem::path LockFile() const;

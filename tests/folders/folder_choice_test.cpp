@@ -27,6 +27,7 @@ struct XdgCase {
     Variables vars;
     const char* data;
     const char* cache;
+    const char* config;
 };
 
 TEST(XdgUserFolders, FollowTheBaseDirectoryRules) {
@@ -34,39 +35,61 @@ TEST(XdgUserFolders, FollowTheBaseDirectoryRules) {
         {"home only",
          {{"HOME", "/home/ala"}},
          "/home/ala/.local/share/solvarin",
-         "/home/ala/.cache/solvarin"},
-        {"both set",
-         {{"HOME", "/home/ala"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/c"}},
+         "/home/ala/.cache/solvarin",
+         "/home/ala/.config/solvarin"},
+        {"all set",
+         {{"HOME", "/home/ala"},
+          {"XDG_DATA_HOME", "/d"},
+          {"XDG_CACHE_HOME", "/c"},
+          {"XDG_CONFIG_HOME", "/k"}},
          "/d/solvarin",
-         "/c/solvarin"},
+         "/c/solvarin",
+         "/k/solvarin"},
         {"data only",
          {{"HOME", "/home/ala"}, {"XDG_DATA_HOME", "/d"}},
          "/d/solvarin",
-         "/home/ala/.cache/solvarin"},
+         "/home/ala/.cache/solvarin",
+         "/home/ala/.config/solvarin"},
+        {"config only",
+         {{"HOME", "/home/ala"}, {"XDG_CONFIG_HOME", "/k"}},
+         "/home/ala/.local/share/solvarin",
+         "/home/ala/.cache/solvarin",
+         "/k/solvarin"},
         {"empty values ignored",
-         {{"HOME", "/home/ala"}, {"XDG_DATA_HOME", ""}, {"XDG_CACHE_HOME", ""}},
+         {{"HOME", "/home/ala"},
+          {"XDG_DATA_HOME", ""},
+          {"XDG_CACHE_HOME", ""},
+          {"XDG_CONFIG_HOME", ""}},
          "/home/ala/.local/share/solvarin",
-         "/home/ala/.cache/solvarin"},
+         "/home/ala/.cache/solvarin",
+         "/home/ala/.config/solvarin"},
         {"relative values ignored",
-         {{"HOME", "/home/ala"}, {"XDG_DATA_HOME", "d"}, {"XDG_CACHE_HOME", "./c"}},
+         {{"HOME", "/home/ala"},
+          {"XDG_DATA_HOME", "d"},
+          {"XDG_CACHE_HOME", "./c"},
+          {"XDG_CONFIG_HOME", "k"}},
          "/home/ala/.local/share/solvarin",
-         "/home/ala/.cache/solvarin"},
-        {"no home needed when both set",
-         {{"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/c"}},
+         "/home/ala/.cache/solvarin",
+         "/home/ala/.config/solvarin"},
+        {"no home needed when all set",
+         {{"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/c"}, {"XDG_CONFIG_HOME", "/k"}},
          "/d/solvarin",
-         "/c/solvarin"},
+         "/c/solvarin",
+         "/k/solvarin"},
     };
     for (const XdgCase& c : cases) {
         SCOPED_TRACE(c.name);
         const UserFolders user = XdgUserFolders(FakeEnvironment(c.vars));
         EXPECT_EQ(user.data, c.data);
         EXPECT_EQ(user.cache, c.cache);
+        EXPECT_EQ(user.config, c.config);
     }
 }
 
 TEST(XdgUserFolders, NoAbsoluteBaseIsAnError) {
-    for (const Variables& vars : {Variables{}, Variables{{"HOME", "ala"}},
-                                  Variables{{"HOME", ""}, {"XDG_DATA_HOME", "/d"}}}) {
+    for (const Variables& vars :
+         {Variables{}, Variables{{"HOME", "ala"}}, Variables{{"HOME", ""}, {"XDG_DATA_HOME", "/d"}},
+          Variables{{"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/c"}}}) {
         EXPECT_THROW(XdgUserFolders(FakeEnvironment(vars)), Error);
     }
 }
@@ -75,7 +98,8 @@ TEST(XdgUserFolders, NoAbsoluteBaseIsAnError) {
 // installed program.
 TEST(ProgramFolder, EveryKindInBothModes) {
     const ProgramFolder portable("/p");
-    const ProgramFolder installed("/usr/share/solvarin", UserFolders{"/d/solvarin", "/c/solvarin"});
+    const ProgramFolder installed("/usr/share/solvarin",
+                                  UserFolders{"/d/solvarin", "/c/solvarin", "/k/solvarin"});
     struct Kind {
         const char* name;
         std::filesystem::path (*path)(const ProgramFolder&);
@@ -109,6 +133,11 @@ TEST(ProgramFolder, EveryKindInBothModes) {
          "/d/solvarin/ulubione.txt"},
         {"lock", [](const ProgramFolder& f) { return f.LockFile(); }, "/p/solvarin.lock",
          "/c/solvarin/solvarin.lock"},
+        {"settings", [](const ProgramFolder& f) { return f.SettingsFile("solvarin"); },
+         "/p/solvarin.ini", "/k/solvarin/solvarin.conf"},
+        {"settings of a renamed program",
+         [](const ProgramFolder& f) { return f.SettingsFile("kuchnia"); }, "/p/kuchnia.ini",
+         "/k/solvarin/kuchnia.conf"},
     };
     EXPECT_EQ(portable.mode(), FolderMode::Portable);
     EXPECT_EQ(installed.mode(), FolderMode::Installed);
@@ -168,6 +197,28 @@ TEST(RunningExecutable, IsTheTestProgramsOwnAbsolutePath) {
     const std::filesystem::path self = RunningExecutable();
     EXPECT_TRUE(self.is_absolute());
     EXPECT_TRUE(std::filesystem::equivalent(self, "/proc/self/exe"));
+}
+
+// Earlier versions kept the settings of either mode as <config base>/<program>.conf.
+TEST(EarlierSettingsFile, IsInTheConfigBaseUnderTheProgramsName) {
+    struct Case {
+        const char* name;
+        Variables vars;
+        std::optional<std::filesystem::path> file;
+    };
+    const Case cases[] = {
+        {"home only", {{"HOME", "/home/ala"}}, "/home/ala/.config/kuchnia.conf"},
+        {"config base set", {{"HOME", "/home/ala"}, {"XDG_CONFIG_HOME", "/k"}}, "/k/kuchnia.conf"},
+        {"relative config base ignored",
+         {{"HOME", "/home/ala"}, {"XDG_CONFIG_HOME", "k"}},
+         "/home/ala/.config/kuchnia.conf"},
+        {"no home", {}, std::nullopt},
+        {"relative home", {{"HOME", "ala"}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EarlierSettingsFile(FakeEnvironment(c.vars), "kuchnia"), c.file);
+    }
 }
 
 TEST(ChooseProgramFolder, PortableNeedsNoHome) {

@@ -28,8 +28,9 @@ public:
                 fs::permissions(shared / sub / name, fs::perms::owner_read | fs::perms::group_read |
                                                          fs::perms::others_read);
         }
-        folder_.emplace(
-            shared, UserFolders{dir_.root() / "d" / "solvarin", dir_.root() / "c" / "solvarin"});
+        folder_.emplace(shared,
+                        UserFolders{dir_.root() / "d" / "solvarin", dir_.root() / "c" / "solvarin",
+                                    dir_.root() / "k" / "solvarin"});
     }
     const ProgramFolder& folder() const { return *folder_; }
     fs::path user(const char* sub) const { return dir_.root() / sub / "solvarin"; }
@@ -111,8 +112,9 @@ TEST(PrepareFolders, PortableFolderIsLeftAsItIs) {
 TEST(PrepareFolders, AFolderThatCannotBeMadeIsAFileError) {
     TempFolder dir;
     TempFolder::Write(dir.root() / "plik", "x");
-    const ProgramFolder folder(
-        dir.root(), UserFolders{dir.root() / "plik" / "solvarin", dir.root() / "c" / "solvarin"});
+    const ProgramFolder folder(dir.root(), UserFolders{dir.root() / "plik" / "solvarin",
+                                                       dir.root() / "c" / "solvarin",
+                                                       dir.root() / "k" / "solvarin"});
     try {
         PrepareFolders(folder);
         FAIL() << "no error";

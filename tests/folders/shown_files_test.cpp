@@ -13,7 +13,7 @@ namespace {
 TEST(ShownFile, InstalledShowsTheDeliveredDataTheNotebookAndThePageFilesFolder) {
     test::TempFolder dir;
     const std::filesystem::path shared = dir.root() / "share";
-    const UserFolders user{dir.root() / "dane", dir.root() / "cache"};
+    const UserFolders user{dir.root() / "dane", dir.root() / "cache", dir.root() / "config"};
     for (const auto& f : {shared / "data", user.data / "notes", user.cache})
         std::filesystem::create_directories(f);
     const ProgramFolder installed(shared, user);

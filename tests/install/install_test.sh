@@ -54,6 +54,9 @@ comments=("$data"/komentarze/*)
 [[ ${#comments[@]} == 1 ]] || fail "not one comment file: ${comments[*]}"
 [[ $(cat "${comments[0]}") == $'Dobre na zimno.\r' ]] || fail "comment text: $(cat -A "${comments[0]}")"
 [[ -z $(ls -A "$work/elsewhere") ]] || fail "files written in the working folder"
+[[ $(cd "$XDG_CONFIG_HOME" && find . -type f | LC_ALL=C sort) == ./solvarin/solvarin.conf ]] ||
+  fail "settings not in the config folder's own folder: $(cd "$XDG_CONFIG_HOME" && find .)"
+grep -q '^\[Tmainform\]' "$XDG_CONFIG_HOME/solvarin/solvarin.conf" || fail "no window settings"
 kept=$( (cd "$XDG_DATA_HOME" && find . -type f -exec md5sum {} + | LC_ALL=C sort) )
 
 start second

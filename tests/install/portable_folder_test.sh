@@ -3,7 +3,8 @@
 # started from a working folder that holds a data/ folder of its own:
 #   portable_folder_test.sh EXECUTABLE DRIVER_PLUGIN_DIR SOURCE_DIR
 # The program reads its own folder's database and writes its page, notebook entries and comment
-# there, and its settings under its own name; the working folder stays as it was.
+# there, and its settings beside itself under its own name; the working folder, the home folder
+# and the config folder stay as they were.
 set -euo pipefail
 exe=$1
 plugins=$2
@@ -47,6 +48,9 @@ grep -q -x -F "entry: Zupa domowa" "$work/run.out" || fail "its own notebook is 
 comments=("$prog"/komentarze/*)
 [[ ${#comments[@]} == 1 && -f ${comments[0]} ]] || fail "not one comment in its own folder"
 [[ $(snapshot) == "$before" ]] || fail "the working folder changed: $(snapshot)"
-[[ $(cd "$XDG_CONFIG_HOME" && ls -A) == solvarin.conf ]] ||
-  fail "settings not under the program's name: $(ls -A "$XDG_CONFIG_HOME")"
+[[ -f "$prog/solvarin.ini" ]] || fail "settings not beside the program under its name"
+grep -q '^\[Tmainform\]' "$prog/solvarin.ini" || fail "the settings hold no window group"
+[[ ! -e "$XDG_CONFIG_HOME" || -z $(ls -A "$XDG_CONFIG_HOME") ]] ||
+  fail "settings written in the config folder: $(ls -A "$XDG_CONFIG_HOME")"
+[[ -z $(ls -A "$HOME") ]] || fail "files written in the home folder: $(ls -A "$HOME")"
 echo "portable folder named by bytes that are no text: read and written where the program is"

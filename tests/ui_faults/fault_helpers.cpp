@@ -1,8 +1,6 @@
 #include "fault_helpers.h"
 #include "core/text/system_reason.h"
-#include "ui/common/settings_file.h"
 
-#include <QSettings>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -16,11 +14,6 @@
 #include <unistd.h>
 
 namespace solvarin::test {
-
-std::filesystem::path SettingsFile() {
-    const QSettings settings(solvarin::SettingsName(), QString());
-    return std::filesystem::path(settings.fileName().toStdString());
-}
 
 Tree Snapshot(const std::filesystem::path& root) {
     Tree tree;

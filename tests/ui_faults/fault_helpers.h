@@ -1,6 +1,6 @@
 #pragma once
-// What the fault tests need besides the window fixture: where the settings live, a picture of
-// a folder tree to prove that nothing changed, and faults that hold even for root.
+// What the fault tests need besides the window fixture: a picture of a folder tree to prove that
+// nothing changed, and faults that hold even for root.
 
 #include <QString>
 #include <atomic>
@@ -13,9 +13,6 @@
 #include "tests/ui_support/test_environment.h"
 
 namespace solvarin::test {
-
-// The settings file of the main window (the executable's name, no application name).
-std::filesystem::path SettingsFile();
 
 // Every file and folder below `root`, by relative path: a file maps to its bytes, a folder to
 // "<folder>", anything else to "<other>". A missing root gives an empty tree.

@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(FifoFaultsTest, TheSettingsFileIsNeverOpenedAndTheWindowComesUpOnTheDefaults) {
-    const std::filesystem::path settings = SettingsFile();
+    const std::filesystem::path settings = SettingsPath();
     std::filesystem::remove(settings);
     {
         FifoWatch watch(settings);

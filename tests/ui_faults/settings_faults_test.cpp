@@ -33,23 +33,32 @@ protected:
 
     void TearDown() override {
         WindowTest::TearDown();
-        std::filesystem::permissions(ConfigFolder(), std::filesystem::perms::owner_all);
-        if (std::filesystem::is_directory(SettingsFile()))
-            std::filesystem::remove_all(SettingsFile());
-        else if (std::filesystem::exists(SettingsFile()))
-            std::filesystem::permissions(SettingsFile(), std::filesystem::perms::owner_read |
+        std::filesystem::permissions(root, std::filesystem::perms::owner_all);
+        if (std::filesystem::is_directory(SettingsPath()))
+            std::filesystem::remove_all(SettingsPath());
+        else if (std::filesystem::exists(SettingsPath()))
+            std::filesystem::permissions(SettingsPath(), std::filesystem::perms::owner_read |
                                                              std::filesystem::perms::owner_write);
     }
 
-    static void WriteSettingsBytes(const std::string& bytes) {
-        std::ofstream(SettingsFile(), std::ios::binary | std::ios::trunc) << bytes;
+    void WriteSettingsBytes(const std::string& bytes) {
+        std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    static std::string SettingsBytes() {
-        std::ifstream in(SettingsFile(), std::ios::binary);
+    std::string SettingsBytes() const {
+        std::ifstream in(SettingsPath(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
+    }
+
+    // The files and folders directly in the settings' folder (the program folder); what its
+    // subfolders hold (the page file, the comments) changes at every start.
+    Tree SettingsFolderItself() const {
+        Tree tree = Snapshot(SettingsPath().parent_path());
+        std::erase_if(tree,
+                      [](const auto& entry) { return entry.first.find('/') != std::string::npos; });
+        return tree;
     }
 
     // The window came up and shows the one recipe, with no message at all.
@@ -163,18 +172,18 @@ class UnwritableSettingsTest : public SettingsFaultsTest,
 
 TEST_P(UnwritableSettingsTest, StartsAndClosesWithoutTouchingIt) {
     if (GetParam().fault == Unwritable::ReadOnlyFileAndFolder) {
-        std::filesystem::permissions(SettingsFile(), std::filesystem::perms::owner_read);
-        std::filesystem::permissions(ConfigFolder(), std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::owner_exec);
-        if (CanCreateFileIn(ConfigFolder()))
+        std::filesystem::permissions(SettingsPath(), std::filesystem::perms::owner_read);
+        std::filesystem::permissions(root, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_exec);
+        if (CanCreateFileIn(root))
             GTEST_SKIP() << "permission bits do not bind this process (root)";
     } else {
-        std::filesystem::remove(SettingsFile());
-        std::filesystem::create_directory(SettingsFile());
+        std::filesystem::remove(SettingsPath());
+        std::filesystem::create_directory(SettingsPath());
     }
-    const Tree before = Snapshot(ConfigFolder());
+    const Tree before = SettingsFolderItself();
     const std::string bytes =
-        std::filesystem::is_regular_file(SettingsFile()) ? SettingsBytes() : std::string();
+        std::filesystem::is_regular_file(SettingsPath()) ? SettingsBytes() : std::string();
 
     Start();
     ExpectStartedWithTheRecipe();
@@ -186,7 +195,7 @@ TEST_P(UnwritableSettingsTest, StartsAndClosesWithoutTouchingIt) {
     EXPECT_EQ(desktop->messages[0].text, "Koniec pracy?");
     EXPECT_EQ(desktop->messages[1].text, "Koniec pracy?");
     Stop();
-    EXPECT_EQ(Snapshot(ConfigFolder()), before);
+    EXPECT_EQ(SettingsFolderItself(), before);
     if (!bytes.empty()) {
         EXPECT_EQ(SettingsBytes(), bytes);
     }

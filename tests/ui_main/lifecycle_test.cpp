@@ -6,21 +6,22 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "tests/ui_support/stored_settings.h"
 #include "tests/ui_support/window_fixture.h"
-#include "ui/common/settings_file.h"
 
 namespace solvarin::test {
 namespace {
 
-QSettings StoredSettings() {
-    return QSettings(solvarin::SettingsName(), QString());
-}
+class LifecycleTest : public WindowTest {
+protected:
+    std::unique_ptr<QSettings> StoredSettings() const {
+        return StoredSettingsIn(ProgramFolder(root));
+    }
 
-QString Stored(const char* key) {
-    return StoredSettings().value(QStringLiteral("Tmainform/") + key).toString();
-}
-
-class LifecycleTest : public WindowTest {};
+    QString Stored(const char* key) const {
+        return StoredSettings()->value(QStringLiteral("Tmainform/") + key).toString();
+    }
+};
 
 TEST_F(LifecycleTest, ClosingAsksAfterWritingPlayAndNoKeepsTheWindow) {
     ForgetStoredSettings();
@@ -100,9 +101,9 @@ TEST_F(LifecycleTest, FirstStartUsesTheDesignSizes) {
 
 TEST_F(LifecycleTest, TheLogoOpensTheStoredProgramPageAsReadAtStart) {
     ForgetStoredSettings();
-    StoredSettings().setValue("Tmainform/ProgramPage", "https://example.org/first");
+    StoredSettings()->setValue("Tmainform/ProgramPage", "https://example.org/first");
     Start();
-    StoredSettings().setValue("Tmainform/ProgramPage", "https://example.org/later");
+    StoredSettings()->setValue("Tmainform/ProgramPage", "https://example.org/later");
     Find<QToolButton>("Image10")->click();
     ASSERT_EQ(desktop->urls.size(), 1u);
     EXPECT_EQ(desktop->urls[0].toString(), "https://example.org/first");

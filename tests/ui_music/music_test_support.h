@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the music tests: a program folder holding the track, waiting on the track.
 
+#include "tests/support/scoped_env.h"
 #include "ui/music/mpeg_error.h"
 
 #include <QDir>
@@ -56,28 +57,5 @@ inline std::string ErrorOf(const std::function<void()>& action) {
     }
     return "";
 }
-
-// Sets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        hadOld_ = old != nullptr;
-        old_ = hadOld_ ? old : "";
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (hadOld_) {
-            setenv(name_, old_.c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    bool hadOld_;
-    std::string old_;
-};
 
 } // namespace solvarin::test

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "dialog_driver.h"
-#include "ui/common/settings_file.h"
+#include "tests/ui_support/stored_settings.h"
 #include "ui/main/desktop.h"
 #include "ui/main/mainform.h"
 #include "ui/search/searchfrm.h"
@@ -62,9 +62,10 @@ protected:
                                                  "<MelvaroExpress>") +
                                          kRecipes + "</MelvaroExpress>\n");
         // The folder has no music file: the music stays off, as a cook who switched it off.
-        QSettings settings(solvarin::SettingsName(), QString());
-        settings.setValue("Tmainform/play", "0");
-        settings.sync();
+        const std::unique_ptr<QSettings> settings =
+            solvarin::test::StoredSettingsIn(solvarin::ProgramFolder(root));
+        settings->setValue("Tmainform/play", "0");
+        settings->sync();
         window_ = std::make_unique<Tmainform>(MainformSetup{root, desktop_});
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

@@ -1,5 +1,5 @@
 #include "window_fixture.h"
-#include "ui/common/settings_file.h"
+#include "stored_settings.h"
 
 #include <QAbstractItemView>
 #include <QListWidget>
@@ -64,11 +64,10 @@ void WindowTest::SetUp() {
     WriteFile("notes/style.css", "h1 { color: #803000; }\n");
     WriteFile("notes/ks.gif", "GIF89a");
     desktop = std::make_shared<FakeDesktop>();
-    QSettings settings(solvarin::SettingsName(), QString());
-    settings.clear();
+    const std::unique_ptr<QSettings> settings = StoredSettingsIn(ProgramFolder(root));
     // The music stays off unless a test asks for a first start: the folder has no music file.
-    settings.setValue("Tmainform/play", "0");
-    settings.sync();
+    settings->setValue("Tmainform/play", "0");
+    settings->sync();
 }
 
 void WindowTest::SaveOwnRecipe(const std::string& tytul, const std::string& kategoria) {
@@ -84,9 +83,13 @@ void WindowTest::SaveOwnRecipe(const std::string& tytul, const std::string& kate
 }
 
 void WindowTest::ForgetStoredSettings() {
-    QSettings settings(solvarin::SettingsName(), QString());
-    settings.clear();
-    settings.sync();
+    const std::unique_ptr<QSettings> settings = StoredSettingsIn(ProgramFolder(root));
+    settings->clear();
+    settings->sync();
+}
+
+std::filesystem::path WindowTest::SettingsPath() const {
+    return SettingsFileOf(ProgramFolder(root));
 }
 
 void WindowTest::TearDown() {

@@ -54,6 +54,8 @@ protected:
     void SaveOwnRecipe(const std::string& tytul, const std::string& kategoria = "Zupy");
     // Removes every stored setting, as before the very first start ("play" is 0 otherwise).
     void ForgetStoredSettings();
+    // The settings file the window keeps in the program folder.
+    std::filesystem::path SettingsPath() const;
     // Creates and shows the main window on the folder (the first showing runs).
     Tmainform& Start();
     // Destroys the window without the closing question.

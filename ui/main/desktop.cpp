@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <utility>
 
+#include "ui/main/paper_layout.h"
+
 namespace solvarin {
 
 QMessageBox::StandardButton Desktop::Message(QWidget* parent, const MessageRequest& request) {
@@ -54,6 +56,8 @@ bool Desktop::Print(QWidget* parent, QTextDocument& document, const QString& tit
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    // Where the sheets end is known only now, on the printer the cook chose.
+    KeepTheLastLineWithTheOneBefore(document, printer);
     document.print(&printer);
     return true;
 }

@@ -56,7 +56,8 @@ public:
     virtual int RunDialog(QDialog& dialog);
 
     // Runs the print dialog, then prints the document under the name `title` (the print
-    // queue's document name); false when the user cancels.
+    // queue's document name), its last line kept on the sheet of the line before it; false
+    // when the user cancels.
     virtual bool Print(QWidget* parent, QTextDocument& document, const QString& title);
 };
 

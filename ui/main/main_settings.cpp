@@ -1,7 +1,13 @@
 #include "ui/main/main_settings.h"
 
 #include <QStringList>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include "core/model/program_folder.h"
+#include "core/model/settings_move.h"
+#include "core/text/errors.h"
+#include "ui/common/path_text.h"
 #include "ui/common/settings_file.h"
 
 namespace solvarin {
@@ -11,13 +17,47 @@ namespace {
 constexpr int kShowNormal = 1;
 constexpr int kShowMaximized = 3;
 
+// A name QSettings can open the file by. Qt holds file names as text, so a folder whose name
+// is no text is reached through a handle opened by its bytes; empty when even the file's own
+// name is no text.
+QString OpenableName(const std::filesystem::path& file, int& folderHandle) {
+    const QString text = PathText(file);
+    if (DialogFilePath(text) == file)
+        return text;
+    const QString name = PathText(file.filename());
+    if (DialogFilePath(name) != file.filename())
+        return QString();
+    folderHandle = ::open(file.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderHandle < 0)
+        return QString();
+    return QStringLiteral("/proc/self/fd/%1/").arg(folderHandle) + name;
+}
+
 } // namespace
 
-MainSettings::MainSettings() {
-    if (!SettingsFileMayBeOpened())
+MainSettings::MainSettings(const ProgramFolder& folder) {
+    const std::filesystem::path file = SettingsFileOf(folder);
+    if (const std::optional<std::filesystem::path> earlier = EarlierSettingsFileOfThisProgram()) {
+        try {
+            MoveEarlierSettings(*earlier, file);
+        } catch (const FileError&) {
+            // Settings are no cook's document: a failed move costs the placement and switches
+            // of one start, never the start itself.
+        }
+    }
+    if (!SettingsFileMayBeOpened(file))
         return;
-    settings_ = std::make_unique<QSettings>(SettingsName(), QString());
+    const QString name = OpenableName(file, folderHandle_);
+    if (name.isEmpty())
+        return;
+    settings_ = std::make_unique<QSettings>(name, QSettings::IniFormat);
     settings_->beginGroup(QStringLiteral("Tmainform"));
+}
+
+MainSettings::~MainSettings() {
+    settings_.reset();
+    if (folderHandle_ >= 0)
+        ::close(folderHandle_);
 }
 
 QVariant MainSettings::Value(const QString& key) const {

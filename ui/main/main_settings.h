@@ -1,7 +1,8 @@
 #pragma once
 // The main window's stored settings: placement, the two panel sizes, the music, kitchen and
 // nutrition switches, the allergens left out of "Co ugotuję?" and the two web addresses.
-// Stored under the executable's name, group "Tmainform"; every value is decimal text.
+// Stored in the program folder's settings file under the executable's name (an INI file),
+// group "Tmainform"; every value is decimal text.
 
 #include <QRect>
 #include <QSettings>
@@ -9,6 +10,8 @@
 #include <optional>
 
 namespace solvarin {
+
+class ProgramFolder;
 
 // Where and how the window stood when it was last closed.
 struct WindowPlacement {
@@ -21,8 +24,13 @@ struct WindowPlacement {
 // every read gives the default and nothing is written.
 class MainSettings {
 public:
-    // The settings of the running executable.
-    MainSettings();
+    // The settings of the running executable in `folder`. Settings an earlier version kept in
+    // the config base are moved there first, once, unless the folder has its own already; a
+    // move that fails leaves them where they were and starts on the defaults.
+    explicit MainSettings(const ProgramFolder& folder);
+    ~MainSettings();
+    MainSettings(const MainSettings&) = delete;
+    MainSettings& operator=(const MainSettings&) = delete;
 
     // "play": above 0 the music is on.
     int ReadPlay(int defaultValue) const;
@@ -63,7 +71,7 @@ public:
     QString ReadSecondPage() const;
 
     // "Folder_<kind>": the folder the cook last chose a file of this kind in ("Import",
-    // "Export"); empty when absent.
+    // "Export", "Photo", "BookFolder"; FilePlaces names them); empty when absent.
     QString ReadLastFolder(const QString& kind) const;
     // Writes "Folder_<kind>".
     void WriteLastFolder(const QString& kind, const QString& folder);
@@ -76,6 +84,7 @@ private:
     void WriteInt(const QString& key, int value);
 
     std::unique_ptr<QSettings> settings_; // null when the file is no regular file
+    int folderHandle_ = -1;               // the settings' folder, open while its name is no text
 };
 
 } // namespace solvarin

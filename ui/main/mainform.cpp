@@ -55,8 +55,9 @@ constexpr int kPanel4Width = 185;
 Tmainform::Tmainform(MainformSetup setup, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::mainform>()),
       desktop_(setup.desktop ? std::move(setup.desktop) : std::make_shared<Desktop>()),
-      settings_(std::make_unique<MainSettings>()),
       katalog_(setup.folder ? std::move(*setup.folder) : ProgramFolder(std::move(setup.katalog))) {
+    // Kept in the program folder, so made once the folder is known.
+    settings_ = std::make_unique<MainSettings>(katalog_);
     ui_->setupUi(this);
     new FocusMarker(this);
     UseSharpPictures();

@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QStandardPaths>
 
 #include "ui/common/cp1250_text.h"
 #include "ui/common/path_text.h"
 #include "ui/main/clash_dialog.h"
 #include "ui/main/current_recipe.h"
 #include "ui/main/desktop.h"
+#include "ui/main/file_places.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/own_recipes_part.h"
 #include "ui/main/pasted_recipe.h"
@@ -45,29 +45,12 @@ ExportTarget ChosenTarget(const ChosenFile& chosen) {
     return ExportTargetFor(DialogFilePath(chosen.name), format);
 }
 
-const QString kImportKind = QStringLiteral("Import");
-const QString kExportKind = QStringLiteral("Export");
-
 // A name offered in the folder the export starts in.
 QString InFolder(const QString& folder, const QString& name) {
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
 } // namespace
-
-QString OwnRecipesPart::StartFolder(const QString& kind) const {
-    // Where the cook last was for this kind of file, else the desktop's folder that fits it.
-    const QString last = settings_.ReadLastFolder(kind);
-    if (!last.isEmpty() && QFileInfo(last).isDir())
-        return last;
-    const QString fitting = QStandardPaths::writableLocation(
-        kind == kImportKind ? QStandardPaths::DownloadLocation : QStandardPaths::DocumentsLocation);
-    return QFileInfo(fitting).isDir() ? fitting : QString();
-}
-
-void OwnRecipesPart::RememberFolder(const QString& kind, const QString& file) {
-    settings_.WriteLastFolder(kind, QFileInfo(file).absolutePath());
-}
 
 void OwnRecipesPart::CreateExchangeActions() {
     Importujprzepis1 = new QAction(QStringLiteral("&Importuj przepis\u2026"), &window_);
@@ -105,10 +88,10 @@ void OwnRecipesPart::Importujprzepis1Click() {
                 "Importuj przepis (bez sieci: najpierw zapisz stron\u0119 w przegl\u0105darce)"),
             QStringLiteral("Strony i pliki przepis\u00F3w (*.html *.htm *.json *.xml);;"
                            "Wszystkie pliki (*)"),
-            StartFolder(kImportKind));
+            FilePlaces(settings_).StartFolderFor(FileKind::Import));
         if (file.isEmpty())
             return;
-        RememberFolder(kImportKind, file);
+        FilePlaces(settings_).RememberFolderFor(FileKind::Import, file);
         const std::filesystem::path path = DialogFilePath(file);
         if (IsDatabaseFileName(path))
             ImportDatabaseFile(path);
@@ -189,11 +172,13 @@ void OwnRecipesPart::Eksportuj1Click() {
             return;
         const QString title = FromCp1250(kolekcja_.przepisy[*position].tytul);
         const ChosenFile chosen = messages_.desktop().ExportFileName(
-            &window_, InFolder(StartFolder(kExportKind), title + QStringLiteral(".json")),
+            &window_,
+            InFolder(FilePlaces(settings_).StartFolderFor(FileKind::Export),
+                     title + QStringLiteral(".json")),
             kRecipeJsonFilter + QStringLiteral(";;") + kDatabaseFilter);
         if (chosen.name.isEmpty())
             return;
-        RememberFolder(kExportKind, chosen.name);
+        FilePlaces(settings_).RememberFolderFor(FileKind::Export, chosen.name);
         const ExportTarget target = ChosenTarget(chosen);
         // The dialog was modal: the position is read again, not kept across it.
         const TPrzepis* recipe = current_.Get();
@@ -213,11 +198,13 @@ void OwnRecipesPart::Eksportujmoje1Click() {
         if (OwnRecipePositions(kolekcja_).empty())
             return;
         const ChosenFile chosen = messages_.desktop().ExportFileName(
-            &window_, InFolder(StartFolder(kExportKind), QStringLiteral("Moje przepisy.xml")),
+            &window_,
+            InFolder(FilePlaces(settings_).StartFolderFor(FileKind::Export),
+                     QStringLiteral("Moje przepisy.xml")),
             kDatabaseFilter + QStringLiteral(";;") + kRecipesJsonFilter);
         if (chosen.name.isEmpty())
             return;
-        RememberFolder(kExportKind, chosen.name);
+        FilePlaces(settings_).RememberFolderFor(FileKind::Export, chosen.name);
         const std::vector<std::size_t> own = OwnRecipePositions(kolekcja_);
         const ExportTarget target = ChosenTarget(chosen);
         std::string bytes;

@@ -98,8 +98,6 @@ private:
     ClashAnswer AskClash(std::size_t mine, const TPrzepis& arriving, const std::string& secondTitle,
                          bool moreFollow);
     ImportChoices AskImportChoices(const TKolekcja& imported);
-    QString StartFolder(const QString& kind) const;
-    void RememberFolder(const QString& kind, const QString& file);
 
     Ui::mainform& ui_;
     QWidget& window_;
