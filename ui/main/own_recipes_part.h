@@ -42,12 +42,13 @@ public:
 
     // "Nowy przepis": the editor on an empty recipe; saved into the own recipes.
     void Nowyprzepis1Click();
-    // "Edytuj przepis": the editor on the shown recipe, when it is one of the cook's.
+    // "Edytuj przepis": the editor on the shown recipe, when it is one of the cook's; a new
+    // title takes its comment and photo along.
     void Edytujprzepis1Click();
     // "Kopiuj do moich przepisów": the editor on a copy of the shown recipe under a new title.
     void Kopiujdomoich1Click();
     // "Usuń przepis" (also Delete in the recipe list): the shown own recipe removed after a
-    // question; its comment only if the cook says so.
+    // question, its photo with it; its comment only if the cook says so.
     void Usunprzepis1Click();
     // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
     // editor with the lines not understood marked; a database file adds all its recipes.
@@ -88,6 +89,7 @@ private:
                    const std::vector<int>& markedRows);
     bool KeepEditOverOtherVersion(std::size_t edited, QWidget& over);
     void MoveComment(const std::string& oldTitle, const std::string& newTitle);
+    void MovePhoto(const std::string& oldTitle, const std::string& newTitle);
     void ImportRecipeFrom(const std::string& bytes);
     void ImportDatabaseFile(const std::filesystem::path& file);
     QString StartFolder(const QString& kind) const;
