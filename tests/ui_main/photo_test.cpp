@@ -313,6 +313,46 @@ TEST_F(PhotoWindowTest, AClickOnTheThumbnailShowsTheFullPicture) {
     EXPECT_EQ(picture.value<QImage>().size(), QSize(640, 480));
 }
 
+TEST_F(PhotoWindowTest, CookingModeShowsThePhotoOnItsFirstScreenOnly) {
+    {
+        TKolekcja k;
+        const ProgramFolder folder(root);
+        LoadProgramFolder(folder, k);
+        TPrzepis r;
+        r.tytul = "Dwa kroki";
+        r.kategorie.push_back({"Zupy"});
+        r.opis = {"Pokr\xF3j warzywa.", "Gotuj do mi\xEAkko\x9Cci."};
+        AddOwnRecipe(k, folder, r);
+    }
+    SaveOwnRecipe("Bez zdjecia");
+    Start();
+    SelectCategory(QStringLiteral("[Moje przepisy]"));
+    SelectRecipe(QStringLiteral("Dwa kroki"));
+    OfferFile("p.png", Png(400, 300));
+    Trigger("Dodajzdjecie1");
+    window->Gotuj1Click();
+    auto* cooking = qobject_cast<CookingWindow*>(window->CookingWindow());
+    ASSERT_NE(cooking, nullptr);
+    ASSERT_EQ(cooking->StepCount(), 2);
+    auto* photo = cooking->findChild<QLabel*>(QStringLiteral("Photo"));
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(cooking->PhotoShown());
+    EXPECT_FALSE(photo->pixmap().isNull());
+    cooking->NextStep();
+    EXPECT_FALSE(cooking->PhotoShown());
+    cooking->PreviousStep();
+    EXPECT_TRUE(cooking->PhotoShown());
+    cooking->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    SelectRecipe(QStringLiteral("Bez zdjecia"));
+    window->Gotuj1Click();
+    cooking = qobject_cast<CookingWindow*>(window->CookingWindow());
+    ASSERT_NE(cooking, nullptr);
+    EXPECT_FALSE(cooking->PhotoShown());
+    cooking->close();
+}
+
 TEST_F(PhotoWindowTest, ThePrintedPageHoldsThePhoto) {
     Start();
     ShowOwnRecipe();

@@ -128,6 +128,7 @@ void Tmainform::ConnectParts() {
     plan_->SetAllergenRule([this] { return nutrition_->Table(); }, *settings_);
     own_->SetLeaveShownRecipe([this] { return page_->SaveCurrentComment(); });
     cooking_->SetMeasures(measures);
+    cooking_->SetPhoto([this](std::size_t position) { return photo_->FullPhotoFor(position); });
 
     connect(lists_.get(), &RecipeListsPart::recipeSelectionChanged, this,
             &Tmainform::ListView2Change);
