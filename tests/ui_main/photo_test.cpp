@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -38,18 +39,20 @@ const std::string kPhotoTemplate = [] {
     return t;
 }();
 
-QByteArray Png(int width, int height) {
+QByteArray Picture(int width, int height, const char* format) {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(QColor(200, 60, 30));
     // A left half of another colour shows which part the square thumbnail keeps.
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width / 2; ++x)
-            image.setPixelColor(x, y, QColor(20, 120, 40));
+    QPainter(&image).fillRect(0, 0, width / 2, height, QColor(20, 120, 40));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray Png(int width, int height) {
+    return Picture(width, height, "PNG");
 }
 
 QSize JpegSize(const fs::path& file) {
@@ -123,14 +126,19 @@ TEST_F(PhotoWindowTest, TheFullPictureIsBoundedAndTheThumbnailSquareWhateverTheS
     const struct {
         const char* behaviour;
         QSize picture;
+        const char* format;
         QSize full;
     } cases[] = {
-        {"a wide picture bounded by its width", {4000, 1000}, {1920, 480}},
-        {"a tall picture bounded by its height", {600, 2400}, {480, 1920}},
-        {"a small picture stays as it is", {300, 200}, {300, 200}},
+        {"a wide picture bounded by its width", {4000, 1000}, "PNG", {1920, 480}},
+        {"a tall picture bounded by its height", {600, 2400}, "PNG", {480, 1920}},
+        {"a small picture stays as it is", {300, 200}, "PNG", {300, 200}},
+        {"a JPEG bounded as it is decoded", {3000, 2000}, "JPEG", {1920, 1280}},
+        // Past what Qt decodes by its own bound (128 MB), within the program's pixels.
+        {"a 48-megapixel phone photo", {8000, 6000}, "JPEG", {1920, 1440}},
+        {"a 36-megapixel PNG", {6000, 6000}, "PNG", {1920, 1920}},
     };
     for (const auto& c : cases) {
-        OfferFile("p.png", Png(c.picture.width(), c.picture.height()));
+        OfferFile("p.png", Picture(c.picture.width(), c.picture.height(), c.format));
         Trigger("Dodajzdjecie1");
         EXPECT_EQ(JpegSize(BookFolder::PhotoFull(PhotoDir())), c.full) << c.behaviour;
         EXPECT_EQ(JpegSize(BookFolder::PhotoThumb(PhotoDir())), QSize(256, 256)) << c.behaviour;

@@ -56,6 +56,16 @@ EncodedPhoto EncodePhoto(const QByteArray& bytes) {
         throw Error("Zdj\u0119cie ma " + std::to_string(size.width()) + " \u00D7 " +
                     std::to_string(size.height()) +
                     " pikseli; tak du\u017Cego zdj\u0119cia program nie przyjmuje.");
+    // Qt's own bound on a decoded picture is below the pixels taken here (a 48-megapixel
+    // phone photo): the pixel count above is the bound.
+    constexpr int kNeededMegabytes = static_cast<int>(kPhotoMaxPixels * 4 / (1 << 20)) + 1;
+    if (QImageReader::allocationLimit() < kNeededMegabytes)
+        QImageReader::setAllocationLimit(kNeededMegabytes);
+    // Nothing larger than full.jpg is needed: a JPEG is decoded straight at that size.
+    if (size.isValid()) {
+        const PictureSize full = FullPhotoSize({size.width(), size.height()});
+        reader.setScaledSize(QSize(full.width, full.height));
+    }
     // A phone's picture stands as it was taken.
     reader.setAutoTransform(true);
     const QImage image = reader.read();
