@@ -193,7 +193,11 @@ TEST_F(PhotoWindowTest, ARefusedPictureIsSaidAndWritesNothing) {
     } cases[] = {
         {"text named .jpg", QByteArray("to nie jest zdj\xC4\x99"
                                        "cie")},
-        {"a picture of another kind", QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 16)},
+        {"a picture of another kind",
+         [] {
+             static constexpr char kGif[] = "GIF89a\x01\x00\x01\x00\x00\x00\x00;";
+             return QByteArray(kGif, sizeof kGif - 1);
+         }()},
         {"a damaged PNG: its header without its pixels", png.left(60)},
         {"an empty file", QByteArray()},
         {"a PNG claiming 60000 x 60000 pixels",
