@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QStandardPaths>
@@ -25,6 +26,7 @@
 #include "core/render/page_photo.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/cooking/cooking_window.h"
+#include "ui/editor/edytorfrm.h"
 #include "ui/main/page_view.h"
 
 namespace solvarin::test {
@@ -305,6 +307,28 @@ TEST_F(PhotoWindowTest, RemovingTheRecipeRemovesItsPhoto) {
     Trigger("Usunprzepis1");
     EXPECT_FALSE(Exists(PhotoDir().lexically_relative(root)));
     EXPECT_TRUE(desktop->Errors().isEmpty());
+}
+
+TEST_F(PhotoWindowTest, ARenamedRecipeTakesItsPhotoAlong) {
+    Start();
+    ShowOwnRecipe();
+    OfferFile("p.png", Png(300, 300));
+    Trigger("Dodajzdjecie1");
+    const fs::path renamed = ProgramFolder(root).OwnPhotoDir("Zupa dyniowa");
+    desktop->onDialog = [](QDialog& d) {
+        auto* editor = qobject_cast<TEdytorFrm*>(&d);
+        EXPECT_NE(editor, nullptr);
+        editor->findChild<QLineEdit*>(QStringLiteral("Tytul"))
+            ->setText(QStringLiteral("Zupa dyniowa"));
+        editor->PrzyciskiSave();
+        return editor->result();
+    };
+    window->Edytujprzepis1Click();
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join(u'\n').toStdString();
+    EXPECT_FALSE(Exists(PhotoDir().lexically_relative(root)));
+    EXPECT_TRUE(HasPhotoIn(renamed));
+    // The renamed recipe's page shows the photo from its new place.
+    EXPECT_NE(PageFileText().find(FileUrl(BookFolder::PhotoThumb(renamed))), std::string::npos);
 }
 
 TEST_F(PhotoWindowTest, AClickOnTheThumbnailShowsTheFullPicture) {
