@@ -1,5 +1,6 @@
 #include "core/model/program_folder.h"
 
+#include "core/model/title_file_name.h"
 #include "core/text/damaged_copy.h"
 
 namespace solvarin {
@@ -42,6 +43,10 @@ std::filesystem::path ProgramFolder::OwnRecipesBackup() const {
 
 std::filesystem::path ProgramFolder::OwnRecipesDamaged(int n) const {
     return DamagedCopyName(OwnRecipesFile(), n);
+}
+
+std::filesystem::path ProgramFolder::OwnPhotoDir(std::string_view tytul) const {
+    return OwnPhotosDir() / RequireTitleFileName(tytul);
 }
 
 std::filesystem::path ProgramFolder::PlanFile() const {

@@ -92,6 +92,11 @@ public:
     std::filesystem::path ShoppingTicksFile() const { return UserFile("zakupy.txt"); }
     // The staples the ranking of recipes ignores: UserFile("podstawowe.txt").
     std::filesystem::path StaplesFile() const { return UserFile("podstawowe.txt"); }
+    // The photos of the own recipes kept outside a book: UserFile("moje/zdjecia").
+    std::filesystem::path OwnPhotosDir() const { return UserFile("moje") / "zdjecia"; }
+    // The folder of one own recipe's photo files: OwnPhotosDir()/<the title's file name>.
+    // Throws InvalidTitleError for a title that names no file.
+    std::filesystem::path OwnPhotoDir(std::string_view tytul) const;
     // This machine's id in a shared book folder, made once: UserFile("urzadzenie.txt").
     std::filesystem::path DeviceIdFile() const { return UserFile("urzadzenie.txt"); }
     // The stored settings of the program called `programName` (the executable's name without

@@ -37,7 +37,8 @@ bool InShownFolder(const ProgramFolder& folder, const std::filesystem::path& whe
 } // namespace
 
 std::vector<std::filesystem::path> ShownFolders(const ProgramFolder& folder) {
-    return {folder.DataDir(), folder.NotesDir(), folder.PageFile().parent_path()};
+    return {folder.DataDir(), folder.NotesDir(), folder.PageFile().parent_path(),
+            folder.OwnPhotosDir()};
 }
 
 std::filesystem::path ShownFile(const ProgramFolder& folder, const std::filesystem::path& address) {
@@ -48,8 +49,8 @@ std::filesystem::path ShownFile(const ProgramFolder& folder, const std::filesyst
             return where / name;
     }
     throw Error("Tego pliku strona nie pokazuje: „" + address.string() +
-                "”. Pokazuje tylko pliki z folderów programu: danych, notesu i strony "
-                "przepisu");
+                "”. Pokazuje tylko pliki z folderów programu: danych, notesu, strony "
+                "przepisu oraz zdj\u0119\u0107 w\u0142asnych przepis\u00F3w");
 }
 
 std::optional<std::filesystem::path>

@@ -11,7 +11,8 @@
 namespace solvarin {
 
 // The folders whose files the page view shows, and their subfolders: the delivered data
-// folder, the notebook folder and the page file's folder (portable, data/ is both).
+// folder, the notebook folder, the page file's folder (portable, data/ is both) and the own
+// recipes' photos.
 std::vector<std::filesystem::path> ShownFolders(const ProgramFolder& folder);
 
 // The path to open for `address`: its folder resolved on disk (symbolic links and ".."), its

@@ -53,26 +53,76 @@ bool IsRelativeName(std::string_view name) {
            name.find('\\') == std::string_view::npos;
 }
 
-// The data: URL of the picture `name` from the first of `folders` that holds it inside.
-std::optional<std::string> EmbeddedPicture(std::string_view name,
-                                           const std::vector<std::filesystem::path>& folders) {
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The path a "file:///..." address names, its percent escapes decoded to the bytes they
+// stand for; nothing for another address or a broken escape.
+std::optional<std::filesystem::path> FileAddressPath(std::string_view address) {
+    static constexpr std::string_view kScheme = "file://";
+    if (address.size() <= kScheme.size() || AsciiUpper(address.substr(0, 7)) != "FILE://" ||
+        address[kScheme.size()] != '/')
+        return std::nullopt;
+    std::string path;
+    for (std::size_t i = kScheme.size(); i < address.size(); ++i) {
+        if (address[i] != '%') {
+            path += address[i];
+            continue;
+        }
+        const int high = i + 2 < address.size() ? HexValue(address[i + 1]) : -1;
+        const int low = high < 0 ? -1 : HexValue(address[i + 2]);
+        if (low < 0 || (high == 0 && low == 0))
+            return std::nullopt;
+        path += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return std::filesystem::path(path);
+}
+
+std::optional<std::string> DataUrlOf(const std::filesystem::path& file) {
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(file, kMaxPictureBytes + 1);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> type = PictureType(bytes);
+    if (bytes.size() > kMaxPictureBytes || !type)
+        return std::nullopt;
+    return "data:" + std::string(*type) + ";base64," + Base64(bytes);
+}
+
+// Where a page's pictures may come from: relative names from the first of `relative` that
+// holds them, file: addresses from inside any of `relative` or `addressed`.
+struct PictureFolders {
+    const std::vector<std::filesystem::path>& relative;
+    const std::vector<std::filesystem::path>& addressed;
+};
+
+// The data: URL of the picture `name`.
+std::optional<std::string> EmbeddedPicture(std::string_view name, const PictureFolders& folders) {
+    if (const std::optional<std::filesystem::path> path = FileAddressPath(name)) {
+        std::vector<std::filesystem::path> all = folders.relative;
+        all.insert(all.end(), folders.addressed.begin(), folders.addressed.end());
+        const std::optional<std::filesystem::path> file = FileInFolders(all, *path);
+        return file ? DataUrlOf(*file) : std::nullopt;
+    }
     if (!IsRelativeName(name))
         return std::nullopt;
-    for (const std::filesystem::path& folder : folders) {
+    for (const std::filesystem::path& folder : folders.relative) {
         const std::optional<std::filesystem::path> file =
             FileInFolders({folder}, std::filesystem::absolute(folder) / std::string(name));
         if (!file)
             continue;
-        std::string bytes;
-        try {
-            bytes = ReadFileBytes(*file, kMaxPictureBytes + 1);
-        } catch (const Error&) {
-            continue;
-        }
-        const std::optional<std::string_view> type = PictureType(bytes);
-        if (bytes.size() > kMaxPictureBytes || !type)
-            continue;
-        return "data:" + std::string(*type) + ";base64," + Base64(bytes);
+        if (std::optional<std::string> data = DataUrlOf(*file))
+            return data;
     }
     return std::nullopt;
 }
@@ -120,8 +170,7 @@ std::optional<std::pair<std::size_t, std::size_t>> AttributeValue(std::string_vi
     return std::nullopt;
 }
 
-std::string EmbedPictures(std::string_view page,
-                          const std::vector<std::filesystem::path>& folders) {
+std::string EmbedPictures(std::string_view page, const PictureFolders& folders) {
     std::string out;
     std::size_t from = 0;
     for (std::size_t at = FindTag(page, "img", from); at != std::string_view::npos;
@@ -168,20 +217,30 @@ std::string BrowserPolicyMeta() {
            "\">";
 }
 
-std::string BrowserCopy(std::string_view page, const std::vector<std::filesystem::path>& folders) {
-    std::string copy = EmbedPictures(InlineStyleSheets(page, folders), folders);
+std::string BrowserCopy(std::string_view page, const std::vector<std::filesystem::path>& folders,
+                        const std::vector<std::filesystem::path>& photoFolders) {
+    std::string copy =
+        EmbedPictures(InlineStyleSheets(page, folders), PictureFolders{folders, photoFolders});
     copy.insert(PolicyPlace(copy), BrowserPolicyMeta());
     return copy;
 }
 
+std::vector<std::filesystem::path> PhotoFoldersOf(const ProgramFolder& folder,
+                                                  std::vector<std::filesystem::path> photoFolders) {
+    photoFolders.insert(photoFolders.begin(), folder.OwnPhotosDir());
+    return photoFolders;
+}
+
 std::filesystem::path WriteBrowserCopy(const ProgramFolder& folder,
-                                       const std::filesystem::path& page) {
+                                       const std::filesystem::path& page,
+                                       const std::vector<std::filesystem::path>& photoFolders) {
     const std::string bytes = ReadFileBytes(page, kMaxPageBytes + 1);
     if (bytes.size() > kMaxPageBytes)
         throw Error("Strona jest wi\u0119ksza ni\u017C 256 MB; nie zostanie przekazana "
                     "przegl\u0105darce");
     const std::filesystem::path copy = folder.BrowserCopyFile();
-    WriteFileAtomic(copy, BrowserCopy(bytes, {page.parent_path(), folder.DataDir()}));
+    WriteFileAtomic(copy, BrowserCopy(bytes, {page.parent_path(), folder.DataDir()},
+                                      PhotoFoldersOf(folder, photoFolders)));
     return copy;
 }
 

@@ -144,13 +144,15 @@ std::filesystem::path SavedPagePath(const std::filesystem::path& chosen) {
     return path;
 }
 
-void SavePage(const ProgramFolder& folder, const std::filesystem::path& chosen) {
+void SavePage(const ProgramFolder& folder, const std::filesystem::path& chosen,
+              const std::vector<std::filesystem::path>& photoFolders) {
     const std::string page = ReadTextFile(folder.PageFile());
     // The page view takes its style sheet and pictures from beside the page; the delivered ones
     // are the program's data.
     const std::vector<std::filesystem::path> styleFolders = {folder.PageFile().parent_path(),
                                                              folder.Data("")};
-    WriteTextFile(SavedPagePath(chosen), BrowserCopy(SavedPageText(page), styleFolders));
+    WriteTextFile(SavedPagePath(chosen), BrowserCopy(SavedPageText(page), styleFolders,
+                                                     PhotoFoldersOf(folder, photoFolders)));
 }
 
 } // namespace solvarin

@@ -26,7 +26,9 @@ std::string InlineStyleSheets(std::string_view page,
 std::filesystem::path SavedPagePath(const std::filesystem::path& chosen);
 
 // Reads the page file, strips it, makes it a BrowserCopy (style sheet and pictures brought in,
-// the policy in its head) and writes SavedPagePath(chosen). Throws FileError.
-void SavePage(const ProgramFolder& folder, const std::filesystem::path& chosen);
+// the policy in its head, the photo from PhotoFoldersOf(photoFolders) embedded) and writes
+// SavedPagePath(chosen). Throws FileError.
+void SavePage(const ProgramFolder& folder, const std::filesystem::path& chosen,
+              const std::vector<std::filesystem::path>& photoFolders = {});
 
 } // namespace solvarin

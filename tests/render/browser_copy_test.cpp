@@ -2,6 +2,7 @@
 // regular files of its folders, nothing else changed.
 
 #include "core/render/browser_copy.h"
+#include "core/render/page_photo.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -68,6 +69,70 @@ TEST(BrowserCopy, OnlyRegularPicturesOfItsFoldersAreEmbedded) {
         EXPECT_EQ(BrowserCopy("<head></head>" + c.img, {notes}),
                   "<head>" + BrowserPolicyMeta() + "</head>" + c.embedded)
             << c.behaviour;
+}
+
+TEST(BrowserCopy, APhotoNamedByItsFileAddressIsEmbeddedFromThePhotoFolders) {
+    TempFolder dir;
+    const std::filesystem::path photos = dir.root() / "moje" / "zdjecia";
+    const std::filesystem::path zupa = photos / "Zupa z dyni \xC5\x82";
+    TempFolder::Write(dir.root() / "notes" / "ks.gif", "GIF89a");
+    std::filesystem::create_directories(zupa);
+    TempFolder::Write(zupa / "thumb.jpg", "\xFF\xD8\xFF");
+    TempFolder::Write(dir.root() / "poza.jpg", "\xFF\xD8\xFF");
+    const std::string jpeg = "data:image/jpeg;base64,/9j/";
+    const std::string thumb = FileUrl(zupa / "thumb.jpg");
+    const std::string root = FileUrl(dir.root());
+    const struct {
+        const char* behaviour;
+        std::string img;
+        std::string embedded;
+    } cases[] = {
+        {"the photo's percent-encoded address", "<img src=\"" + thumb + "\">",
+         "<img src=\"" + jpeg + "\">"},
+        {"the scheme in capitals", "<img src=\"FILE" + thumb.substr(4) + "\">",
+         "<img src=\"" + jpeg + "\">"},
+        {"a file address into a page's own folder", "<img src=\"" + root + "/notes/ks.gif\">",
+         "<img src=\"data:image/gif;base64,R0lGODlh\">"},
+        {"outside every folder", "<img src=\"" + root + "/poza.jpg\">",
+         "<img src=\"" + root + "/poza.jpg\">"},
+        {"out by dot-dot", "<img src=\"" + thumb + "/../../../../poza.jpg\">",
+         "<img src=\"" + thumb + "/../../../../poza.jpg\">"},
+        {"a file address with a host", "<img src=\"file://host" + thumb.substr(7) + "\">",
+         "<img src=\"file://host" + thumb.substr(7) + "\">"},
+        {"a broken escape", "<img src=\"" + thumb + "%G\">", "<img src=\"" + thumb + "%G\">"},
+        {"an escaped NUL", "<img src=\"" + thumb + "%00\">", "<img src=\"" + thumb + "%00\">"},
+        {"the photo folder itself", "<img src=\"" + FileUrl(zupa) + "\">",
+         "<img src=\"" + FileUrl(zupa) + "\">"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BrowserCopy("<head></head>" + c.img, {dir.root() / "notes"}, {photos}),
+                  "<head>" + BrowserPolicyMeta() + "</head>" + c.embedded)
+            << c.behaviour;
+    // Without the photo folders given, the photo stays an address the policy keeps shut.
+    EXPECT_EQ(BrowserCopy("<img src=\"" + thumb + "\">", {dir.root() / "notes"}),
+              BrowserPolicyMeta() + "<img src=\"" + thumb + "\">");
+}
+
+TEST(WriteBrowserCopy, TheOwnRecipesPhotosAndTheGivenFoldersLendThePhoto) {
+    TempFolder dir;
+    const ProgramFolder folder = dir.folder();
+    const std::filesystem::path own = folder.OwnPhotoDir("Zupa");
+    const std::filesystem::path book = dir.root() / "ksiazka" / "Bigos";
+    std::filesystem::create_directories(own);
+    std::filesystem::create_directories(book);
+    TempFolder::Write(own / "thumb.jpg", "\xFF\xD8\xFF");
+    TempFolder::Write(book / "thumb.jpg", "\x89PNG");
+    const std::string page = "<img src=\"" + FileUrl(own / "thumb.jpg") + "\"><img src=\"" +
+                             FileUrl(book / "thumb.jpg") + "\">";
+    TempFolder::Write(folder.PageFile(), page);
+    const std::string both = BrowserPolicyMeta() + "<img src=\"data:image/jpeg;base64,/9j/\">"
+                                                   "<img src=\"data:image/png;base64,iVBORw==\">";
+    EXPECT_EQ(
+        TempFolder::Read(WriteBrowserCopy(folder, folder.PageFile(), {dir.root() / "ksiazka"})),
+        both);
+    EXPECT_EQ(TempFolder::Read(WriteBrowserCopy(folder, folder.PageFile())),
+              BrowserPolicyMeta() + "<img src=\"data:image/jpeg;base64,/9j/\"><img src=\"" +
+                  FileUrl(book / "thumb.jpg") + "\">");
 }
 
 TEST(WriteBrowserCopy, TheCopyIsWrittenBesideThePageFileAndThePageStays) {

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include "core/text/text.h"
 #include "core/words/word_forms.h"
 #include "ui/common/cp1250_text.h"
+#include "ui/common/path_text.h"
 #include "ui/cooking/cooking_look.h"
 #include "ui/cooking/screen_inhibitor.h"
 #include "ui/cooking/wrap_layout.h"
@@ -101,12 +103,16 @@ CookingWindow::CookingWindow(const TPrzepis& recipe, const TKolekcja& dicts, Opt
     outer->addWidget(BuildHeader(recipe));
 
     auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    photo_ = BuildPhoto();
+    left->addWidget(photo_);
     ingredients_ = new QLabel(IngredientsHtml(recipe, dicts, options_.measures), this);
     ingredients_->setObjectName(QStringLiteral("Ingredients"));
     ingredients_->setTextFormat(Qt::RichText);
     ingredients_->setWordWrap(true);
     ingredients_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    body->addWidget(Scrolled(ingredients_), 1);
+    left->addWidget(Scrolled(ingredients_), 1);
+    body->addLayout(left, 1);
 
     auto* right = new QVBoxLayout;
     counter_ = new QLabel(this);
@@ -172,6 +178,24 @@ QWidget* CookingWindow::BuildHeader(const TPrzepis& recipe) {
     awake_->setToolTip(QStringLiteral("Wygaszacz ekranu czeka, dop\u00F3ki gotujesz."));
     row->addWidget(awake_);
     return header;
+}
+
+QLabel* CookingWindow::BuildPhoto() {
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("Photo"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->hide();
+    if (options_.photo.empty())
+        return label;
+    // The photo is the program's own full.jpg, bounded in size when it was made.
+    QImageReader reader(PathText(options_.photo));
+    reader.setAutoTransform(true);
+    photoImage_ = reader.read();
+    return label;
+}
+
+bool CookingWindow::PhotoShown() const {
+    return !photo_->isHidden();
 }
 
 QWidget* CookingWindow::BuildButtons() {
@@ -280,6 +304,7 @@ void CookingWindow::ShowStep() {
         delete item->widget();
         delete item;
     }
+    ShowPhotoOnFirstScreen();
     back_->setEnabled(step_ > 0);
     forward_->setEnabled(step_ + 1 < StepCount());
     if (steps_.empty()) {
@@ -320,6 +345,10 @@ void CookingWindow::ShowStep() {
     }
     durationRow_->setVisible(!step.durations.empty());
     UpdateFonts();
+}
+
+void CookingWindow::ShowPhotoOnFirstScreen() {
+    photo_->setVisible(step_ == 0 && !photoImage_.isNull());
 }
 
 void CookingWindow::NextStep() {
@@ -565,6 +594,10 @@ void CookingWindow::UpdateFonts() {
     };
     sized(title_, h / 22, true);
     sized(ingredients_, h / 34, false);
+    // A picture to recognise the dish by, leaving the list most of the column.
+    if (!photoImage_.isNull())
+        photo_->setPixmap(QPixmap::fromImage(
+            photoImage_.scaled(width() / 3, h / 4, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     sized(counter_, h / 30, false);
     sized(stepText_, h / 17, false);
     sized(hint_, h / 50, false);

@@ -1,6 +1,7 @@
 #pragma once
 // Cooking mode: one recipe, step by step, full screen, with timers.
 
+#include <QImage>
 #include <QWidget>
 
 #include <filesystem>
@@ -40,6 +41,7 @@ public:
     struct Options {
         Measures measures = Measures::AsWritten;
         std::filesystem::path chime; // the timer's sound; silent when missing
+        std::filesystem::path photo; // the recipe's photo for the first screen; none when empty
         CookingTimers::Clock clock;  // milliseconds; DeadlineClockMs when empty
         // A yes-or-no question put to the cook over `window` (cooking mode itself: leaving or
         // stopping a running timer); true for yes. A message box of its own when empty.
@@ -56,6 +58,8 @@ public:
                   QWidget* parent = nullptr);
     ~CookingWindow() override;
 
+    // Whether the recipe's photo is on screen (the first screen only).
+    bool PhotoShown() const;
     // How many steps there are.
     int StepCount() const { return static_cast<int>(steps_.size()); }
     // The next and the previous step; nothing at either end.
@@ -97,6 +101,8 @@ private:
     QString DurationWords(const Step& step, const FoundDuration& d) const;
     bool Ask(const QString& question);
     QWidget* BuildHeader(const TPrzepis& recipe);
+    QLabel* BuildPhoto();
+    void ShowPhotoOnFirstScreen();
     QWidget* BuildButtons();
     void ApplyLook();
     void RefreshAlarm(bool lit);
@@ -125,6 +131,8 @@ private:
     QLabel* hint_ = nullptr;
     QLabel* portions_ = nullptr;
     QLabel* awake_ = nullptr;
+    QLabel* photo_ = nullptr; // shown on the first screen only, when the recipe has a photo
+    QImage photoImage_;
     QLabel* alarm_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* forward_ = nullptr;

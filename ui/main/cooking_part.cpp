@@ -47,6 +47,10 @@ void CookingPart::SetMeasures(std::function<Measures()> measures) {
     measures_ = std::move(measures);
 }
 
+void CookingPart::SetPhoto(std::function<std::optional<std::filesystem::path>(std::size_t)> photo) {
+    photo_ = std::move(photo);
+}
+
 void CookingPart::Gotuj1Click() {
     messages_.Guarded([this] {
         if (cooking_) {
@@ -62,6 +66,8 @@ void CookingPart::Gotuj1Click() {
         solvarin::CookingWindow::Options options;
         options.measures = measures_ ? measures_() : Measures::AsWritten;
         options.chime = katalog_.ChimeFile();
+        if (const std::optional<std::size_t> position = current_.Position(); position && photo_)
+            options.photo = photo_(*position).value_or(std::filesystem::path());
         // Through the desktop, as every other question of the program, but over cooking mode:
         // over the main window it would bring that in front of the full screen.
         options.ask = [this](QWidget* over, const QString& question) {

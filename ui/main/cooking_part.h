@@ -3,7 +3,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <cstddef>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
@@ -33,6 +36,9 @@ public:
 
     // The measures cooking mode shows.
     void SetMeasures(std::function<Measures()> measures);
+    // The photo cooking mode shows on its first screen: the full picture of the recipe at a
+    // position, nothing without one.
+    void SetPhoto(std::function<std::optional<std::filesystem::path>(std::size_t)> photo);
     // "&Gotuj": cooking mode on the current recipe at its portions, full screen; an open one
     // is brought forward instead.
     void Gotuj1Click();
@@ -48,6 +54,7 @@ private:
     const ProgramFolder& katalog_;
     WindowMessages& messages_;
     std::function<Measures()> measures_;
+    std::function<std::optional<std::filesystem::path>(std::size_t)> photo_;
     QAction* Gotuj1 = nullptr;
     QPointer<QWidget> cooking_;
 };

@@ -25,6 +25,7 @@
 #include "ui/main/outside_changes_part.h"
 #include "ui/main/own_recipes_part.h"
 #include "ui/main/page_part.h"
+#include "ui/main/photo_part.h"
 #include "ui/main/plan_part.h"
 #include "ui/main/recipe_lists_part.h"
 #include "ui/main/recipe_moves.h"
@@ -78,6 +79,7 @@ Tmainform::~Tmainform() {
     music_.reset();
     cooking_.reset();
     words_.reset();
+    photo_.reset();
     own_.reset();
     plan_.reset();
     output_.reset();
@@ -102,6 +104,7 @@ void Tmainform::CreateParts() {
                                        kitchen_->Switch());
     own_ = std::make_unique<OwnRecipesPart>(ui, *this, kolekcja_, current_, katalog_, messages,
                                             *settings_);
+    photo_ = std::make_unique<PhotoPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     words_ = std::make_unique<WordsPart>(ui, *this, kolekcja_, katalog_, messages);
     cooking_ = std::make_unique<CookingPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     music_ = std::make_unique<MusicLinksPart>(ui, *this, *settings_, katalog_, messages);
@@ -114,7 +117,9 @@ void Tmainform::ConnectParts() {
     lists_->SetFavourites([this] { return plan_->FavouriteRecipes(); });
     lists_->SetNutritionTable([this] { return nutrition_->Table(); });
     page_->SetPageOptions([this](std::size_t position) {
-        return nutrition_->WithNutrition(kitchen_->PageOptionsFor(position));
+        PageOptions options = nutrition_->WithNutrition(kitchen_->PageOptionsFor(position));
+        options.photo = photo_->PagePhotoFor(position);
+        return options;
     });
     notebook_->SetMeasures(measures);
     notebook_->SetPageFileProblem(pageFileProblem);
@@ -124,6 +129,7 @@ void Tmainform::ConnectParts() {
     plan_->SetAllergenRule([this] { return nutrition_->Table(); }, *settings_);
     own_->SetLeaveShownRecipe([this] { return page_->SaveCurrentComment(); });
     cooking_->SetMeasures(measures);
+    cooking_->SetPhoto([this](std::size_t position) { return photo_->FullPhotoFor(position); });
 
     connect(lists_.get(), &RecipeListsPart::recipeSelectionChanged, this,
             &Tmainform::ListView2Change);
@@ -161,6 +167,12 @@ void Tmainform::ConnectParts() {
     connect(own_.get(), &OwnRecipesPart::collectionChanged, this, &Tmainform::ShowAfterChange);
     connect(words_.get(), &WordsPart::wordsChanged, this,
             [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
+    connect(photo_.get(), &PhotoPart::photoChanged, this, [this](std::size_t position) {
+        if (!current_.Is(position))
+            return;
+        ui_->WebBrowser1->ForgetShownContent();
+        messages_->Guarded([this] { page_->RenderAgainIfShown(); });
+    });
     connect(own_.get(), &OwnRecipesPart::otherVersionKept, this,
             [this] { messages_->Guarded([this] { outside_->ShowOwnRecipesAsSaved(); }); });
     ConnectOutsideChanges();
@@ -225,6 +237,7 @@ void Tmainform::UpdateRecipeCommands() {
     // No recipe, no recipe commands; each part says which of its own apply.
     plan_->UpdatePlanCommands();
     own_->UpdateOwnRecipeCommands();
+    photo_->UpdatePhotoCommands();
     cooking_->UpdateCookingCommand();
 }
 
@@ -486,6 +499,16 @@ const std::vector<PlanEntry>& Tmainform::Plan() const {
 const std::vector<std::string>& Tmainform::Favourites() const {
     return plan_->Favourites();
 }
+void Tmainform::Dodajzdjecie1Click() {
+    photo_->Dodajzdjecie1Click();
+}
+void Tmainform::Usunzdjecie1Click() {
+    photo_->Usunzdjecie1Click();
+}
+void Tmainform::SavePhotoFor(std::size_t position, const QByteArray& bytes) {
+    photo_->SavePhotoFor(position, bytes);
+}
+
 void Tmainform::Gotuj1Click() {
     cooking_->Gotuj1Click();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the form, the collection and the parts that each keep one feature.
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
@@ -35,6 +36,7 @@ class OutputPart;
 class OutsideChangesPart;
 class OwnRecipesPart;
 class PagePart;
+class PhotoPart;
 class PlanPart;
 class RecipeListsPart;
 class WindowMessages;
@@ -219,6 +221,16 @@ public:
     bool EditNewOwnRecipe(const solvarin::TPrzepis& draft, const QString& caption,
                           const std::vector<int>& markedRows = {});
 
+    // --- The photo ---
+    // "Dodaj zdjęcie…": a JPEG or PNG file becomes the shown recipe's photo.
+    void Dodajzdjecie1Click();
+    // "Usuń zdjęcie": after a question, the shown recipe's photo removed.
+    void Usunzdjecie1Click();
+    // Makes `bytes` (a JPEG or PNG picture, e.g. an imported page's) the photo of the recipe at
+    // the position, its page shown again when it is current. Throws Error (Polish) for a
+    // delivered recipe or a refused picture, and FileError; nothing is written then.
+    void SavePhotoFor(std::size_t position, const QByteArray& bytes);
+
 protected:
     // The first showing restores the two sizes, then runs FormShow.
     void showEvent(QShowEvent* event) override;
@@ -262,6 +274,7 @@ private:
     std::unique_ptr<solvarin::OutputPart> output_;
     std::unique_ptr<solvarin::PlanPart> plan_;
     std::unique_ptr<solvarin::OwnRecipesPart> own_;
+    std::unique_ptr<solvarin::PhotoPart> photo_;
     std::unique_ptr<solvarin::WordsPart> words_;
     std::unique_ptr<solvarin::CookingPart> cooking_;
     std::unique_ptr<solvarin::MusicLinksPart> music_;

@@ -14,6 +14,7 @@
 #include "ui/main/window_messages.h"
 #include "ui_mainform.h"
 
+#include "core/book/recipe_photo.h"
 #include "core/database/own_recipes.h"
 #include "core/database/recipe_form.h"
 #include "core/notebook/comments.h"
@@ -132,9 +133,12 @@ bool OwnRecipesPart::RunEditor(const TPrzepis& draft, std::size_t edited, const 
         // What another writer saved meanwhile may have moved it.
         saved = ReplaceOwnRecipe(kolekcja_, katalog_, edited, recipe, words);
         current_.Clear();
-        // The comment follows the recipe to its new title, unless that title has one already.
-        if (oldTitle != recipe.tytul)
+        // The comment and the photo follow the recipe to its new title, unless that title has
+        // its own already.
+        if (oldTitle != recipe.tytul) {
             MoveComment(oldTitle, recipe.tytul);
+            MovePhoto(oldTitle, recipe.tytul);
+        }
     };
     TEdytorFrm editor(std::move(setup), &window_);
     editorShown = &editor;
@@ -177,6 +181,16 @@ void OwnRecipesPart::MoveComment(const std::string& oldTitle, const std::string&
         // The recipe is saved: the cook learns what did not follow it, and the save goes on.
         messages_.ShowError(QStringLiteral("Przepis został zapisany, ale komentarz nie przeszedł "
                                            "pod nowy tytuł. ") +
+                            QString::fromUtf8(FailureText(e)));
+    }
+}
+
+void OwnRecipesPart::MovePhoto(const std::string& oldTitle, const std::string& newTitle) {
+    try {
+        MoveOwnPhoto(katalog_, oldTitle, newTitle);
+    } catch (const std::exception& e) {
+        messages_.ShowError(QStringLiteral("Przepis zosta\u0142 zapisany, ale zdj\u0119cie nie "
+                                           "przesz\u0142o pod nowy tytu\u0142. ") +
                             QString::fromUtf8(FailureText(e)));
     }
 }
@@ -239,6 +253,9 @@ void OwnRecipesPart::Usunprzepis1Click() {
         emit collectionChanged(std::nullopt);
         if (dropComment)
             SaveComment(katalog_, tytul, "");
+        // The photo was the recipe's alone; a recipe saved later under the title starts
+        // without it.
+        RemovePhotoFiles(katalog_.OwnPhotoDir(tytul), true);
     });
 }
 

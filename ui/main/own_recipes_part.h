@@ -44,12 +44,13 @@ public:
 
     // "Nowy przepis": the editor on an empty recipe; saved into the own recipes.
     void Nowyprzepis1Click();
-    // "Edytuj przepis": the editor on the shown recipe, when it is one of the cook's.
+    // "Edytuj przepis": the editor on the shown recipe, when it is one of the cook's; a new
+    // title takes its comment and photo along.
     void Edytujprzepis1Click();
     // "Kopiuj do moich przepisów": the editor on a copy of the shown recipe under a new title.
     void Kopiujdomoich1Click();
     // "Usuń przepis" (also Delete in the recipe list): the shown own recipe removed after a
-    // question; its comment only if the cook says so.
+    // question, its photo with it; its comment only if the cook says so.
     void Usunprzepis1Click();
     // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
     // editor with the lines not understood marked (a recipe the cook has, by its address or
@@ -93,6 +94,7 @@ private:
                    const std::vector<int>& markedRows);
     bool KeepEditOverOtherVersion(std::size_t edited, QWidget& over);
     void MoveComment(const std::string& oldTitle, const std::string& newTitle);
+    void MovePhoto(const std::string& oldTitle, const std::string& newTitle);
     void ImportRecipeFrom(const std::string& bytes, const std::string& address = {});
     void ImportDatabaseFile(const std::filesystem::path& file);
     ClashAnswer AskClash(std::size_t mine, const TPrzepis& arriving, const std::string& secondTitle,

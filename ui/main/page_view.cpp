@@ -86,6 +86,29 @@ QUrl FileAddress(const std::filesystem::path& file) {
                              QByteArray::fromStdString(file.native()).toPercentEncoding("/"));
 }
 
+// Pictures a page links to (a recipe's full photo) are shown as pictures, not read as HTML:
+// a JPEG or PNG file by its name and its first bytes, so a notebook entry whose title ends in
+// ".png" is still its page.
+bool IsPictureFile(const std::filesystem::path& file) {
+    const QString extension = QString::fromStdString(file.extension().string()).toLower();
+    if (extension != u".jpg" && extension != u".jpeg" && extension != u".png")
+        return false;
+    std::string start;
+    try {
+        start = ReadFileBytes(file, 4);
+    } catch (const Error&) {
+        return false;
+    }
+    return start.starts_with("\xFF\xD8\xFF") || start == "\x89PNG";
+}
+
+// A page of the one picture, named beside it by its bytes.
+QString PicturePage(const std::filesystem::path& file) {
+    const QByteArray name = QByteArray::fromStdString(file.filename().native()).toPercentEncoding();
+    return QStringLiteral("<html><body><img src=\"%1\" alt=\"\"></body></html>")
+        .arg(QString::fromLatin1(name));
+}
+
 } // namespace
 
 PageView::PageView(QWidget* parent) : QTextBrowser(parent) {
@@ -165,6 +188,11 @@ void PageView::ShowFile(const std::filesystem::path& path, const QString& fragme
         return;
     const bool samePage = IsShowing(path);
     SetCurrentFile(path);
+    if (IsPictureFile(*opened)) {
+        shownBytes_.clear();
+        setHtml(PicturePage(*opened));
+        return;
+    }
     QByteArray bytes;
     try {
         // A page too large to lay out is not even read whole.

@@ -13,7 +13,8 @@
 
 namespace solvarin {
 
-// Shows local files as HTML whatever their extension, decoded from Windows-1250, with pictures
+// Shows local files as HTML whatever their extension (a JPEG or PNG picture named .jpg, .jpeg
+// or .png as the picture alone: a recipe's full photo), decoded from Windows-1250, with pictures
 // and style sheets loaded only from the shown folders, by PageResources alone. Nothing remote is
 // ever loaded: web and mail addresses go to the external handler. Files are named by their paths'
 // bytes, which a QString cannot always hold.
@@ -73,6 +74,10 @@ public:
     // The selection as the clipboard's text: a table's row on one line, its cells separated by
     // a space; the left-out links and the pictures not in it.
     QString SelectionText() const;
+
+    // The next showing of the same file lays it out anew, its pictures loaded again even when
+    // its text is unchanged (a photo replaced behind the same address).
+    void ForgetShownContent() { shownBytes_.clear(); }
 
     // The file shown last; empty before the first page.
     const std::filesystem::path& CurrentFile() const { return currentFile_; }
