@@ -11,7 +11,8 @@ namespace solvarin {
 
 inline constexpr std::string_view kLastSearchCaption = "[Ostatnie wyszukiwanie]";
 inline constexpr std::string_view kOwnRecipesCaption = "[Moje przepisy]";
-inline constexpr std::string_view kBookCaption = "[Wsp\u00F3lna ksi\u0105\u017Cka]";
+// Windows-1250, as every caption of the collection.
+inline constexpr std::string_view kBookCaption = "[Wsp\xF3lna ksi\xB9\xBFka]";
 
 // The picture numbers of the category list's kinds of entry, also the FillRecipeList modes.
 inline constexpr int kCategoryPicture = 0;

@@ -116,8 +116,8 @@ void OwnRecipesPart::Importujprzepis1Click() {
 
 void OwnRecipesPart::ImportDatabaseFile(const std::filesystem::path& file) {
     const std::size_t added = ImportOwnRecipesFile(kolekcja_, katalog_, file);
-    // The imported recipes are the last ones: what another writer saved comes before them.
-    const std::size_t first = kolekcja_.przepisy.size() - added;
+    // The imported recipes are the last own ones: what another writer saved comes before them.
+    const std::size_t first = kolekcja_.FirstBookRecipe() - added;
     if (added == 0) {
         messages_.ShowError(QStringLiteral("W tym pliku nie ma przepisu."));
         return;

@@ -1,0 +1,362 @@
+// The shared book folder in the window: chosen, its recipes listed after the own ones, edited
+// and saved into their own folder only, two versions offered to the cook, other machines'
+// changes shown without a restart, the own recipes moved over.
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/book/book_folder.h"
+#include "core/model/program_folder.h"
+#include "tests/ui_support/window_fixture.h"
+#include "ui/common/path_text.h"
+#include "ui/editor/edytorfrm.h"
+#include "ui/editor/formyfrm.h"
+
+namespace solvarin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWaitMs = 5000;
+const QString kBookEntry = QStringLiteral("[Wspólna książka]");
+
+// A recipe.json as the other app writes it (plain strings, no extension of ours).
+std::string OtherAppsJson(const std::string& name, const std::string& step,
+                          const std::string& category = "Zupy") {
+    return R"({"@context": "http://schema.org", "@type": "Recipe", "name": ")" + name +
+           R"(", "description": "", "recipeYield": 4, "recipeCategory": ")" + category +
+           R"(", "keywords": "", "recipeIngredient": ["1 szklanka kapusta"], )"
+           R"("recipeInstructions": [")" +
+           step + R"("], "image": "", "url": ""})";
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    // Written aside and renamed in, as a sync engine brings a file.
+    const fs::path temp = file.parent_path() / ".incoming.tmp";
+    std::ofstream(temp, std::ios::binary) << bytes;
+    fs::rename(temp, file);
+}
+
+class BookWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        WriteOneRecipeDatabase();
+        book = root / "ksiazka";
+        AddToBook("Barszcz", "Ugotuj buraki.");
+        AddToBook("Kapu\u015Bniak", "Ugotuj kapust\u0119.");
+    }
+    void AddToBook(const std::string& name, const std::string& step) {
+        WriteBytes(BookFolder::RecipeFile(book / name), OtherAppsJson(name, step));
+    }
+    // "Wspólna książka…" answered with the book folder.
+    void ChooseBook() {
+        desktop->folderName = PathText(book);
+        window->Wspolnaksiazka1Click();
+    }
+    QString SelectedRecipe() const {
+        return Find<QAbstractItemView>("ListView2")->currentIndex().data().toString();
+    }
+    QAction* Action(const char* name) const { return Find<QAction>(name); }
+    // Answers the editor with `fill`, then its save; the forms of a new word as offered.
+    void AnswerEditor(const std::function<void(TEdytorFrm&)>& fill) {
+        desktop->onDialog = [fill](QDialog& d) {
+            if (auto* forms = qobject_cast<TFormyFrm*>(&d)) {
+                forms->PrzyciskiAccepted();
+                return forms->result();
+            }
+            auto* editor = qobject_cast<TEdytorFrm*>(&d);
+            EXPECT_NE(editor, nullptr) << d.metaObject()->className();
+            if (!editor)
+                return 0;
+            fill(*editor);
+            editor->PrzyciskiSave();
+            return editor->result();
+        };
+    }
+    static void SetDescription(TEdytorFrm& editor, const QString& text) {
+        editor.findChild<QPlainTextEdit*>(QStringLiteral("Opis"))->setPlainText(text);
+    }
+    std::string RecipeJson(const std::string& folder) const {
+        return Bytes(BookFolder::RecipeFile(book / folder));
+    }
+
+    fs::path book;
+};
+
+TEST_F(BookWindowTest, ChosenBookIsListedAfterTheOwnRecipesShownAndKeptForTheNextStart) {
+    SaveOwnRecipe("Moja zupa");
+    Start();
+    EXPECT_FALSE(CategoryCaptions().contains(kBookEntry));
+    ChooseBook();
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+    EXPECT_TRUE(CategoryCaptions().contains(kBookEntry));
+    EXPECT_TRUE(CategoryCaptions().contains(QStringLiteral("[Moje przepisy]")));
+    // The delivered and own recipes first, the book's after them.
+    const TKolekcja& k = window->przepisy();
+    ASSERT_EQ(k.przepisy.size(), 4u);
+    EXPECT_EQ(k.przepisy[1].tytul, "Moja zupa");
+    EXPECT_TRUE(k.IsOwnRecipe(1));
+    EXPECT_TRUE(k.IsBookRecipe(2));
+    EXPECT_TRUE(k.IsBookRecipe(3));
+    // Shown among the book's, the first of them opened.
+    EXPECT_EQ(RecipeCaptions(),
+              (QStringList{QStringLiteral("Barszcz"), QStringLiteral("Kapuśniak")}));
+    EXPECT_EQ(SelectedRecipe(), QStringLiteral("Barszcz"));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("Ugotuj buraki.")));
+    SelectRecipe(QStringLiteral("Kapuśniak"));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("Ugotuj kapustę.")));
+    // The book's recipes are in their categories too.
+    SelectCategory(QStringLiteral("Zupy"));
+    EXPECT_TRUE(RecipeCaptions().contains(QStringLiteral("Barszcz")));
+    // This machine's folder in the book, which no other app takes for a recipe.
+    const BookFolder folder(book);
+    EXPECT_EQ(folder.Devices().size(), 1u);
+    EXPECT_TRUE(fs::exists(folder.IgnoreFile()));
+
+    Stop();
+    Start();
+    EXPECT_TRUE(CategoryCaptions().contains(kBookEntry));
+    SelectCategory(kBookEntry);
+    EXPECT_EQ(RecipeCaptions().size(), 2);
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+TEST_F(BookWindowTest, AFolderThatCannotBeReadIsNamedAndTheOthersOpen) {
+    WriteBytes(BookFolder::RecipeFile(book / "Zepsuty"), "{nie json");
+    Start();
+    ChooseBook();
+    ASSERT_EQ(desktop->Errors().size(), 1);
+    EXPECT_TRUE(desktop->Errors().front().contains(QStringLiteral("Zepsuty")));
+    SelectCategory(kBookEntry);
+    EXPECT_EQ(RecipeCaptions().size(), 2);
+}
+
+TEST_F(BookWindowTest, SavingAnEditedBookRecipeWritesOnlyItsFolder) {
+    SaveOwnRecipe("Moja zupa");
+    Start();
+    ChooseBook();
+    const std::string ownBefore = Bytes(Path("moje/przepisy.xml"));
+    const std::string otherBefore = RecipeJson("Kapu\u015Bniak");
+    const auto otherTime = fs::last_write_time(BookFolder::RecipeFile(book / "Kapu\u015Bniak"));
+    SelectRecipe(QStringLiteral("Barszcz"));
+    ASSERT_TRUE(Action("Edytujprzepis1")->isEnabled());
+    AnswerEditor(
+        [](TEdytorFrm& e) { SetDescription(e, QStringLiteral("Ugotuj buraki z octem.")); });
+    window->Edytujprzepis1Click();
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+    EXPECT_NE(RecipeJson("Barszcz").find("z octem"), std::string::npos);
+    // The other app's properties stay as it wrote them.
+    EXPECT_NE(RecipeJson("Barszcz").find("\"url\""), std::string::npos);
+    EXPECT_EQ(RecipeJson("Kapu\u015Bniak"), otherBefore);
+    EXPECT_EQ(fs::last_write_time(BookFolder::RecipeFile(book / "Kapu\u015Bniak")), otherTime);
+    EXPECT_EQ(Bytes(Path("moje/przepisy.xml")), ownBefore);
+    EXPECT_EQ(SelectedRecipe(), QStringLiteral("Barszcz"));
+    EXPECT_TRUE(PageText().contains(QStringLiteral("z octem")));
+    EXPECT_EQ(window->przepisy().przepisy.size(), 4u);
+}
+
+TEST_F(BookWindowTest, ANewTitleMovesTheFolderWithItsPhoto) {
+    WriteBytes(BookFolder::PhotoFull(book / "Barszcz"), "jpeg");
+    Start();
+    ChooseBook();
+    SelectRecipe(QStringLiteral("Barszcz"));
+    AnswerEditor([](TEdytorFrm& e) {
+        e.findChild<QLineEdit*>(QStringLiteral("Tytul"))->setText(QStringLiteral("Barszcz czysty"));
+    });
+    window->Edytujprzepis1Click();
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+    EXPECT_FALSE(fs::exists(book / "Barszcz"));
+    EXPECT_EQ(Bytes(BookFolder::PhotoFull(book / "Barszcz czysty")), "jpeg");
+    EXPECT_EQ(RecipeCaptions(),
+              (QStringList{QStringLiteral("Barszcz czysty"), QStringLiteral("Kapuśniak")}));
+}
+
+TEST_F(BookWindowTest, AnEditedFieldsCharactersTheCollectionCannotHoldAreNamed) {
+    // U+2615 (a hot drink) has no Windows-1250 byte.
+    WriteBytes(BookFolder::RecipeFile(book / "Barszcz"),
+               OtherAppsJson("Barszcz", "Podawaj z kaw\u0105 \u2615."));
+    Start();
+    ChooseBook();
+    SelectRecipe(QStringLiteral("Barszcz"));
+    // A field the cook leaves as it was keeps the character.
+    AnswerEditor([](TEdytorFrm&) {});
+    window->Edytujprzepis1Click();
+    EXPECT_NE(RecipeJson("Barszcz").find("\u2615"), std::string::npos);
+    EXPECT_EQ(desktop->messages.size(), 0u);
+    // Edited, the field loses it, and the cook is told which.
+    AnswerEditor(
+        [](TEdytorFrm& e) { SetDescription(e, QStringLiteral("Podawaj z kawą ?, gorący.")); });
+    window->Edytujprzepis1Click();
+    EXPECT_EQ(RecipeJson("Barszcz").find("\u2615"), std::string::npos);
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    EXPECT_TRUE(desktop->messages.back().text.contains(QStringLiteral("U+2615")))
+        << desktop->messages.back().text.toStdString();
+}
+
+TEST_F(BookWindowTest, TheEditorsRecipeChangedOnAnotherMachineIsNeverOverwrittenUnasked) {
+    struct Case {
+        const char* behaviour;
+        bool removedOutside;
+        QMessageBox::StandardButton answer;
+        bool mineWritten;
+    };
+    const Case cases[] = {
+        {"changed outside, the cook keeps hers", false, QMessageBox::Yes, true},
+        {"changed outside, the other machine's stays", false, QMessageBox::No, false},
+        {"removed outside, the cook keeps hers", true, QMessageBox::Yes, true},
+        {"removed outside, it stays removed", true, QMessageBox::No, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        AddToBook("Barszcz", "Ugotuj buraki.");
+        Start();
+        ChooseBook();
+        SelectRecipe(QStringLiteral("Barszcz"));
+        const std::string outside = OtherAppsJson("Barszcz", "Inaczej.");
+        AnswerEditor([&](TEdytorFrm& e) {
+            if (c.removedOutside)
+                fs::remove_all(book / "Barszcz");
+            else
+                WriteBytes(BookFolder::RecipeFile(book / "Barszcz"), outside);
+            SetDescription(e, QStringLiteral("Moja wersja."));
+            desktop->answers = {c.answer};
+        });
+        window->Edytujprzepis1Click();
+        ASSERT_GE(desktop->messages.size(), 1u);
+        EXPECT_TRUE(desktop->messages.front().text.contains(QStringLiteral("innym urządzeniu")));
+        const bool exists = fs::exists(BookFolder::RecipeFile(book / "Barszcz"));
+        if (c.mineWritten) {
+            ASSERT_TRUE(exists);
+            EXPECT_NE(RecipeJson("Barszcz").find("Moja wersja."), std::string::npos);
+        } else if (c.removedOutside) {
+            EXPECT_FALSE(exists);
+        } else {
+            EXPECT_EQ(RecipeJson("Barszcz"), outside);
+        }
+        Stop();
+        desktop->messages.clear();
+        desktop->answers.clear();
+    }
+}
+
+TEST_F(BookWindowTest, DeletingABookRecipeRemovesItsFilesAndKeepsOthers) {
+    WriteBytes(book / "Barszcz" / "notatki.txt", "moje");
+    Start();
+    ChooseBook();
+    SelectRecipe(QStringLiteral("Barszcz"));
+    desktop->answers = {QMessageBox::Yes};
+    window->Usunprzepis1Click();
+    EXPECT_TRUE(desktop->messages.front().text.contains(QStringLiteral("wspólnej książki")));
+    EXPECT_FALSE(fs::exists(BookFolder::RecipeFile(book / "Barszcz")));
+    EXPECT_EQ(Bytes(book / "Barszcz" / "notatki.txt"), "moje");
+    EXPECT_TRUE(fs::exists(BookFolder::RecipeFile(book / "Kapu\u015Bniak")));
+    EXPECT_EQ(window->przepisy().przepisy.size(), 2u);
+}
+
+TEST_F(BookWindowTest, ARecipeWithAConflictCopySaysTwoVersionsAndTheCookChooses) {
+    struct Case {
+        const char* behaviour;
+        QMessageBox::StandardButton answer;
+        QStringList listed;
+        const char* kept; // the step of Barszcz afterwards
+        bool copyLeft;
+    };
+    const QString barszcz = QStringLiteral("Barszcz");
+    const QString marked = QStringLiteral("Barszcz — Dwie wersje");
+    const QString second = QStringLiteral("Barszcz (2)");
+    const QString kapusniak = QStringLiteral("Kapuśniak");
+    const Case cases[] = {
+        {"this version stays", QMessageBox::Yes, {barszcz, kapusniak}, "Ugotuj buraki.", false},
+        {"the other version stays", QMessageBox::No, {barszcz, kapusniak}, "Z drugiego.", false},
+        {"both stay", QMessageBox::YesToAll, {barszcz, second, kapusniak}, "Ugotuj buraki.", false},
+        {"nothing decided: nothing deleted",
+         QMessageBox::Cancel,
+         {marked, kapusniak},
+         "Ugotuj buraki.",
+         true},
+    };
+    const fs::path copy = book / "Barszcz" / "recipe.sync-conflict-20270105-010203-ABCDEF7.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        fs::remove_all(book / "Barszcz (2)");
+        AddToBook("Barszcz", "Ugotuj buraki.");
+        WriteBytes(copy, OtherAppsJson("Barszcz", "Z drugiego."));
+        Start();
+        ChooseBook();
+        SelectCategory(kBookEntry);
+        EXPECT_EQ(RecipeCaptions(), (QStringList{marked, kapusniak}));
+        desktop->answers = {c.answer};
+        desktop->messages.clear();
+        SelectRecipe(kapusniak);
+        SelectRecipe(marked);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !desktop->messages.empty(); }, kWaitMs));
+        ASSERT_EQ(desktop->messages.size(), 1u);
+        EXPECT_EQ(desktop->messages.front().caption, QStringLiteral("Dwie wersje"));
+        QTest::qWait(50);
+        EXPECT_EQ(RecipeCaptions(), c.listed);
+        EXPECT_EQ(fs::exists(copy), c.copyLeft);
+        EXPECT_NE(RecipeJson("Barszcz").find(c.kept), std::string::npos);
+        EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+        // Undecided, the command offers the choice again.
+        EXPECT_EQ(Action("Wybierzwersje1")->isEnabled(), c.copyLeft);
+        Stop();
+    }
+}
+
+TEST_F(BookWindowTest, ARecipeArrivingFromAnotherMachineIsListedAndTheCooksPlaceKept) {
+    Start();
+    ChooseBook();
+    SelectRecipe(QStringLiteral("Kapuśniak"));
+    AddToBook("Żurek", "Zakwas.");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RecipeCaptions().size() == 3; }, kWaitMs));
+    EXPECT_EQ(RecipeCaptions(), (QStringList{QStringLiteral("Barszcz"), QStringLiteral("Kapuśniak"),
+                                             QStringLiteral("Żurek")}));
+    EXPECT_EQ(SelectedRecipe(), QStringLiteral("Kapuśniak"));
+    // The shown recipe changed there: its page shows what arrived.
+    AddToBook("Kapu\u015Bniak", "Gotuj dwa razy d\u0142u\u017Cej.");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return PageText().contains(QStringLiteral("dwa razy dłużej")); }, kWaitMs));
+    EXPECT_EQ(SelectedRecipe(), QStringLiteral("Kapuśniak"));
+    // And removed there: the page says so.
+    fs::remove_all(book / "Kapu\u015Bniak");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RecipeCaptions().size() == 2; }, kWaitMs));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+TEST_F(BookWindowTest, MovingTheOwnRecipesCopiesEachChecksItAndKeepsTheOwnFile) {
+    SaveOwnRecipe("Moja zupa");
+    SaveOwnRecipe("Moja kasza", "Obiady");
+    Start();
+    EXPECT_FALSE(Action("Przeniesmoje1")->isEnabled());
+    ChooseBook();
+    const std::string ownBefore = Bytes(Path("moje/przepisy.xml"));
+    window->Przeniesmoje1Click();
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    EXPECT_TRUE(desktop->messages.back().text.contains(QStringLiteral("2 z 2")))
+        << desktop->messages.back().text.toStdString();
+    EXPECT_TRUE(fs::exists(BookFolder::RecipeFile(book / "Moja zupa")));
+    EXPECT_TRUE(fs::exists(BookFolder::RecipeFile(book / "Moja kasza")));
+    EXPECT_EQ(Bytes(Path("moje/przepisy.xml")), ownBefore);
+    SelectCategory(kBookEntry);
+    EXPECT_EQ(RecipeCaptions().size(), 4);
+    EXPECT_TRUE(RecipeCaptions().contains(QStringLiteral("Moja zupa")));
+}
+
+} // namespace
+} // namespace solvarin::test
