@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "core/book/book_folder.h"
+#include "core/book/device_merge.h"
 #include "core/model/program_folder.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/common/path_text.h"
@@ -356,6 +358,38 @@ TEST_F(BookWindowTest, MovingTheOwnRecipesCopiesEachChecksItAndKeepsTheOwnFile) 
     SelectCategory(kBookEntry);
     EXPECT_EQ(RecipeCaptions().size(), 4);
     EXPECT_TRUE(RecipeCaptions().contains(QStringLiteral("Moja zupa")));
+}
+
+TEST_F(BookWindowTest, CommentsGoToThisDevicesFilesAndTheOtherDevicesAreShownBeside) {
+    const BookFolder folder(book);
+    SaveDeviceComment(folder, "kuchnia-babci", "Barszcz", "Dodaj czosnek.");
+    Start();
+    ChooseBook();
+    SelectRecipe(QStringLiteral("Kapuśniak"));
+    SelectRecipe(QStringLiteral("Barszcz"));
+    auto* others = window->findChild<QLabel*>(QStringLiteral("komentarzeInnych"));
+    ASSERT_NE(others, nullptr);
+    EXPECT_TRUE(others->isVisibleTo(window.get()));
+    EXPECT_TRUE(others->text().startsWith(QStringLiteral("kuchnia-babci, 20")))
+        << others->text().toStdString();
+    EXPECT_TRUE(others->text().contains(QStringLiteral("Dodaj czosnek.")));
+    auto* box = Find<QPlainTextEdit>("komentarz");
+    EXPECT_TRUE(box->toPlainText().isEmpty());
+    box->setPlainText(QStringLiteral("Mniej soli."));
+    SelectRecipe(QStringLiteral("Kapuśniak"));
+    EXPECT_FALSE(others->isVisibleTo(window.get()));
+    // This device's file holds the cook's comment; the other device's stays as it wrote it.
+    std::vector<std::string> devices = folder.Devices();
+    ASSERT_EQ(devices.size(), 2u);
+    const std::vector<DeviceComment> all = RecipeComments(folder, "Barszcz");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].device, "kuchnia-babci");
+    EXPECT_EQ(all[1].text, "Dodaj czosnek.\r\n");
+    EXPECT_EQ(all[0].text.rfind("Mniej soli.", 0), 0u);
+    EXPECT_FALSE(Exists("komentarze/Barszcz.txt"));
+    SelectRecipe(QStringLiteral("Barszcz"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Mniej soli."));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/book/device_merge.h"
 #include "core/book/sync_conflict.h"
 #include "core/render/recipe_page.h"
 #include "core/text/cp1250_fold.h"
@@ -77,13 +78,13 @@ BookPart::BookPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, Curre
 BookPart::~BookPart() = default;
 
 void BookPart::CreateActions() {
-    Wspolnaksiazka1 = NamedAction(window_, QStringLiteral("Wsp\u00F3lna &ksi\u0105\u017Cka..."),
+    Wspolnaksiazka1 = NamedAction(window_, QStringLiteral("Ws&p\u00F3lna ksi\u0105\u017Cka..."),
                                   "Wspolnaksiazka1");
     Przeniesmoje1 = NamedAction(
-        window_, QStringLiteral("Przenie\u015B moje przepisy do wsp\u00F3lnej ksi\u0105\u017Cki"),
+        window_, QStringLiteral("P&rzenie\u015B moje przepisy do wsp\u00F3lnej ksi\u0105\u017Cki"),
         "Przeniesmoje1");
     Wybierzwersje1 =
-        NamedAction(window_, QStringLiteral("&Wybierz wersj\u0119..."), "Wybierzwersje1");
+        NamedAction(window_, QStringLiteral("W&ybierz wersj\u0119..."), "Wybierzwersje1");
     QAction* first = ui_.Plik1->actions().value(0);
     ui_.Plik1->insertAction(first, Wspolnaksiazka1);
     ui_.Plik1->insertAction(first, Przeniesmoje1);
@@ -379,6 +380,37 @@ void BookPart::Remove(std::size_t position) {
         throw Error("Ten przepis nie nale\u017Cy do wsp\u00F3lnej ksi\u0105\u017Cki.");
     RemoveBookRecipe(*dir);
     ReadBookAgain();
+}
+
+std::optional<std::string> BookPart::DeviceComment(const std::string& title) {
+    if (!book_)
+        return std::nullopt;
+    const std::string device = Device();
+    for (const solvarin::DeviceComment& c : RecipeComments(*book_, title))
+        if (c.device == device)
+            return c.text;
+    return std::nullopt;
+}
+
+void BookPart::SaveDeviceComment(const std::string& title, const std::string& text) {
+    if (book_)
+        solvarin::SaveDeviceComment(*book_, Device(), title, text);
+}
+
+QString BookPart::OtherDevicesComments(const std::string& title) {
+    if (!book_)
+        return {};
+    const std::string device = Device();
+    QStringList parts;
+    for (const solvarin::DeviceComment& c : RecipeComments(*book_, title)) {
+        if (c.device == device)
+            continue;
+        QString text = FromCp1250(c.text).trimmed();
+        parts.push_back(
+            QStringLiteral("%1, %2:\n%3")
+                .arg(QString::fromStdString(c.device), QString::fromStdString(c.date), text));
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 void BookPart::Przeniesmoje1Click() {

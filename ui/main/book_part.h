@@ -97,6 +97,15 @@ public:
     // Removes the book recipe at the position (RemoveBookRecipe); the collection read again.
     void Remove(std::size_t position);
 
+    // This device's comment of the title in the book, nullopt when it has none (or no book is
+    // chosen).
+    std::optional<std::string> DeviceComment(const std::string& title);
+    // Writes this device's comment of the title into the book. Throws FileError.
+    void SaveDeviceComment(const std::string& title, const std::string& text);
+    // The other devices' comments of the title, each after a line naming the device and the
+    // date; empty when there is none.
+    QString OtherDevicesComments(const std::string& title);
+
     // Reads the book again when its files changed since; the signals say what moved.
     void ShowBookAsSaved();
 

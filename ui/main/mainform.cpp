@@ -224,6 +224,16 @@ void Tmainform::ConnectBook() {
                           QWidget& over) { return book->SaveEdited(edit, recipe, words, over); };
     actions.remove = [book](std::size_t position) { book->Remove(position); };
     own_->SetBookRecipes(std::move(actions));
+    SharedComments comments;
+    comments.active = [book] { return book->Root().has_value(); };
+    comments.load = [book](const std::string& title) { return book->DeviceComment(title); };
+    comments.save = [book](const std::string& title, const std::string& text) {
+        book->SaveDeviceComment(title, text);
+    };
+    comments.others = [book](const std::string& title) {
+        return book->OtherDevicesComments(title);
+    };
+    page_->SetSharedComments(std::move(comments));
     connect(book, &BookPart::collectionChanged, this, &Tmainform::ShowAfterChange);
     connect(book, &BookPart::bookMoved, this,
             [this](const RecipeMoves& moves, std::optional<std::size_t> shown) {
