@@ -40,7 +40,8 @@ int Export(const Args& args) {
 }
 
 // import DIR FILE: the recipes of FILE added to DIR's own file, the only file written (and,
-// when the own file was damaged, its whole old content kept beside it first).
+// when the own file was damaged, its whole old content kept beside it first); a recipe whose
+// title the collection has is skipped and named.
 int Import(const Args& args) {
     if (args.size() != 2)
         return Usage();
@@ -50,8 +51,16 @@ int Import(const Args& args) {
     TKolekcja& kolekcja = KeptCollection();
     LoadProgramFolder(folder, kolekcja);
     std::filesystem::path kept;
-    const std::size_t added = ImportOwnRecipesFile(kolekcja, folder, args[1], &kept);
-    std::string out = "added\t" + std::to_string(added) + '\n';
+    const ImportOutcome outcome = ImportOwnRecipesFile(kolekcja, folder, args[1], &kept);
+    std::string out = "added\t" + std::to_string(outcome.added) + '\n';
+    // A title the collection has already is not taken, and the rest of the file still is.
+    for (const std::string& tytul : outcome.skipped) {
+        out += "skipped\t" + Cp1250ToUtf8(tytul) + '\n';
+        std::fprintf(stderr,
+                     "solvarin-db: przepis \u201E%s\u201D ju\u017C jest w zbiorze; "
+                     "pomini\u0119ty\n",
+                     Cp1250ToUtf8(tytul).c_str());
+    }
     // The recipes of a damaged own file that could not be read are not lost: the cook is told
     // where the whole old file is now.
     if (!kept.empty()) {

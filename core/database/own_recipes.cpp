@@ -9,6 +9,7 @@
 
 #include "core/database/database_loader.h"
 #include "core/database/database_reader.h"
+#include "core/database/import_clashes.h"
 #include "core/exchange/outside_text.h"
 #include "core/model/recipe_title.h"
 #include "core/text/damaged_copy.h"
@@ -455,14 +456,7 @@ DatabaseContent ExportContent(const TKolekcja& k, const std::vector<std::size_t>
     return content;
 }
 
-std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported,
-                             std::filesystem::path* kept) {
-    BookAside book(k);
-    OwnFileTurn turn(k, folder);
-    // Hashed: a file of many thousands of recipes is checked in one pass, not title by title.
-    std::unordered_set<std::string_view> taken;
-    for (const TPrzepis& r : k.przepisy)
-        taken.insert(r.tytul);
+void CheckImportTitles(const TKolekcja& imported) {
     for (const TPrzepis& r : imported.przepisy) {
         // The editor's rule: an own recipe's title must be able to name its comment and its
         // notebook entry, and a title with a line break could not be planned.
@@ -470,27 +464,86 @@ std::size_t ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TK
             throw Error("W pliku jest przepis bez tytułu; nic nie zostało dodane.");
         if (const std::string problem = TitleProblem(r.tytul); !problem.empty())
             throw Error("Tytuł przepisu " + problem + "; nic nie zostało dodane.");
-        if (!taken.insert(r.tytul).second)
-            throw Error("Przepis „" + Cp1250ToUtf8(r.tytul) +
-                        "” już jest w zbiorze; nic nie zostało dodane.");
+    }
+}
+
+namespace {
+
+// The file's recipe as the plan saves it: under the title it was given.
+TPrzepis Planned(const TPrzepis& r, const ImportAction& action) {
+    TPrzepis planned = Fresh(r);
+    planned.tytul = action.tytul;
+    return planned;
+}
+
+// The plan applied to the collection as it was to the file; what was done.
+ImportOutcome TakePlanned(TKolekcja& k, const TKolekcja& imported,
+                          const std::vector<ImportAction>& plan) {
+    ImportOutcome outcome;
+    std::size_t firstReplaced = TWlasne::kNone;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        switch (plan[i].step) {
+        case ImportAction::Skip:
+            outcome.skipped.push_back(imported.przepisy[i].tytul);
+            continue;
+        case ImportAction::Replace:
+            k.przepisy[plan[i].position] = Planned(imported.przepisy[i], plan[i]);
+            ++outcome.replaced;
+            firstReplaced = std::min(firstReplaced, plan[i].position);
+            continue;
+        case ImportAction::Add:
+            ++outcome.added;
+            break;
+        case ImportAction::AddRenamed:
+            ++outcome.keptBoth;
+            break;
+        }
+        if (outcome.shown == TWlasne::kNone)
+            outcome.shown = k.przepisy.size();
+        k.przepisy.push_back(Planned(imported.przepisy[i], plan[i]));
+    }
+    if (outcome.shown == TWlasne::kNone)
+        outcome.shown = firstReplaced;
+    return outcome;
+}
+
+} // namespace
+
+ImportOutcome ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported,
+                               std::filesystem::path* kept, const ImportChoices& choices) {
+    CheckImportTitles(imported);
+    BookAside book(k);
+    OwnFileTurn turn(k, folder);
+    // Planned on what the file holds now: a title another writer took since the cook chose
+    // is a clash nobody chose for, so that recipe is skipped.
+    const std::vector<ImportAction> plan = PlanImport(k, imported, choices);
+    if (std::all_of(plan.begin(), plan.end(),
+                    [](const ImportAction& a) { return a.step == ImportAction::Skip; })) {
+        // Nothing taken: the own file is left as it is.
+        ImportOutcome outcome;
+        for (const TPrzepis& r : imported.przepisy)
+            outcome.skipped.push_back(r.tytul);
+        return outcome;
     }
     const NewWords added =
         WordsToAdd(k, {imported.slwJednostki.entries(), imported.slwSkladniki.entries()});
     DatabaseContent content = OwnContentWith(k, added);
-    for (const TPrzepis& r : imported.przepisy)
-        content.przepisy.push_back(Fresh(r));
+    const std::size_t firstOwn = k.FirstOwnRecipe();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (plan[i].step == ImportAction::Replace)
+            content.przepisy[plan[i].position - firstOwn] = Planned(imported.przepisy[i], plan[i]);
+        else if (plan[i].step != ImportAction::Skip)
+            content.przepisy.push_back(Planned(imported.przepisy[i], plan[i]));
+    }
     std::filesystem::path aside = Save(k, folder, content);
     turn.Done();
     if (kept)
         *kept = std::move(aside);
     AddWords(k, added);
-    for (const TPrzepis& r : imported.przepisy)
-        k.przepisy.push_back(Fresh(r));
-    return imported.przepisy.size();
+    return TakePlanned(k, imported, plan);
 }
 
-std::size_t ImportOwnRecipesFile(TKolekcja& k, const ProgramFolder& folder,
-                                 const std::filesystem::path& file, std::filesystem::path* kept) {
+TKolekcja ReadImportFile(const std::filesystem::path& file) {
     TKolekcja imported;
     // Read in parts as the collection's own files are: the file's size alone never decides
     // how much memory the import takes.
@@ -499,12 +552,20 @@ std::size_t ImportOwnRecipesFile(TKolekcja& k, const ProgramFolder& folder,
     reader.ReadByDeclaredEncoding(true);
     reader.ReadParts([&parts](char* into, std::size_t size) { return parts.Read(into, size); });
     RefuseLosses(reader);
-    if (imported.przepisy.empty())
-        return 0;
     for (TPrzepis& r : imported.przepisy)
         r.tytul = RecipeTitle(r.tytul);
     DisarmImported(imported);
-    return ImportOwnRecipes(k, folder, imported, kept);
+    CheckImportTitles(imported);
+    return imported;
+}
+
+ImportOutcome ImportOwnRecipesFile(TKolekcja& k, const ProgramFolder& folder,
+                                   const std::filesystem::path& file, std::filesystem::path* kept,
+                                   const ImportChoices& choices) {
+    const TKolekcja imported = ReadImportFile(file);
+    if (imported.przepisy.empty())
+        return {};
+    return ImportOwnRecipes(k, folder, imported, kept, choices);
 }
 
 std::vector<std::size_t> OwnRecipePositions(const TKolekcja& k) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/database/database_writer.h"
+#include "core/database/import_clashes.h"
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 
@@ -81,26 +82,35 @@ bool TitleTaken(const TKolekcja& kolekcja, std::string_view tytul,
 // each once, in order of first use): a database file of their own.
 DatabaseContent ExportContent(const TKolekcja& kolekcja, const std::vector<std::size_t>& positions);
 
-// Adds every recipe of `imported` to the own part, with the dictionary entries of `imported` that
-// the collection lacks, in one save; the number added. Throws Error naming the first title that
-// the collection (or an earlier recipe of `imported`) already has, or that the editor would
-// refuse (empty, or as TitleProblem says), before writing anything; else throws as AddOwnRecipe.
-// `kept` (may be null) is told where the damaged own file was kept before the save
-// (KeepDamagedOwnFile), empty when it was whole.
-std::size_t ImportOwnRecipes(TKolekcja& kolekcja, const ProgramFolder& folder,
-                             const TKolekcja& imported, std::filesystem::path* kept = nullptr);
+// Refuses a file whose recipes hold a title the editor would refuse (empty, or as TitleProblem
+// says): throws Error naming the fault.
+void CheckImportTitles(const TKolekcja& imported);
 
-// ImportOwnRecipes of the recipes and dictionary entries a database file holds (another
-// cook's export), read in parts by its declared encoding, each title as RecipeTitle makes it and
-// their markup disarmed (DisarmImported); 0, and nothing written, when it holds no recipe.
-// Throws FileError when the file cannot be opened or read (a FIFO or a device is refused),
-// DocumentTooLargeError for a piece of text no collection holds, and Error when an element in a
-// recipe's place was skipped, a character has no Windows-1250 byte or the file declares an
-// encoding other than UTF-8 and Windows-1250, before writing anything; `kept` as for
-// ImportOwnRecipes.
-std::size_t ImportOwnRecipesFile(TKolekcja& kolekcja, const ProgramFolder& folder,
-                                 const std::filesystem::path& file,
-                                 std::filesystem::path* kept = nullptr);
+// Takes the recipes of `imported` into the own part as PlanImport says for the choices (a
+// clash without a choice is skipped), with the dictionary entries of `imported` that the
+// collection lacks, in one save; what was done. Planned on the own file as it is under its
+// lock. Throws as CheckImportTitles before writing anything, else as AddOwnRecipe. `kept` (may
+// be null) is told where the damaged own file was kept before the save (KeepDamagedOwnFile),
+// empty when it was whole.
+ImportOutcome ImportOwnRecipes(TKolekcja& kolekcja, const ProgramFolder& folder,
+                               const TKolekcja& imported, std::filesystem::path* kept = nullptr,
+                               const ImportChoices& choices = {});
+
+// The recipes and dictionary entries a database file holds (another cook's export), read in
+// parts by its declared encoding, each title as RecipeTitle makes it, their markup disarmed
+// (DisarmImported) and their titles checked (CheckImportTitles); no recipes when it holds
+// none. Throws FileError when the file cannot be opened or read (a FIFO or a device is
+// refused), DocumentTooLargeError for a piece of text no collection holds, and Error when an
+// element in a recipe's place was skipped, a character has no Windows-1250 byte, the file
+// declares an encoding other than UTF-8 and Windows-1250, or a title is refused.
+TKolekcja ReadImportFile(const std::filesystem::path& file);
+
+// ImportOwnRecipes of what ReadImportFile reads; nothing done, and nothing written, when the
+// file holds no recipe. Throws as both.
+ImportOutcome ImportOwnRecipesFile(TKolekcja& kolekcja, const ProgramFolder& folder,
+                                   const std::filesystem::path& file,
+                                   std::filesystem::path* kept = nullptr,
+                                   const ImportChoices& choices = {});
 
 // The dictionary entries of the own file (the cook's own words), in order.
 NewWords OwnWords(const TKolekcja& kolekcja);

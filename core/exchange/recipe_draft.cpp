@@ -210,6 +210,13 @@ RecipeDraft DraftFromWeb(const WebRecipe& web, const TKolekcja& dicts, bool numb
     return d;
 }
 
+std::string SourceAddress(const TPrzepis& p) {
+    if (p.opis.empty() || !p.opis.back().starts_with(kSourcePrefix))
+        return {};
+    return Cp1250ToUtf8(
+        MarkupToPlain(std::string_view(p.opis.back()).substr(kSourcePrefix.size())));
+}
+
 WebRecipe WebFromRecipe(const TPrzepis& przepis, const TKolekcja& dicts) {
     WebRecipe w;
     w.name = Cp1250ToUtf8(przepis.tytul);

@@ -39,6 +39,10 @@ struct RecipeDraft {
 // `numberSteps` false the steps stay as given (for a store whose own app numbers what it shows).
 RecipeDraft DraftFromWeb(const WebRecipe& web, const TKolekcja& dicts, bool numberSteps = true);
 
+// The address the "Źródło: " line of an imported recipe (its last description piece, as
+// DraftFromWeb writes it) names, as UTF-8 text; empty without one.
+std::string SourceAddress(const TPrzepis& przepis);
+
 // The recipe as a web recipe (UTF-8): its lines written as the page writes them at the chosen
 // portions (the recipe's own portions when none are chosen), the remark after a comma; the
 // description pieces as the steps.

@@ -152,7 +152,7 @@ TEST_F(TwoWritersTest, WordsAndImportsMeetWhatTheOtherSaved) {
     TKolekcja imported;
     imported.przepisy.push_back(Recipe("D", "Ugotuj.", "kubek"));
     imported.slwJednostki.Add(TSlwJednostka{"kubek", "k", "k", "k", "k"});
-    EXPECT_EQ(ImportOwnRecipes(ours, folder_, imported), 1u);
+    EXPECT_EQ(ImportOwnRecipes(ours, folder_, imported).added, 1u);
     const TKolekcja after = Loaded();
     EXPECT_EQ(OwnTitles(after), (std::vector<std::string>{"A", "B", "C", "D"}));
     EXPECT_EQ(after.slwJednostki.size(), 2u);

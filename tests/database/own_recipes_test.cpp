@@ -363,8 +363,13 @@ TEST_F(OwnRecipesTest, ExportCarriesExactlyTheWordsUsedAndImportAddsThem) {
     LoadProgramFolder(other.root(), target);
     TKolekcja file;
     DatabaseReader(file).Read(WriteDatabase(exported));
-    EXPECT_EQ(ImportOwnRecipes(target, ProgramFolder(other.root()), file), 1u);
-    EXPECT_THROW(ImportOwnRecipes(target, ProgramFolder(other.root()), file), Error);
+    EXPECT_EQ(ImportOwnRecipes(target, ProgramFolder(other.root()), file).added, 1u);
+    // The same file again: its one title is there already, so nothing is taken or written.
+    const std::string before = ReadFileBytes(ProgramFolder(other.root()).OwnRecipesFile());
+    const ImportOutcome again = ImportOwnRecipes(target, ProgramFolder(other.root()), file);
+    EXPECT_EQ(again.added, 0u);
+    EXPECT_EQ(again.skipped, std::vector<std::string>{"Jaglanka"});
+    EXPECT_EQ(ReadFileBytes(ProgramFolder(other.root()).OwnRecipesFile()), before);
     TKolekcja reread;
     LoadProgramFolder(other.root(), reread);
     ASSERT_EQ(reread.przepisy.size(), 1u);
@@ -399,7 +404,7 @@ TEST_F(OwnRecipesTest, AFileImportTrimsTitlesAndRefusesABlankOne) {
     };
     // No declaration: the file is UTF-8, so its no-break space is two bytes.
     TempFolder::Write(file, withTitle("  Jaglanka\t\xC2\xA0"));
-    EXPECT_EQ(ImportOwnRecipesFile(k_, folder_, file), 1u);
+    EXPECT_EQ(ImportOwnRecipesFile(k_, folder_, file).added, 1u);
     Restart();
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Jajecznica", "Jaglanka"}));
     TempFolder::Write(file, withTitle(" "));

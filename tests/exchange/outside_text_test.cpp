@@ -144,7 +144,7 @@ TEST(OutsideText, AnImportedFilesMarkupIsDisarmedAndItsOwnExportComesBackTheSame
     const std::filesystem::path foreign = file.root() / "obcy.xml";
     test::TempFolder::Write(foreign, kForeignFile);
     TKolekcja k;
-    ASSERT_EQ(ImportOwnRecipesFile(k, cook.folder(), foreign), 1u);
+    ASSERT_EQ(ImportOwnRecipesFile(k, cook.folder(), foreign).added, 1u);
     const TPrzepis& imported = k.przepisy.back();
     ExpectNoMarkup(Page(imported), "imported");
     // The line break the format allows stays one; the file's "&amp;amp;" stays the ampersand
@@ -155,7 +155,7 @@ TEST(OutsideText, AnImportedFilesMarkupIsDisarmedAndItsOwnExportComesBackTheSame
     const std::filesystem::path exported = file.root() / "eksport.xml";
     WriteFileAtomic(exported, WriteDatabase(ExportContent(k, OwnRecipePositions(k))));
     TKolekcja again;
-    ASSERT_EQ(ImportOwnRecipesFile(again, other.folder(), exported), 1u);
+    ASSERT_EQ(ImportOwnRecipesFile(again, other.folder(), exported).added, 1u);
     const TPrzepis& back = again.przepisy.back();
     EXPECT_EQ(back.tytul, imported.tytul);
     EXPECT_EQ(back.opis, imported.opis);

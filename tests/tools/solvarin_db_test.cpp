@@ -199,7 +199,10 @@ TEST(SolvarinDb, ExportThenImportIntoTheOwnFile) {
     const Result imported = Db("import '" + to.root().string() + "' '" + file + "'");
     EXPECT_EQ(imported.status, 0);
     EXPECT_EQ(imported.out, "added\t1\n");
-    EXPECT_EQ(Db("import '" + to.root().string() + "' '" + file + "'").status, 1);
+    // Again: its one title is there already, so it is skipped and named, and nothing else.
+    const Result again = Db("import '" + to.root().string() + "' '" + file + "'");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, "added\t0\nskipped\tPlacki\n");
     EXPECT_EQ(Db("stats '" + to.root().string() + "'").out,
               "db1.xml\t0\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\nmoje/przepisy.xml\t2\n"
               "recipes\t1\nunits\t1\ningredients\t1\ncategories\t1\n");
@@ -208,6 +211,29 @@ TEST(SolvarinDb, ExportThenImportIntoTheOwnFile) {
     EXPECT_EQ(check.out, "db1.xml\t0\ndb2.xml\t0\ndb3g.xml\t0\ndb4.xml\t0\nmoje/przepisy.xml\t2\n");
     EXPECT_EQ(Db("render '" + to.root().string() + "' Placki").status,
               Db("render '" + from.root().string() + "' Placki").status);
+}
+
+// A file whose titles the folder partly has: the rest is added, each known title named.
+TEST(SolvarinDb, ImportTakesTheNewTitlesAndNamesTheKnownOnes) {
+    TempFolder to;
+    to.WriteData("db1.xml", "<MelvaroExpress><przepisy><przepis tytul=\"Bigos\" porcje=\"1\">"
+                            "</przepis></przepisy></MelvaroExpress>");
+    const std::string file = (to.root() / "inne.xml").string();
+    TempFolder::Write(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><MelvaroExpress><przepisy>"
+                            "<przepis tytul=\"Żurek\" porcje=\"2\"></przepis>"
+                            "<przepis tytul=\"Bigos\" porcje=\"2\"></przepis>"
+                            "<przepis tytul=\"Omlet\" porcje=\"1\"></przepis>"
+                            "</przepisy></MelvaroExpress>");
+    const Result r = Db("import '" + to.root().string() + "' '" + file + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "added\t2\nskipped\tBigos\n");
+    // Again: every title is known now, and each is named on stderr too.
+    const Result said = test::RunShell(std::string("'") + SOLVARIN_DB + "' import '" +
+                                       to.root().string() + "' '" + file + "' 2>&1 >/dev/null");
+    EXPECT_NE(said.out.find("\u201EŻurek\u201D ju\u017C jest w zbiorze"), std::string::npos)
+        << said.out;
+    const std::string stats = Db("stats '" + to.root().string() + "'").out;
+    EXPECT_NE(stats.find("moje/przepisy.xml\t2\nrecipes\t3\n"), std::string::npos) << stats;
 }
 
 // A name the code page cannot write finds nothing, not the recipes with "ż" or "?".

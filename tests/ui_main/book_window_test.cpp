@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +22,7 @@
 #include "ui/common/path_text.h"
 #include "ui/editor/edytorfrm.h"
 #include "ui/editor/formyfrm.h"
+#include "ui/main/clash_dialog.h"
 
 namespace solvarin::test {
 namespace {
@@ -274,7 +277,7 @@ TEST_F(BookWindowTest, DeletingABookRecipeRemovesItsFilesAndKeepsOthers) {
 TEST_F(BookWindowTest, ARecipeWithAConflictCopySaysTwoVersionsAndTheCookChooses) {
     struct Case {
         const char* behaviour;
-        QMessageBox::StandardButton answer;
+        const char* button; // of the clash dialog
         QStringList listed;
         const char* kept; // the step of Barszcz afterwards
         bool copyLeft;
@@ -284,14 +287,10 @@ TEST_F(BookWindowTest, ARecipeWithAConflictCopySaysTwoVersionsAndTheCookChooses)
     const QString second = QStringLiteral("Barszcz (2)");
     const QString kapusniak = QStringLiteral("Kapuśniak");
     const Case cases[] = {
-        {"this version stays", QMessageBox::Yes, {barszcz, kapusniak}, "Ugotuj buraki.", false},
-        {"the other version stays", QMessageBox::No, {barszcz, kapusniak}, "Z drugiego.", false},
-        {"both stay", QMessageBox::YesToAll, {barszcz, second, kapusniak}, "Ugotuj buraki.", false},
-        {"nothing decided: nothing deleted",
-         QMessageBox::Cancel,
-         {marked, kapusniak},
-         "Ugotuj buraki.",
-         true},
+        {"this version stays", "KeepMine", {barszcz, kapusniak}, "Ugotuj buraki.", false},
+        {"the other version stays", "TakeNew", {barszcz, kapusniak}, "Z drugiego.", false},
+        {"both stay", "KeepBoth", {barszcz, second, kapusniak}, "Ugotuj buraki.", false},
+        {"nothing decided: nothing deleted", "Skip", {marked, kapusniak}, "Ugotuj buraki.", true},
     };
     const fs::path copy = book / "Barszcz" / "recipe.sync-conflict-20270105-010203-ABCDEF7.json";
     for (const Case& c : cases) {
@@ -303,14 +302,27 @@ TEST_F(BookWindowTest, ARecipeWithAConflictCopySaysTwoVersionsAndTheCookChooses)
         ChooseBook();
         SelectCategory(kBookEntry);
         EXPECT_EQ(RecipeCaptions(), (QStringList{marked, kapusniak}));
-        desktop->answers = {c.answer};
-        desktop->messages.clear();
+        QStringList shown;
+        desktop->onDialog = [&](QDialog& d) {
+            auto* clash = qobject_cast<ClashDialog*>(&d);
+            EXPECT_NE(clash, nullptr) << d.metaObject()->className();
+            if (!clash)
+                return 0;
+            // Both versions side by side before anything is chosen.
+            shown << clash->findChild<QTextBrowser*>(QStringLiteral("Mine"))->toPlainText()
+                  << clash->findChild<QTextBrowser*>(QStringLiteral("Arriving"))->toPlainText();
+            EXPECT_TRUE(fs::exists(copy));
+            clash->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+            return clash->result();
+        };
         SelectRecipe(kapusniak);
         SelectRecipe(marked);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !desktop->messages.empty(); }, kWaitMs));
-        ASSERT_EQ(desktop->messages.size(), 1u);
-        EXPECT_EQ(desktop->messages.front().caption, QStringLiteral("Dwie wersje"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, kWaitMs));
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("Ugotuj buraki.")));
+        EXPECT_TRUE(shown[1].contains(QStringLiteral("Z drugiego.")));
         QTest::qWait(50);
+        EXPECT_EQ(desktop->dialogs, 1);
         EXPECT_EQ(RecipeCaptions(), c.listed);
         EXPECT_EQ(fs::exists(copy), c.copyLeft);
         EXPECT_NE(RecipeJson("Barszcz").find(c.kept), std::string::npos);
@@ -318,6 +330,8 @@ TEST_F(BookWindowTest, ARecipeWithAConflictCopySaysTwoVersionsAndTheCookChooses)
         // Undecided, the command offers the choice again.
         EXPECT_EQ(Action("Wybierzwersje1")->isEnabled(), c.copyLeft);
         Stop();
+        desktop->dialogs = 0;
+        desktop->onDialog = {};
     }
 }
 

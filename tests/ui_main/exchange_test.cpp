@@ -223,7 +223,7 @@ TEST_F(ExchangeWindowTest, FileDialogsStartWhereTheCookLastWasForThatKind) {
 }
 
 // Two cooks swap every own recipe: out as one database file (and as JSON-LD), in again through
-// "Importuj przepis…", where a title the collection has already stops the whole import.
+// "Importuj przepis…", where a title the collection has already is asked about.
 TEST_F(ExchangeWindowTest, EveryOwnRecipeGoesOutInOneFileAndComesBackIn) {
     SaveOwnRecipe("Zupa babci");
     SaveOwnRecipe("Pierogi cioci");
@@ -239,9 +239,12 @@ TEST_F(ExchangeWindowTest, EveryOwnRecipeGoesOutInOneFileAndComesBackIn) {
 
     desktop->openName = desktop->exportName;
     window->Importujprzepis1Click();
+    // Both titles are there: each is asked about (the dialog closed unanswered skips it).
+    EXPECT_EQ(desktop->dialogs, 2);
     ASSERT_EQ(desktop->messages.size(), 1u);
-    EXPECT_TRUE(desktop->messages.back().text.contains(QStringLiteral("„Zupa babci” już jest")));
+    EXPECT_TRUE(desktop->messages.back().text.endsWith(QStringLiteral("Pominięto: 2.")));
     EXPECT_EQ(window->przepisy().przepisy.size() - window->przepisy().FirstOwnRecipe(), 2u);
+    desktop->dialogs = 0;
 
     Stop();
     std::filesystem::remove(root / "moje" / "przepisy.xml");

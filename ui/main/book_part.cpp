@@ -18,12 +18,12 @@
 #include "jsonld/book_store.h"
 #include "ui/common/cp1250_text.h"
 #include "ui/common/path_text.h"
+#include "ui/main/clash_dialog.h"
 #include "ui/main/cooks_files_watcher.h"
 #include "ui/main/current_recipe.h"
 #include "ui/main/desktop.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/recipe_moves.h"
-#include "ui/main/version_choice.h"
 #include "ui/main/window_messages.h"
 #include "ui_mainform.h"
 
@@ -276,6 +276,20 @@ void BookPart::Wybierzwersje1Click() {
     });
 }
 
+ClashAnswer BookPart::AskVersions(std::size_t position, const TPrzepis& other,
+                                  const std::string& secondTitle, bool moreFollow) {
+    ClashDialog::Setup setup;
+    setup.mine = VersionOf(kolekcja_.przepisy[position], kolekcja_);
+    setup.arriving = VersionOf(other, kolekcja_);
+    setup.secondTitle = QString::fromUtf8(secondTitle);
+    setup.moreFollow = moreFollow;
+    setup.mineCaption = QStringLiteral("Ta wersja");
+    setup.arrivingCaption = QStringLiteral("Druga wersja (z innego urz\u0105dzenia)");
+    ClashDialog dialog(setup, &window_);
+    messages_.desktop().RunDialog(dialog);
+    return dialog.Answer();
+}
+
 void BookPart::ResolveVersions(std::size_t position) {
     const std::optional<fs::path> dir = DirOf(position);
     if (!dir || !book_)
@@ -284,18 +298,30 @@ void BookPart::ResolveVersions(std::size_t position) {
     for (const RecipeVersions& v : FindRecipeConflicts(book_->root()))
         if (v.dir == *dir)
             copies = v.copies;
-    if (copies.empty())
-        return;
-    const QString title = FromCp1250(kolekcja_.przepisy[position].tytul);
     bool changed = false;
-    for (const fs::path& copy : copies) {
-        const VersionChoice choice = ChooseVersion(messages_, title, PathText(copy.filename()));
-        if (choice == VersionChoice::Undecided)
-            break;
+    std::optional<ClashChoice> forAll;
+    for (std::size_t n = 0; n < copies.size(); ++n) {
+        const fs::path& copy = copies[n];
+        const BookRecipe other = ReadBookRecipe(ReadFileBytes(copy), kolekcja_);
+        ClashChoice choice = forAll.value_or(ClashChoice::Skip);
+        if (!forAll) {
+            const std::string second =
+                SecondVersionTitle(Cp1250ToUtf8(other.przepis.tytul), [this](const std::string& t) {
+                    std::error_code ec;
+                    return fs::exists(book_->RecipeDir(t), ec);
+                });
+            const ClashAnswer answer =
+                AskVersions(position, other.przepis, second, n + 1 < copies.size());
+            choice = answer.choice;
+            if (answer.forAll)
+                forAll = choice;
+        }
         // Nothing is deleted before the cook chose.
-        if (choice == VersionChoice::Mine)
+        if (choice == ClashChoice::Skip)
+            continue;
+        if (choice == ClashChoice::KeepMine)
             KeepCurrentVersion(copy);
-        else if (choice == VersionChoice::Other)
+        else if (choice == ClashChoice::TakeNew)
             KeepCopyVersion(copy);
         else
             KeepBothVersions(*book_, kolekcja_, copy, BookNow());

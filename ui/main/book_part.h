@@ -15,6 +15,7 @@
 
 #include "core/book/book_folder.h"
 #include "core/database/own_recipes.h"
+#include "core/model/clash_choice.h"
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 
@@ -27,6 +28,7 @@ class mainform;
 
 namespace solvarin {
 
+struct ClashAnswer;
 class CooksFilesWatcher;
 class CurrentRecipe;
 class MainSettings;
@@ -135,6 +137,8 @@ private:
     std::optional<std::size_t> PositionOf(const std::filesystem::path& dir) const;
     std::optional<std::filesystem::path> DirOf(std::size_t position) const;
     void ResolveVersions(std::size_t position);
+    ClashAnswer AskVersions(std::size_t position, const TPrzepis& other,
+                            const std::string& secondTitle, bool moreFollow);
 
     Ui::mainform& ui_;
     QWidget& window_;

@@ -10,6 +10,7 @@
 
 #include "ui/common/cp1250_text.h"
 #include "ui/common/path_text.h"
+#include "ui/main/clash_dialog.h"
 #include "ui/main/current_recipe.h"
 #include "ui/main/desktop.h"
 #include "ui/main/main_settings.h"
@@ -19,8 +20,10 @@
 #include "ui_mainform.h"
 
 #include "core/database/database_writer.h"
+#include "core/database/import_clashes.h"
 #include "core/database/own_recipes.h"
 #include "core/exchange/exchange_format.h"
+#include "core/exchange/known_recipe.h"
 #include "core/exchange/recipe_draft.h"
 #include "core/text/errors.h"
 #include "core/text/text_file.h"
@@ -115,16 +118,18 @@ void OwnRecipesPart::Importujprzepis1Click() {
 }
 
 void OwnRecipesPart::ImportDatabaseFile(const std::filesystem::path& file) {
-    const std::size_t added = ImportOwnRecipesFile(kolekcja_, katalog_, file);
-    // The imported recipes are the last own ones: what another writer saved comes before them.
-    const std::size_t first = kolekcja_.FirstBookRecipe() - added;
-    if (added == 0) {
+    const TKolekcja imported = ReadImportFile(file);
+    if (imported.przepisy.empty()) {
         messages_.ShowError(QStringLiteral("W tym pliku nie ma przepisu."));
         return;
     }
-    current_.Clear(); // the recipes may have moved
-    emit collectionChanged(first);
-    messages_.Inform(QStringLiteral("Dodano przepisy do moich przepis\u00F3w: %1.").arg(added));
+    const ImportChoices choices = AskImportChoices(imported);
+    const ImportOutcome outcome = ImportOwnRecipes(kolekcja_, katalog_, imported, nullptr, choices);
+    if (outcome.shown != TWlasne::kNone) {
+        current_.Clear(); // the recipes may have moved
+        emit collectionChanged(outcome.shown);
+    }
+    messages_.Inform(FromUtf8(ImportReport(outcome)));
 }
 
 void OwnRecipesPart::Wklejprzepis1Click() {
@@ -132,9 +137,13 @@ void OwnRecipesPart::Wklejprzepis1Click() {
         [this] { ImportRecipeFrom(PastedRecipeSource(QGuiApplication::clipboard()->mimeData())); });
 }
 
-void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes) {
+void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes, const std::string& address) {
     // A page that does not read is said in the error box; nothing is opened.
-    const RecipeDraft draft = DraftFromWeb(ReadFirstRecipe(bytes), kolekcja_);
+    WebRecipe web = ReadFirstRecipe(bytes);
+    // A page fetched by its address is known by it later, when it does not name itself.
+    if (web.url.empty())
+        web.url = address;
+    RecipeDraft draft = DraftFromWeb(web, kolekcja_);
     if (!draft.unheld.empty()) {
         QStringList names;
         for (const std::string& u : draft.unheld)
@@ -147,7 +156,30 @@ void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes) {
     for (std::size_t i = 0; i < draft.marked.size(); ++i)
         if (draft.marked[i])
             marked.push_back(static_cast<int>(i));
-    EditNewOwnRecipe(draft.przepis, QStringLiteral("Importowany przepis"), marked);
+    const QString caption = QStringLiteral("Importowany przepis");
+    std::vector<std::string> addresses;
+    if (!address.empty())
+        addresses.push_back(address);
+    const std::optional<std::size_t> known = FindKnownRecipe(kolekcja_, draft.przepis, addresses);
+    if (!known) {
+        EditNewOwnRecipe(draft.przepis, caption, marked);
+        return;
+    }
+    const std::string second = FreeTitle(kolekcja_, draft.przepis.tytul);
+    switch (AskClash(*known, draft.przepis, second, false).choice) {
+    case ClashChoice::KeepMine:
+    case ClashChoice::Skip:
+        return;
+    case ClashChoice::TakeNew:
+        // The editor opens on the page's version in the place of the cook's.
+        if (kolekcja_.IsOwnRecipe(*known))
+            RunEditor(draft.przepis, *known, caption, marked);
+        return;
+    case ClashChoice::KeepBoth:
+        draft.przepis.tytul = second;
+        EditNewOwnRecipe(draft.przepis, caption, marked);
+        return;
+    }
 }
 
 void OwnRecipesPart::Eksportuj1Click() {

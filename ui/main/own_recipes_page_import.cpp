@@ -51,7 +51,8 @@ void OwnRecipesPart::Importujzestrony1Click() {
                 return !progress.wasCanceled();
             });
         progress.close();
-        ImportRecipeFrom(page.utf8);
+        // The page is known by the address typed and by the one it came from.
+        ImportRecipeFrom(page.utf8, page.url.empty() ? address.toStdString() : page.url);
     });
 }
 

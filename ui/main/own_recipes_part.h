@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/database/import_clashes.h"
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 #include "ui/main/book_part.h"
@@ -24,6 +25,7 @@ class mainform;
 namespace solvarin {
 
 class CurrentRecipe;
+struct ClashAnswer;
 class MainSettings;
 class WindowMessages;
 
@@ -66,7 +68,10 @@ public:
     // question; its comment only if the cook says so. A book recipe's files go from its folder.
     void Usunprzepis1Click();
     // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
-    // editor with the lines not understood marked; a database file adds all its recipes.
+    // editor with the lines not understood marked (a recipe the cook has, by its address or
+    // title, is asked about in the clash dialog first); a database file adds its recipes, the
+    // cook choosing in the clash dialog for each title the collection has, and one message
+    // says what was done.
     void Importujprzepis1Click();
     // "Wklej przepis ze schowka": the same with a recipe from the clipboard: JSON, HTML or text.
     void Wklejprzepis1Click();
@@ -106,8 +111,11 @@ private:
     bool ShownIsBookRecipe() const;
     bool KeepEditOverOtherVersion(std::size_t edited, QWidget& over);
     void MoveComment(const std::string& oldTitle, const std::string& newTitle);
-    void ImportRecipeFrom(const std::string& bytes);
+    void ImportRecipeFrom(const std::string& bytes, const std::string& address = {});
     void ImportDatabaseFile(const std::filesystem::path& file);
+    ClashAnswer AskClash(std::size_t mine, const TPrzepis& arriving, const std::string& secondTitle,
+                         bool moreFollow);
+    ImportChoices AskImportChoices(const TKolekcja& imported);
     QString StartFolder(const QString& kind) const;
     void RememberFolder(const QString& kind, const QString& file);
 
