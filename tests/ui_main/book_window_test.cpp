@@ -4,13 +4,16 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QBuffer>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +26,8 @@
 #include "ui/editor/edytorfrm.h"
 #include "ui/editor/formyfrm.h"
 #include "ui/main/clash_dialog.h"
+#include "ui/main/page_resources.h"
+#include "ui/main/page_view.h"
 
 namespace solvarin::test {
 namespace {
@@ -404,6 +409,25 @@ TEST_F(BookWindowTest, CommentsGoToThisDevicesFilesAndTheOtherDevicesAreShownBes
     SelectRecipe(QStringLiteral("Barszcz"));
     EXPECT_EQ(box->toPlainText(), QStringLiteral("Mniej soli."));
     EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+TEST_F(BookWindowTest, ABookPhotoIsAPictureThePageMayShow) {
+    QImage photo(4, 3, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+    WriteBytes(BookFolder::PhotoFull(book / "Barszcz"), bytes.toStdString());
+    const QUrl address = QUrl::fromLocalFile(PathText(BookFolder::PhotoFull(book / "Barszcz")));
+    Start();
+    auto* view = Find<PageView>("WebBrowser1");
+    // Outside the program's folders until the book is chosen.
+    EXPECT_EQ(view->loadResource(QTextDocument::ImageResource, address).value<QImage>(),
+              PageResources::MissingPicture());
+    ChooseBook();
+    const QImage shown = view->loadResource(QTextDocument::ImageResource, address).value<QImage>();
+    EXPECT_EQ(shown.size(), QSize(4, 3));
 }
 
 } // namespace
