@@ -377,6 +377,30 @@ TEST_F(BookWindowTest, MovingTheOwnRecipesCopiesEachChecksItAndKeepsTheOwnFile) 
     SelectCategory(kBookEntry);
     EXPECT_EQ(RecipeCaptions().size(), 4);
     EXPECT_TRUE(RecipeCaptions().contains(QStringLiteral("Moja zupa")));
+
+    // Moved again after one was edited in the book: that one is left as the book has it.
+    const std::string edited =
+        OtherAppsJson("Moja zupa", "Poprawiona na innym urz\u0105dzeniu.", "Zupy");
+    WriteBytes(BookFolder::RecipeFile(book / "Moja zupa"), edited);
+    desktop->messages.clear();
+    window->Przeniesmoje1Click();
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    EXPECT_TRUE(desktop->messages.back().text.contains(QStringLiteral("1 z 2")))
+        << desktop->messages.back().text.toStdString();
+    EXPECT_TRUE(desktop->messages.back().text.contains(QStringLiteral("Moja zupa")));
+    EXPECT_EQ(RecipeJson("Moja zupa"), edited);
+}
+
+TEST_F(BookWindowTest, AStoredBookFolderThatIsGoneIsSaidAndNotMadeAgain) {
+    Start();
+    ChooseBook();
+    Stop();
+    fs::remove_all(book);
+    Start();
+    EXPECT_FALSE(fs::exists(book));
+    ASSERT_EQ(desktop->Errors().size(), 1);
+    EXPECT_TRUE(desktop->Errors().front().contains(QStringLiteral("Nie ma folderu")));
+    EXPECT_FALSE(CategoryCaptions().contains(kBookEntry));
 }
 
 TEST_F(BookWindowTest, CommentsGoToThisDevicesFilesAndTheOtherDevicesAreShownBeside) {

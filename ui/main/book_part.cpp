@@ -157,7 +157,16 @@ void BookPart::LoadStoredBook() {
     const QString stored = settings_.ReadBookFolder();
     if (stored.isEmpty())
         return;
-    messages_.Guarded([&] { Join(DialogFilePath(stored)); });
+    const fs::path root = DialogFilePath(stored);
+    std::error_code ec;
+    // A folder on a drive not mounted now is not made anew: the cook learns it is missing.
+    if (!fs::is_directory(root, ec)) {
+        messages_.ShowError(QStringLiteral("Nie ma folderu wsp\u00F3lnej ksi\u0105\u017Cki %1; "
+                                           "jej przepisy nie s\u0105 pokazane.")
+                                .arg(stored));
+        return;
+    }
+    messages_.Guarded([&] { Join(root); });
 }
 
 void BookPart::Wspolnaksiazka1Click() {
@@ -453,10 +462,18 @@ void BookPart::Przeniesmoje1Click() {
             const std::string title = Cp1250ToUtf8(r.tytul);
             try {
                 const fs::path target = book_->RecipeDir(title);
+                // Moved before, and maybe edited in the book since: never written over.
                 if (const std::optional<std::string> there =
-                        FileBytes(BookFolder::RecipeFile(target));
-                    there && ReadBookRecipe(*there, kolekcja_).przepis.tytul != r.tytul)
-                    throw Error("jego folder zajmuje inny przepis");
+                        FileBytes(BookFolder::RecipeFile(target))) {
+                    const TPrzepis inBook = ReadBookRecipe(*there, kolekcja_).przepis;
+                    if (inBook.tytul != r.tytul)
+                        throw Error("jego folder zajmuje inny przepis");
+                    if (RenderRecipePage(templ, inBook, kolekcja_).text !=
+                        RenderRecipePage(templ, r, kolekcja_).text)
+                        throw Error("w ksi\u0105\u017Cce jest ju\u017C inna jego wersja");
+                    ++moved;
+                    continue;
+                }
                 const fs::path dir = SaveBookRecipe(*book_, kolekcja_, r, now);
                 // Read back as another machine would, and shown as the own one is.
                 const BookRecipe back =
