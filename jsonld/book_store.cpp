@@ -66,6 +66,9 @@ fs::path WriteInto(const fs::path& dir, const TKolekcja& kolekcja, const TPrzepi
 BookLoad LoadBook(const BookFolder& book, TKolekcja& kolekcja) {
     BookLoad load;
     load.first = kolekcja.przepisy.size();
+    if (kolekcja.ksiazka.przepisy == TWlasne::kNone)
+        kolekcja.ksiazka = {kolekcja.przepisy.size(), kolekcja.slwJednostki.size(),
+                            kolekcja.slwSkladniki.size()};
     for (const fs::path& dir : book.RecipeDirs()) {
         try {
             BookRecipe r = ReadDir(dir, kolekcja);
@@ -81,6 +84,33 @@ BookLoad LoadBook(const BookFolder& book, TKolekcja& kolekcja) {
         }
     }
     return load;
+}
+
+void UnloadBook(TKolekcja& kolekcja) {
+    if (kolekcja.ksiazka.przepisy == TWlasne::kNone)
+        return;
+    kolekcja.przepisy.erase(kolekcja.przepisy.begin() +
+                                static_cast<std::ptrdiff_t>(kolekcja.FirstBookRecipe()),
+                            kolekcja.przepisy.end());
+    kolekcja.slwJednostki.Truncate(
+        std::min(kolekcja.ksiazka.jednostki, kolekcja.slwJednostki.size()));
+    kolekcja.slwSkladniki.Truncate(
+        std::min(kolekcja.ksiazka.skladniki, kolekcja.slwSkladniki.size()));
+    kolekcja.ksiazka = TKsiazka{};
+}
+
+void RemoveBookRecipe(const fs::path& dir) {
+    const fs::path ours[] = {BookFolder::RecipeFile(dir), BookFolder::PhotoFull(dir),
+                             BookFolder::PhotoThumb(dir), BookFolder::PhotoThumb16(dir)};
+    std::error_code ec;
+    for (const fs::path& file : ours) {
+        if (!fs::remove(file, ec) && ec)
+            throw FileError(file, "Nie mo\u017Cna usun\u0105\u0107 pliku " + file.string() + ". " +
+                                      ec.message());
+    }
+    // Only an empty folder goes: whatever else is in it belongs to someone else.
+    if (fs::is_empty(dir, ec))
+        fs::remove(dir, ec);
 }
 
 std::vector<UnreadableBookRecipe> CheckBook(const BookFolder& book, const TKolekcja& dicts) {

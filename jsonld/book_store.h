@@ -27,9 +27,18 @@ struct BookLoad {
 };
 
 // Appends the recipes of the book's folders (in name order) after the collection's, with the
-// dictionary entries they carry that the collection lacks. Unreadable folders are listed, never
+// dictionary entries they carry that the collection lacks, and marks where the book part begins
+// (TKolekcja::ksiazka) unless a book is joined already. Unreadable folders are listed, never
 // thrown.
 BookLoad LoadBook(const BookFolder& book, TKolekcja& kolekcja);
+
+// Takes the joined book's recipes and dictionary entries out of the collection; no book is
+// joined after it.
+void UnloadBook(TKolekcja& kolekcja);
+
+// Removes the files we write in a recipe folder (recipe.json and the three photos), then the
+// folder when nothing else is left in it; files we do not know stay. Throws FileError.
+void RemoveBookRecipe(const std::filesystem::path& dir);
 
 // Every reason the book's folders cannot be read (a folder without recipe.json included),
 // read against `dicts`.

@@ -1,7 +1,9 @@
 #include "device_merge.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <system_error>
 #include <unordered_set>
@@ -44,6 +46,24 @@ fs::path CommentFile(const BookFolder& book, std::string_view device, std::strin
     fs::path file = RequireTitleFileName(tytul);
     file += ".txt";
     return book.DeviceComments(device) / file;
+}
+
+// The file's last change as "YYYY-MM-DD HH:MM" (UTC); empty when it cannot be read.
+std::string WrittenAt(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_time_type at = fs::last_write_time(file, ec);
+    if (ec)
+        return {};
+    // The file clock's epoch is the library's own: carried over by the two clocks' present.
+    const auto sys = std::chrono::system_clock::now() +
+                     std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                         at - fs::file_time_type::clock::now());
+    const std::time_t t = std::chrono::system_clock::to_time_t(sys);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &tm);
+    return buf;
 }
 
 } // namespace
@@ -99,7 +119,7 @@ std::vector<DeviceComment> RecipeComments(const BookFolder& book, std::string_vi
         const fs::path file = CommentFile(book, device, tytul);
         std::error_code ec;
         if (fs::is_regular_file(file, ec))
-            out.push_back({device, ReadTextFile(file)});
+            out.push_back({device, ReadTextFile(file), WrittenAt(file)});
     }
     return out;
 }

@@ -44,6 +44,7 @@ void SaveDeviceNames(const BookFolder& book, std::string_view device, BookNameLi
 struct DeviceComment {
     std::string device;
     std::string text; // as the device wrote it
+    std::string date; // when it was last written, "YYYY-MM-DD HH:MM" in UTC
 };
 
 // Every device's comment of the recipe titled `tytul` (Windows-1250), devices in name order;

@@ -146,9 +146,47 @@ private:
     std::optional<OwnPart> earlier_;
 };
 
+// The joined book's recipes and words, moved out for one change of the own part and put back
+// after it, so that every rule here sees the own part as the collection's tail.
+class BookAside {
+public:
+    explicit BookAside(TKolekcja& k) : k_(k) {
+        if (k.ksiazka.przepisy == TWlasne::kNone)
+            return;
+        active_ = true;
+        const auto first = k.przepisy.begin() + static_cast<std::ptrdiff_t>(k.FirstBookRecipe());
+        przepisy_.assign(std::make_move_iterator(first), std::make_move_iterator(k.przepisy.end()));
+        k.przepisy.erase(first, k.przepisy.end());
+        jednostki_ = TakeTail(k.slwJednostki, std::min(k.ksiazka.jednostki, k.slwJednostki.size()));
+        skladniki_ = TakeTail(k.slwSkladniki, std::min(k.ksiazka.skladniki, k.slwSkladniki.size()));
+        k.ksiazka = TKsiazka{};
+    }
+    ~BookAside() {
+        if (!active_)
+            return;
+        k_.ksiazka = {k_.przepisy.size(), k_.slwJednostki.size(), k_.slwSkladniki.size()};
+        for (TPrzepis& r : przepisy_)
+            k_.przepisy.push_back(std::move(r));
+        // A word the own part gained meanwhile is the own part's now.
+        for (const TSlwJednostka& e : Missing(k_.slwJednostki, jednostki_))
+            k_.slwJednostki.Add(e);
+        for (const TSlwSkladnik& e : Missing(k_.slwSkladniki, skladniki_))
+            k_.slwSkladniki.Add(e);
+    }
+    BookAside(const BookAside&) = delete;
+    BookAside& operator=(const BookAside&) = delete;
+
+private:
+    TKolekcja& k_;
+    bool active_ = false;
+    std::vector<TPrzepis> przepisy_;
+    std::vector<TSlwJednostka> jednostki_;
+    std::vector<TSlwSkladnik> skladniki_;
+};
+
 // The position of the own recipe titled `tytul`, if there is one.
 std::optional<std::size_t> FindOwn(const TKolekcja& k, std::string_view tytul) {
-    for (std::size_t i = k.FirstOwnRecipe(); i < k.przepisy.size(); ++i)
+    for (std::size_t i = k.FirstOwnRecipe(); i < k.FirstBookRecipe(); ++i)
         if (k.przepisy[i].tytul == tytul)
             return i;
     return std::nullopt;
@@ -210,9 +248,18 @@ DatabaseContent OwnContent(const TKolekcja& k) {
     DatabaseContent content;
     content.jednostki = TailOf(k.slwJednostki, k.wlasne.jednostki);
     content.skladniki = TailOf(k.slwSkladniki, k.wlasne.skladniki);
+    // The book's words are its recipes', never the own file's.
+    if (k.ksiazka.jednostki != TWlasne::kNone)
+        content.jednostki.resize(
+            std::min(content.jednostki.size(),
+                     k.ksiazka.jednostki - std::min(k.ksiazka.jednostki, k.wlasne.jednostki)));
+    if (k.ksiazka.skladniki != TWlasne::kNone)
+        content.skladniki.resize(
+            std::min(content.skladniki.size(),
+                     k.ksiazka.skladniki - std::min(k.ksiazka.skladniki, k.wlasne.skladniki)));
     const std::size_t first = k.FirstOwnRecipe();
     content.przepisy.assign(k.przepisy.begin() + static_cast<std::ptrdiff_t>(first),
-                            k.przepisy.end());
+                            k.przepisy.begin() + static_cast<std::ptrdiff_t>(k.FirstBookRecipe()));
     return content;
 }
 
@@ -236,6 +283,7 @@ NewWords WordsToAdd(const TKolekcja& k, const NewWords& words) {
 
 std::size_t AddOwnRecipe(TKolekcja& k, const ProgramFolder& folder, TPrzepis przepis,
                          const NewWords& words) {
+    BookAside book(k);
     OwnFileTurn turn(k, folder);
     RequireFreeTitle(k, przepis.tytul, TWlasne::kNone);
     const NewWords added = WordsToAdd(k, words);
@@ -253,6 +301,7 @@ std::size_t ReplaceOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::siz
                              TPrzepis przepis, const NewWords& words) {
     RequireOwn(k, position);
     const std::string key = k.przepisy[position].tytul;
+    BookAside book(k);
     OwnFileTurn turn(k, folder);
     const std::optional<std::size_t> now = FindOwn(k, key);
     RequireFreeTitle(k, przepis.tytul, now.value_or(TWlasne::kNone));
@@ -278,6 +327,7 @@ std::size_t ReplaceOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::siz
 void RemoveOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::size_t position) {
     RequireOwn(k, position);
     const std::string key = k.przepisy[position].tytul;
+    BookAside book(k);
     OwnFileTurn turn(k, folder);
     const std::optional<std::size_t> now = FindOwn(k, key);
     if (!now) {
@@ -294,6 +344,7 @@ void RemoveOwnRecipe(TKolekcja& k, const ProgramFolder& folder, std::size_t posi
 }
 
 bool RereadOwnRecipes(TKolekcja& k, const ProgramFolder& folder) {
+    BookAside book(k);
     MarkOwnPart(k);
     const std::filesystem::path file = WriteTarget(folder.OwnRecipesFile());
     if (StampOf(file) == k.wlasne.wersja)
@@ -372,6 +423,7 @@ void RemoveOwnWord(TKolekcja& k, const ProgramFolder& folder, bool unit, std::si
     else
         content.skladniki.erase(content.skladniki.begin() + at);
     Save(k, folder, content);
+    BookAside book(k);
     if (unit)
         k.slwJednostki.RemoveAt(k.wlasne.jednostki + index);
     else
@@ -460,6 +512,7 @@ ImportOutcome TakePlanned(TKolekcja& k, const TKolekcja& imported,
 ImportOutcome ImportOwnRecipes(TKolekcja& k, const ProgramFolder& folder, const TKolekcja& imported,
                                std::filesystem::path* kept, const ImportChoices& choices) {
     CheckImportTitles(imported);
+    BookAside book(k);
     OwnFileTurn turn(k, folder);
     // Planned on what the file holds now: a title another writer took since the cook chose
     // is a clash nobody chose for, so that recipe is skipped.
@@ -517,7 +570,7 @@ ImportOutcome ImportOwnRecipesFile(TKolekcja& k, const ProgramFolder& folder,
 
 std::vector<std::size_t> OwnRecipePositions(const TKolekcja& k) {
     std::vector<std::size_t> positions;
-    for (std::size_t i = k.FirstOwnRecipe(); i < k.przepisy.size(); ++i)
+    for (std::size_t i = k.FirstOwnRecipe(); i < k.FirstBookRecipe(); ++i)
         positions.push_back(i);
     return positions;
 }

@@ -32,8 +32,10 @@ std::vector<CategoryEntry> BuildCategoryList(const TKolekcja& kolekcja) {
         }
     });
     list.push_back({std::string(kLastSearchCaption), kLastSearchPicture});
-    if (kolekcja.FirstOwnRecipe() < kolekcja.przepisy.size())
+    if (kolekcja.FirstOwnRecipe() < kolekcja.FirstBookRecipe())
         list.push_back({std::string(kOwnRecipesCaption), kOwnRecipesPicture});
+    if (kolekcja.FirstBookRecipe() < kolekcja.przepisy.size())
+        list.push_back({std::string(kBookCaption), kBookPicture});
     return list;
 }
 
@@ -63,7 +65,12 @@ std::vector<std::size_t> FillRecipeList(const TKolekcja& kolekcja, int mode,
     std::vector<std::size_t> recipes;
     const std::vector<TPrzepis>& all = kolekcja.przepisy;
     if (mode == kOwnRecipesPicture) {
-        for (std::size_t i = kolekcja.FirstOwnRecipe(); i < all.size(); ++i)
+        for (std::size_t i = kolekcja.FirstOwnRecipe(); i < kolekcja.FirstBookRecipe(); ++i)
+            recipes.push_back(i);
+        return recipes;
+    }
+    if (mode == kBookPicture) {
+        for (std::size_t i = kolekcja.FirstBookRecipe(); i < all.size(); ++i)
             recipes.push_back(i);
         return recipes;
     }

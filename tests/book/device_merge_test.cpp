@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,6 +75,15 @@ TEST(RecipeComments, EachDeviceWritesItsOwnAndReadsAll) {
     EXPECT_EQ(all[0].device, "a");
     EXPECT_EQ(all[0].text, "za s\xB3ona\r\n");
     EXPECT_EQ(all[1].device, "b");
+    // Each with the time its device last wrote it.
+    const auto written = std::chrono::sys_days{std::chrono::year{2027} / 1 / 5} +
+                         std::chrono::hours{3} + std::chrono::minutes{4} + std::chrono::seconds{30};
+    fs::last_write_time(book.DeviceComments("b") / "Zupa.txt",
+                        fs::file_time_type::clock::now() +
+                            std::chrono::duration_cast<fs::file_time_type::duration>(
+                                written - std::chrono::system_clock::now()));
+    EXPECT_EQ(RecipeComments(book, "Zupa")[1].date, "2027-01-05 03:04");
+    EXPECT_EQ(all[0].date.size(), 16u);
 
     SaveDeviceComment(book, "a", "Zupa", "");
     EXPECT_EQ(RecipeComments(book, "Zupa").size(), 1u);

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "core/book/sync_conflict.h"
+#include "core/database/database_loader.h"
 #include "core/text/text.h"
 #include "tests/database/same_records.h"
 #include "tests/support/delivered_collection.h"
+#include "tests/support/own_recipe.h"
 #include "tests/support/temp_folder.h"
 
 namespace solvarin {
@@ -142,6 +144,105 @@ TEST(BookStore, KeepingBothVersionsMakesTheSecondATitleOfItsOwnAndDeletesOnlyThe
     EXPECT_TRUE(SameRecipe(after.przepisy[first], mine));
     EXPECT_EQ(after.przepisy[first + 1].opis, theirs.opis);
     EXPECT_EQ(after.przepisy[first + 1].tytul, mine.tytul + " (2)");
+}
+
+// A book holding "Zupa z lebiody", whose line names a word only the book carries.
+BookFolder BookWithItsOwnWord(const TempFolder& t) {
+    const BookFolder book(t.root() / "ksiazka");
+    TempFolder writer;
+    TKolekcja k = test::DeliveredCollection();
+    const TSlwSkladnik lebioda{"lebioda", "lebioda", "lebiody", "lebiod", "lebiody"};
+    test::AddOneLineOwnRecipe(k, writer.folder(), "Zupa z lebiody", "Zupy", "2", "szklanka",
+                              "lebioda", {{}, {lebioda}});
+    SaveBookRecipe(book, k, k.przepisy.back(), kNow);
+    return book;
+}
+
+TEST(BookStore, TheOwnPartChangesBeforeAJoinedBookWhichNeverReachesTheOwnFile) {
+    TempFolder t, bookHome;
+    const BookFolder book = BookWithItsOwnWord(bookHome);
+    TKolekcja k = test::DeliveredCollection();
+    const std::size_t delivered = k.przepisy.size();
+    const std::size_t names = k.slwSkladniki.size();
+    LoadBook(book, k);
+    ASSERT_EQ(k.przepisy.size(), delivered + 1);
+    ASSERT_TRUE(k.slwSkladniki.FindExact("lebioda"));
+    EXPECT_TRUE(k.IsBookRecipe(delivered));
+    EXPECT_FALSE(k.IsOwnRecipe(delivered));
+
+    // Added, replaced, removed: each own change lands in the own part, the book stays last.
+    const TSlwSkladnik kozibrod{"kozibrod", "kozibrod", "kozibrody", "kozibrodow", "kozibrodu"};
+    test::AddOneLineOwnRecipe(k, t.folder(), "Szczawiowa", "Zupy", "1", "szklanka", "kozibrod",
+                              {{}, {kozibrod}});
+    ASSERT_EQ(k.przepisy.size(), delivered + 2);
+    EXPECT_EQ(k.przepisy[delivered].tytul, "Szczawiowa");
+    EXPECT_TRUE(k.IsOwnRecipe(delivered));
+    EXPECT_EQ(k.przepisy[delivered + 1].tytul, "Zupa z lebiody");
+    EXPECT_TRUE(k.IsBookRecipe(delivered + 1));
+    EXPECT_EQ(OwnRecipePositions(k), std::vector<std::size_t>{delivered});
+    TPrzepis changed = k.przepisy[delivered];
+    changed.opis = {"Z jajkiem."};
+    EXPECT_EQ(ReplaceOwnRecipe(k, t.folder(), delivered, changed), delivered);
+    EXPECT_EQ(k.przepisy[delivered + 1].tytul, "Zupa z lebiody");
+
+    // The own file (its folder has no delivered files) holds the own recipe and word only.
+    TKolekcja reread;
+    LoadProgramFolder(t.root(), reread);
+    ASSERT_EQ(reread.przepisy.size(), 1u);
+    EXPECT_EQ(reread.przepisy.back().opis, changed.opis);
+    EXPECT_TRUE(reread.slwSkladniki.FindExact("kozibrod"));
+    EXPECT_FALSE(reread.slwSkladniki.FindExact("lebioda"));
+    const NewWords own = OwnWords(k);
+    ASSERT_EQ(own.skladniki.size(), 1u);
+    EXPECT_EQ(own.skladniki[0].nazwa, "kozibrod");
+
+    RemoveOwnRecipe(k, t.folder(), delivered);
+    ASSERT_EQ(k.przepisy.size(), delivered + 1);
+    EXPECT_TRUE(k.IsBookRecipe(delivered));
+    EXPECT_TRUE(k.slwSkladniki.FindExact("lebioda"));
+
+    // Unloaded, the book leaves the collection as the own part has it.
+    UnloadBook(k);
+    EXPECT_EQ(k.przepisy.size(), delivered);
+    EXPECT_FALSE(k.slwSkladniki.FindExact("lebioda"));
+    EXPECT_TRUE(k.slwSkladniki.FindExact("kozibrod"));
+    EXPECT_EQ(k.slwSkladniki.size(), names + 1);
+    EXPECT_FALSE(k.IsBookRecipe(0));
+}
+
+TEST(BookStore, RemovingABookRecipeDeletesOurFilesOnlyAndTheFolderWhenEmpty) {
+    struct Case {
+        const char* behaviour;
+        std::vector<std::string> files;
+        bool folderStays;
+    };
+    const Case cases[] = {
+        {"recipe and three photos: the folder goes",
+         {"recipe.json", "full.jpg", "thumb.jpg", "thumb16.jpg"},
+         false},
+        {"a recipe without photos: the folder goes", {"recipe.json"}, false},
+        {"a file we do not know stays with its folder", {"recipe.json", "notatki.txt"}, true},
+        {"another app's conflict copy stays",
+         {"recipe.json", "recipe (conflicted copy 2027-01-05 010203).json"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TempFolder t;
+        const fs::path dir = t.root() / "Bigos";
+        fs::create_directories(dir);
+        for (const std::string& f : c.files)
+            TempFolder::Write(dir / f, "x");
+        RemoveBookRecipe(dir);
+        EXPECT_EQ(fs::exists(dir), c.folderStays);
+        for (const char* ours : {"recipe.json", "full.jpg", "thumb.jpg", "thumb16.jpg"})
+            EXPECT_FALSE(fs::exists(dir / ours)) << ours;
+        for (const std::string& f : c.files) {
+            if (f != "recipe.json" && f.find(".jpg") == std::string::npos) {
+                EXPECT_TRUE(fs::exists(dir / f)) << f;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -41,6 +41,11 @@ public:
         return openName;
     }
 
+    QString ExistingFolder(QWidget*, const QString&, const QString& folder) override {
+        openFolders.push_back(folder);
+        return folderName;
+    }
+
     // The filter picked is `exportFilter`, or the dialog's first when that is empty.
     ChosenFile ExportFileName(QWidget*, const QString& previous, const QString& filter) override {
         offeredNames.push_back(previous);
@@ -83,6 +88,7 @@ public:
     bool urlHandled = true;
     QString saveName;
     QString openName;          // the answer of the open dialog
+    QString folderName;        // the answer of the folder dialog
     QStringList openFolders;   // the folder each open dialog started in
     QString exportName;        // the answer of the export dialog
     QString exportFilter;      // and the filter picked with it

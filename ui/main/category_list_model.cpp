@@ -55,6 +55,7 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
         return entry.picture == kCategoryPicture     ? categoryIcon_
                : entry.picture == kOwnRecipesPicture ? ownIcon_
+               : entry.picture == kBookPicture       ? ownIcon_
                : entry.picture == kFavouritesPicture ? favouritesIcon_
                                                      : lastSearchIcon_;
     case PictureRole:

@@ -43,6 +43,10 @@ QString Desktop::OpenFileName(QWidget* parent, const QString& caption, const QSt
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+QString Desktop::ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) {
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
 ChosenFile Desktop::ExportFileName(QWidget* parent, const QString& previous,
                                    const QString& filter) {
     ChosenFile chosen;

@@ -46,6 +46,10 @@ public:
     virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter,
                                  const QString& folder);
 
+    // Asks for an existing folder, the dialog's caption saying what for, opened in `folder`;
+    // empty when the user cancels.
+    virtual QString ExistingFolder(QWidget* parent, const QString& caption, const QString& folder);
+
     // Asks for a file name to write among `filter` ("A (*.json);;B (*.xml)", the first picked
     // at the start), offering `previous`; the name as typed and the filter picked.
     virtual ChosenFile ExportFileName(QWidget* parent, const QString& previous,

@@ -172,6 +172,15 @@ void MainSettings::WriteLastFolder(const QString& kind, const QString& folder) {
     Sync();
 }
 
+QString MainSettings::ReadBookFolder() const {
+    return Value(QStringLiteral("BookFolder")).toString();
+}
+
+void MainSettings::WriteBookFolder(const QString& folder) {
+    SetValue(QStringLiteral("BookFolder"), folder);
+    Sync();
+}
+
 void MainSettings::WritePlacement(const WindowPlacement& placement, int pixelsPerInch) {
     const QRect& r = placement.normal;
     WriteInt(QStringLiteral("FormVersion"), 0);

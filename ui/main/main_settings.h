@@ -1,8 +1,8 @@
 #pragma once
 // The main window's stored settings: placement, the two panel sizes, the music, kitchen and
-// nutrition switches, the allergens left out of "Co ugotuję?" and the two web addresses.
-// Stored in the program folder's settings file under the executable's name (an INI file),
-// group "Tmainform"; every value is decimal text.
+// nutrition switches, the allergens left out of "Co ugotuję?", the two web addresses and the
+// shared book folder. Stored in the program folder's settings file under the executable's name
+// (an INI file), group "Tmainform"; every value is decimal text.
 
 #include <QRect>
 #include <QSettings>
@@ -75,6 +75,11 @@ public:
     QString ReadLastFolder(const QString& kind) const;
     // Writes "Folder_<kind>".
     void WriteLastFolder(const QString& kind, const QString& folder);
+
+    // "BookFolder": the shared book folder the cook chose, as stored; empty when none.
+    QString ReadBookFolder() const;
+    // Writes "BookFolder"; empty: no book.
+    void WriteBookFolder(const QString& folder);
 
 private:
     QVariant Value(const QString& key) const;

@@ -10,6 +10,7 @@
 #include "ui/common/sharp_picture.h"
 #include "ui/common/window_geometry.h"
 #include "ui/loading/odczytfrm.h"
+#include "ui/main/book_part.h"
 #include "ui/main/compact_tab_style.h"
 #include "ui/main/cooking_part.h"
 #include "ui/main/desktop.h"
@@ -75,6 +76,7 @@ Tmainform::~Tmainform() {
     ui_->WebBrowser1->SetBeforeNavigate({});
     ui_->WebBrowser1->SetExternalHandler({});
     ui_->WebBrowser1->SetFileCheck({});
+    book_.reset();
     outside_.reset();
     music_.reset();
     cooking_.reset();
@@ -109,6 +111,8 @@ void Tmainform::CreateParts() {
     cooking_ = std::make_unique<CookingPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     music_ = std::make_unique<MusicLinksPart>(ui, *this, *settings_, katalog_, messages);
     outside_ = std::make_unique<OutsideChangesPart>(kolekcja_, current_, katalog_, messages);
+    book_ =
+        std::make_unique<BookPart>(ui, *this, kolekcja_, current_, katalog_, messages, *settings_);
 }
 
 void Tmainform::ConnectParts() {
@@ -176,6 +180,7 @@ void Tmainform::ConnectParts() {
     connect(own_.get(), &OwnRecipesPart::otherVersionKept, this,
             [this] { messages_->Guarded([this] { outside_->ShowOwnRecipesAsSaved(); }); });
     ConnectOutsideChanges();
+    ConnectBook();
 
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &Tmainform::SpeedButton1Click);
     connect(ui_->Szukaj1, &QAction::triggered, this, &Tmainform::SpeedButton1Click);
@@ -221,6 +226,51 @@ void Tmainform::ConnectOutsideChanges() {
     });
 }
 
+void Tmainform::ConnectBook() {
+    BookPart* book = book_.get();
+    book->SetLeaveShownRecipe([this] { return page_->SaveCurrentComment(); });
+    lists_->SetTwoVersions([book](std::size_t position) { return book->HasTwoVersions(position); });
+    BookRecipeActions actions;
+    actions.holds = [this](std::size_t position) { return kolekcja_.IsBookRecipe(position); };
+    actions.beginEdit = [book](std::size_t position) { return book->BeginEdit(position); };
+    actions.save = [book](const BookEdit& edit, const TPrzepis& recipe, const NewWords& words,
+                          QWidget& over) { return book->SaveEdited(edit, recipe, words, over); };
+    actions.remove = [book](std::size_t position) { book->Remove(position); };
+    own_->SetBookRecipes(std::move(actions));
+    SharedComments comments;
+    comments.active = [book] { return book->Root().has_value(); };
+    comments.load = [book](const std::string& title) { return book->DeviceComment(title); };
+    comments.save = [book](const std::string& title, const std::string& text) {
+        book->SaveDeviceComment(title, text);
+    };
+    comments.others = [book](const std::string& title) {
+        return book->OtherDevicesComments(title);
+    };
+    page_->SetSharedComments(std::move(comments));
+    connect(book, &BookPart::collectionChanged, this, &Tmainform::ShowAfterChange);
+    connect(book, &BookPart::bookMoved, this,
+            [this](const RecipeMoves& moves, std::optional<std::size_t> shown) {
+                lists_->FollowMoves(moves, shown);
+                kitchen_->FollowMoves(moves, shown);
+                plan_->ShowPlan();
+                plan_->UpdatePlanCommands();
+            });
+    connect(book, &BookPart::shownRecipeRemoved, this, [this](const std::string& title) {
+        page_->ShowRemoved(title);
+        output_->DisableOutputCommands();
+    });
+    connect(book, &BookPart::shownRecipeChanged, this,
+            [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
+    connect(book, &BookPart::bookFolderChanged, this,
+            [this](const std::optional<std::filesystem::path>& root) {
+                // A book's photos are pictures a page may show.
+                std::vector<std::filesystem::path> folders = ShownFolders(katalog_);
+                if (root)
+                    folders.push_back(*root);
+                ui_->WebBrowser1->SetShownFolders(std::move(folders));
+            });
+}
+
 void Tmainform::ShowAfterChange(std::optional<std::size_t> position) {
     current_.Clear();
     kitchen_->ForgetScaling();
@@ -239,6 +289,7 @@ void Tmainform::UpdateRecipeCommands() {
     own_->UpdateOwnRecipeCommands();
     photo_->UpdatePhotoCommands();
     cooking_->UpdateCookingCommand();
+    book_->UpdateBookCommands();
 }
 
 void Tmainform::UseSharpPictures() {
@@ -338,6 +389,7 @@ void Tmainform::FormShow() {
     // What a killed run was writing is of no use to anyone and would show up as entries.
     RemoveLeftoverTempFiles(katalog_);
     solvarin::LoadProgramFolder(katalog_, kolekcja_, LoadingWindowObserver());
+    book_->LoadStoredBook();
     nutrition_->LoadTable();
     lists_->BuildCategoryList();
     plan_->LoadCooksFiles();
@@ -421,8 +473,10 @@ void Tmainform::ListView2Change() {
         // typed text in the box until it can be saved (or the cook empties it).
         if (!page_->SaveCurrentComment())
             return lists_->ReselectQuietly(current_.Position());
-        if (const std::optional<std::size_t> chosen = lists_->SelectedRecipe())
+        if (const std::optional<std::size_t> chosen = lists_->SelectedRecipe()) {
             page_->Choose(*chosen);
+            book_->RecipeOpened(*chosen);
+        }
         UpdateRecipeCommands();
     });
 }
@@ -584,6 +638,12 @@ void Tmainform::Eksportuj1Click() {
 }
 void Tmainform::Eksportujmoje1Click() {
     own_->Eksportujmoje1Click();
+}
+void Tmainform::Wspolnaksiazka1Click() {
+    book_->Wspolnaksiazka1Click();
+}
+void Tmainform::Przeniesmoje1Click() {
+    book_->Przeniesmoje1Click();
 }
 
 bool Tmainform::EditNewOwnRecipe(const TPrzepis& draft, const QString& caption,

@@ -25,6 +25,7 @@ class mainform;
 namespace solvarin {
 struct PlanEntry;
 struct LoadObserver;
+class BookPart;
 class CookingPart;
 class Desktop;
 class KitchenPart;
@@ -216,6 +217,10 @@ public:
     void Eksportuj1Click();
     // "Eksportuj moje przepisy…": every own recipe in one file.
     void Eksportujmoje1Click();
+    // "Wspólna książka…": a shared book folder chosen; its recipes join the lists.
+    void Wspolnaksiazka1Click();
+    // "Przenieś moje przepisy do wspólnej książki": the own recipes copied into the book.
+    void Przeniesmoje1Click();
     // Opens the editor on a draft with some table rows marked; saved as a new own recipe,
     // then shown. Whether it was saved.
     bool EditNewOwnRecipe(const solvarin::TPrzepis& draft, const QString& caption,
@@ -246,6 +251,7 @@ private:
     void CreateParts();
     void ConnectParts();
     void ConnectOutsideChanges();
+    void ConnectBook();
     void SetUpPanels();
     void UseSharpPictures();
     void RestorePlacement();
@@ -279,4 +285,5 @@ private:
     std::unique_ptr<solvarin::CookingPart> cooking_;
     std::unique_ptr<solvarin::MusicLinksPart> music_;
     std::unique_ptr<solvarin::OutsideChangesPart> outside_;
+    std::unique_ptr<solvarin::BookPart> book_;
 };

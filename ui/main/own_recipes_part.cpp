@@ -52,6 +52,15 @@ void OwnRecipesPart::SetLeaveShownRecipe(std::function<bool()> leave) {
     leaveShownRecipe_ = std::move(leave);
 }
 
+void OwnRecipesPart::SetBookRecipes(BookRecipeActions book) {
+    book_ = std::move(book);
+}
+
+bool OwnRecipesPart::ShownIsBookRecipe() const {
+    const std::optional<std::size_t> position = current_.Position();
+    return position && book_.holds && book_.holds(*position);
+}
+
 void OwnRecipesPart::CreateOwnRecipeActions() {
     Nowyprzepis1 = NamedAction(window_, QStringLiteral("&Nowy przepis..."), "Nowyprzepis1");
     Nowyprzepis1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -78,7 +87,7 @@ void OwnRecipesPart::UpdateOwnRecipeCommands() {
     // Editing and deleting apply to the cook's own recipes only. Kept in step with every
     // change of the shown recipe, not only when the menu opens: a shortcut of a command left
     // disabled by the menu's last opening would do nothing.
-    const bool own = ShownOwnRecipe().has_value();
+    const bool own = ShownOwnRecipe().has_value() || ShownIsBookRecipe();
     const bool shown = current_.Get() != nullptr;
     Edytujprzepis1->setEnabled(own);
     Usunprzepis1->setEnabled(own);
@@ -151,6 +160,37 @@ bool OwnRecipesPart::RunEditor(const TPrzepis& draft, std::size_t edited, const 
     return true;
 }
 
+bool OwnRecipesPart::RunBookEditor(std::size_t edited) {
+    if (!LeaveShownRecipe())
+        return false;
+    Desktop& desktop = messages_.desktop();
+    const BookEdit edit = book_.beginEdit(edited);
+    EdytorSetup setup;
+    setup.kolekcja = &kolekcja_;
+    setup.edited = edited;
+    setup.draft = kolekcja_.przepisy[edited];
+    setup.caption = QStringLiteral("Edycja przepisu");
+    setup.showError = [this](const QString& text) { messages_.ShowError(text); };
+    setup.runDialog = [&desktop](QDialog& dialog) { return desktop.RunDialog(dialog); };
+    setup.ask = [this](QWidget& over, const QString& question) {
+        return messages_.Ask(question, &over);
+    };
+    std::optional<BookSave> saved;
+    QWidget* editorShown = nullptr;
+    setup.save = [&](const TPrzepis& recipe, const NewWords& words) {
+        // Only this recipe's folder is written; the collection is read again from the book.
+        saved = book_.save(edit, recipe, words, *editorShown);
+        current_.Clear();
+    };
+    TEdytorFrm editor(std::move(setup), &window_);
+    editorShown = &editor;
+    desktop.RunDialog(editor);
+    if (!saved)
+        return false;
+    emit collectionChanged(saved->show);
+    return saved->written;
+}
+
 bool OwnRecipesPart::KeepEditOverOtherVersion(std::size_t edited, QWidget& over) {
     const OnDisk onDisk = OwnRecipeOnDisk(kolekcja_, katalog_, edited);
     if (onDisk == OnDisk::Same)
@@ -210,6 +250,10 @@ void OwnRecipesPart::Nowyprzepis1Click() {
 
 void OwnRecipesPart::Edytujprzepis1Click() {
     messages_.Guarded([this] {
+        if (ShownIsBookRecipe()) {
+            RunBookEditor(*current_.Position());
+            return;
+        }
         const std::optional<std::size_t> position = ShownOwnRecipe();
         if (!position) {
             messages_.Inform(QStringLiteral("Edytować można tylko własne przepisy. Aby zmienić "
@@ -235,6 +279,18 @@ void OwnRecipesPart::Kopiujdomoich1Click() {
 
 void OwnRecipesPart::Usunprzepis1Click() {
     messages_.Guarded([this] {
+        if (ShownIsBookRecipe()) {
+            const std::size_t position = *current_.Position();
+            const QString tytul = FromCp1250(kolekcja_.przepisy[position].tytul);
+            if (!messages_.Ask(QStringLiteral("Usun\u0105\u0107 przepis \u201E%1\u201D ze "
+                                              "wsp\u00F3lnej ksi\u0105\u017Cki?")
+                                   .arg(tytul)) ||
+                !LeaveShownRecipe())
+                return;
+            book_.remove(position);
+            emit collectionChanged(std::nullopt);
+            return;
+        }
         const std::optional<std::size_t> position = ShownOwnRecipe();
         if (!position) {
             messages_.Inform(QStringLiteral("Usunąć można tylko własne przepisy."));

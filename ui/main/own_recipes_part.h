@@ -13,6 +13,7 @@
 #include "core/database/import_clashes.h"
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
+#include "ui/main/book_part.h"
 
 class QAction;
 class QWidget;
@@ -28,6 +29,18 @@ struct ClashAnswer;
 class MainSettings;
 class WindowMessages;
 
+// What the commands do with a recipe of the joined book instead of the own file.
+struct BookRecipeActions {
+    // Whether the recipe at the position is the book's.
+    std::function<bool(std::size_t)> holds;
+    // The recipe as the editor opens it.
+    std::function<BookEdit(std::size_t)> beginEdit;
+    // Saves the edit (BookPart::SaveEdited).
+    std::function<BookSave(const BookEdit&, const TPrzepis&, const NewWords&, QWidget&)> save;
+    // Removes it.
+    std::function<void(std::size_t)> remove;
+};
+
 // Owns the four commands of "&Przepis" and the four of "&Plik" it adds, and runs the editor.
 // Clears the current recipe before any change of the collection and says afterwards which
 // recipe to show.
@@ -41,16 +54,20 @@ public:
     // What leaves the shown recipe before anything moves (its comment written); false keeps
     // everything as it is.
     void SetLeaveShownRecipe(std::function<bool()> leave);
+    // What editing and deleting do with a book recipe; without it, book recipes are read-only.
+    void SetBookRecipes(BookRecipeActions book);
 
     // "Nowy przepis": the editor on an empty recipe; saved into the own recipes.
     void Nowyprzepis1Click();
-    // "Edytuj przepis": the editor on the shown recipe, when it is one of the cook's; a new
-    // title takes its comment and photo along.
+    // "Edytuj przepis": the editor on the shown recipe, when it is one of the cook's or the
+    // book's; a book recipe is saved into its folder; a new title takes its comment and photo
+    // along.
     void Edytujprzepis1Click();
     // "Kopiuj do moich przepisów": the editor on a copy of the shown recipe under a new title.
     void Kopiujdomoich1Click();
     // "Usuń przepis" (also Delete in the recipe list): the shown own recipe removed after a
-    // question, its photo with it; its comment only if the cook says so.
+    // question, its photo with it; its comment only if the cook says so. A book recipe's files
+    // go from its folder.
     void Usunprzepis1Click();
     // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
     // editor with the lines not understood marked (a recipe the cook has, by its address or
@@ -92,6 +109,8 @@ private:
     bool LeaveShownRecipe();
     bool RunEditor(const TPrzepis& draft, std::size_t edited, const QString& caption,
                    const std::vector<int>& markedRows);
+    bool RunBookEditor(std::size_t edited);
+    bool ShownIsBookRecipe() const;
     bool KeepEditOverOtherVersion(std::size_t edited, QWidget& over);
     void MoveComment(const std::string& oldTitle, const std::string& newTitle);
     void MovePhoto(const std::string& oldTitle, const std::string& newTitle);
@@ -109,6 +128,7 @@ private:
     WindowMessages& messages_;
     MainSettings& settings_;
     std::function<bool()> leaveShownRecipe_;
+    BookRecipeActions book_;
     QAction* Nowyprzepis1 = nullptr;
     QAction* Edytujprzepis1 = nullptr;
     QAction* Kopiujdomoich1 = nullptr;

@@ -1,7 +1,9 @@
 #include "ui/main/page_part.h"
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/text/system_reason.h"
@@ -242,6 +244,32 @@ void PagePart::UpdateCommentFocus() {
         ui_.WebBrowser1->setFocus(Qt::OtherFocusReason);
 }
 
+void PagePart::SetSharedComments(SharedComments shared) {
+    shared_ = std::move(shared);
+}
+
+void PagePart::ShowOthersComments(const QString& text) {
+    if (!othersComments_ && text.isEmpty())
+        return;
+    if (!othersComments_) {
+        // Under the cook's own box, in the same pane, so the splitter keeps its two sides.
+        auto* pane = new QWidget;
+        auto* layout = new QVBoxLayout(pane);
+        layout->setContentsMargins(0, 0, 0, 0);
+        const int at = ui_.Splitter3->indexOf(ui_.komentarz);
+        ui_.Splitter3->replaceWidget(at, pane);
+        layout->addWidget(ui_.komentarz, 1);
+        othersComments_ = new QLabel(pane);
+        othersComments_->setObjectName(QStringLiteral("komentarzeInnych"));
+        othersComments_->setWordWrap(true);
+        othersComments_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(othersComments_);
+        ui_.komentarz->show();
+    }
+    othersComments_->setText(text);
+    othersComments_->setVisible(!text.isEmpty());
+}
+
 bool PagePart::SaveCurrentComment() {
     const TPrzepis* recipe = current_.Get();
     return recipe ? SaveCommentAs(recipe->tytul) : true;
@@ -267,7 +295,10 @@ bool PagePart::SaveCommentAs(const std::string& title) {
     bool kept = true;
     messages_.Guarded([&] {
         try {
-            SaveComment(katalog_, title, ToCp1250(text));
+            if (SharedActive())
+                shared_.save(title, ToCp1250(text));
+            else
+                SaveComment(katalog_, title, ToCp1250(text));
             commentShown_ = CommentShown{title, text};
         } catch (const std::exception& e) {
             // Deleting an emptied comment may fail quietly; a written comment must not vanish.
@@ -285,11 +316,16 @@ bool PagePart::SaveCommentAs(const std::string& title) {
 
 void PagePart::LoadCurrentComment() {
     const TPrzepis* recipe = current_.Get();
-    const std::optional<std::string> text =
-        recipe ? LoadComment(katalog_, recipe->tytul) : std::nullopt;
-    if (text) {
+    const bool shared = recipe && SharedActive();
+    std::optional<std::string> text = shared ? shared_.load(recipe->tytul) : std::nullopt;
+    // A comment written here before the book was chosen is shown until this device writes one.
+    if (!text && recipe)
+        text = LoadComment(katalog_, recipe->tytul);
+    const QString others = shared ? shared_.others(recipe->tytul) : QString();
+    ShowOthersComments(others);
+    if (text || !others.isEmpty()) {
         SetCommentWidth(kCommentWidth);
-        ui_.komentarz->setPlainText(CommentBoxText(*text));
+        ui_.komentarz->setPlainText(text ? CommentBoxText(*text) : QString());
     } else {
         SetCommentWidth(0);
         ui_.komentarz->clear();

@@ -12,6 +12,8 @@
 #include "core/model/program_folder.h"
 #include "core/render/recipe_page.h"
 
+class QLabel;
+
 namespace Ui {
 class mainform;
 }
@@ -20,6 +22,20 @@ namespace solvarin {
 
 class CurrentRecipe;
 class WindowMessages;
+
+// Where the comments live while a shared book is chosen: each device writes its own comment of
+// a title, the other devices' are shown beside it, read-only.
+struct SharedComments {
+    // Whether a book is chosen; the others are called only then.
+    std::function<bool()> active;
+    // This device's comment of the title (Windows-1250), nullopt when it has none.
+    std::function<std::optional<std::string>(const std::string& title)> load;
+    // Writes this device's comment of the title; an empty text removes it. Throws FileError.
+    std::function<void(const std::string& title, const std::string& text)> save;
+    // The other devices' comments of the title, each headed by its device and date; empty
+    // when there is none.
+    std::function<QString(const std::string& title)> others;
+};
 
 // Takes the page view, the portions box with its label and the comment box with its splitter
 // from the form; renders the current recipe into the page file and shows it.
@@ -31,6 +47,10 @@ public:
              const ProgramFolder& katalog, WindowMessages& messages);
     // The portions box is settled no more: the window is going.
     ~PagePart() override;
+
+    // Where comments go while a shared book is chosen; without it, always the program's own
+    // comment files.
+    void SetSharedComments(SharedComments shared);
 
     // How the recipe at a position is rendered (measures, the note of a scaling).
     void SetPageOptions(std::function<PageOptions(std::size_t position)> options);
@@ -109,6 +129,10 @@ private:
         QString text;
     };
     std::optional<CommentShown> commentShown_;
+    SharedComments shared_;
+    QLabel* othersComments_ = nullptr; // made once another device's comment is shown
+    void ShowOthersComments(const QString& text);
+    bool SharedActive() const { return shared_.active && shared_.active(); }
     QString portionsTip_; // the box's own tip, while a mark replaces it
 };
 

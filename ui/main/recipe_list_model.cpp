@@ -23,7 +23,7 @@ void RecipeListModel::Reset(const TKolekcja& kolekcja, const std::vector<std::si
     for (int i : order) {
         positions_.push_back(positions[i]);
         own_.push_back(kolekcja.IsOwnRecipe(positions[i]));
-        captions_.push_back(captions[i]);
+        captions_.push_back(marked_ && marked_(positions[i]) ? captions[i] + mark_ : captions[i]);
     }
     endResetModel();
 }

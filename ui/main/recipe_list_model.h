@@ -3,6 +3,7 @@
 
 #include <QAbstractListModel>
 #include <QIcon>
+#include <functional>
 #include <vector>
 
 #include "core/model/collection.h"
@@ -35,6 +36,12 @@ public:
         ownIcon_ = std::move(own);
     }
 
+    // The recipes whose captions end in `mark` from the next filling on.
+    void SetMarked(std::function<bool(std::size_t)> marked, QString mark) {
+        marked_ = std::move(marked);
+        mark_ = std::move(mark);
+    }
+
     // The number of entries.
     int rowCount(const QModelIndex& parent = {}) const override;
     // Title and picture of an entry.
@@ -48,6 +55,8 @@ private:
     QStringList captions_;
     QIcon icon_;
     QIcon ownIcon_;
+    std::function<bool(std::size_t)> marked_;
+    QString mark_;
 };
 
 } // namespace solvarin

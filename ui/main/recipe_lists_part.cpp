@@ -105,6 +105,10 @@ void RecipeListsPart::ListView2Clicked(const QModelIndex& index) {
         emit recipeClicked(recipes_->Position(index.row()));
 }
 
+void RecipeListsPart::SetTwoVersions(std::function<bool(std::size_t)> twoVersions) {
+    recipes_->SetMarked(std::move(twoVersions), QStringLiteral(" \u2014 Dwie wersje"));
+}
+
 void RecipeListsPart::FillRecipeList(int mode) {
     if (mode == kFavouritesPicture) {
         recipes_->Reset(kolekcja_, favourites_ ? favourites_() : std::vector<std::size_t>());
@@ -197,9 +201,12 @@ void RecipeListsPart::FollowMoves(const RecipeMoves& moves, std::optional<std::s
 bool RecipeListsPart::ShowAfterChange(std::optional<std::size_t> position) {
     search_->CollectionChanged();
     BuildCategoryList();
+    // A book recipe is shown among the book's, an own one among the cook's own.
+    const int picture =
+        position && kolekcja_.IsBookRecipe(*position) ? kBookPicture : kOwnRecipesPicture;
     int ownRow = -1;
     for (int row = 0; row < categories_->rowCount(); ++row)
-        if (categories_->Entry(row).picture == kOwnRecipesPicture)
+        if (categories_->Entry(row).picture == picture)
             ownRow = row;
     if (ownRow >= 0)
         ui_.ListView1->setCurrentIndex(categories_->index(ownRow, 0));

@@ -60,9 +60,11 @@ public:
     void ShowRanked(const std::vector<std::size_t>& positions, const QStringList& notes);
     // The favourites listed again when their entry is the chosen one; whether it is.
     bool RefillFavouritesIfChosen();
+    // Which recipes have two versions on disk; their rows say "Dwie wersje".
+    void SetTwoVersions(std::function<bool(std::size_t)> twoVersions);
     // After the collection changed: the search forgets its index, the category list is
-    // rebuilt with the own recipes chosen, and the recipe at `position` selected; false when
-    // it is not listed (nothing is selected then).
+    // rebuilt with the own recipes (for a book recipe, the book's) chosen, and the recipe at
+    // `position` selected; false when it is not listed (nothing is selected then).
     bool ShowAfterChange(std::optional<std::size_t> position);
     // After the own part was read again: the search forgets its index, the chosen category
     // stays chosen with what it holds now (when it is gone, the recipes listed stay, where

@@ -5,18 +5,28 @@
 
 namespace solvarin {
 
+namespace {
+
+// A book recipe may share its title with an own one (one moved into the book): each part is
+// searched on its own.
+std::string Key(const TKolekcja& k, std::size_t position) {
+    return (k.IsBookRecipe(position) ? 'b' : 'o') + k.przepisy[position].tytul;
+}
+
+} // namespace
+
 RecipeMoves::RecipeMoves(const TKolekcja& before) : firstOwn_(before.FirstOwnRecipe()) {
     for (std::size_t i = firstOwn_; i < before.przepisy.size(); ++i) {
         const TPrzepis& r = before.przepisy[i];
-        own_.push_back({r.tytul, r.docelowa, r.znaleziony});
+        own_.push_back({Key(before, i), r.docelowa, r.znaleziony});
     }
 }
 
 void RecipeMoves::Follow(TKolekcja& after) {
     // Hashed: an own file of many thousand recipes is one pass, not one per recipe.
-    std::unordered_map<std::string_view, std::size_t> byTitle;
+    std::unordered_map<std::string, std::size_t> byTitle;
     for (std::size_t i = after.FirstOwnRecipe(); i < after.przepisy.size(); ++i)
-        byTitle.emplace(after.przepisy[i].tytul, i);
+        byTitle.emplace(Key(after, i), i);
     now_.clear();
     for (const Own& own : own_) {
         const auto found = byTitle.find(own.tytul);

@@ -10,9 +10,10 @@
 
 namespace solvarin {
 
-// Taken before a new reading of the own part, completed after it. The delivered recipes keep
-// their positions; an own one is found again by its title (titles are unique). Invariant: once
-// Follow has run, `now_` has one entry per own recipe of the earlier reading.
+// Taken before a new reading of the own part or the book, completed after it. The delivered
+// recipes keep their positions; an own or book one is found again by its title within its part
+// (titles are unique there). Invariant: once Follow has run, `now_` has one entry per own and
+// book recipe of the earlier reading.
 class RecipeMoves {
 public:
     // Notes the own recipes of the collection as it is now.
@@ -28,7 +29,7 @@ public:
 
 private:
     struct Own {
-        std::string tytul;
+        std::string tytul; // with its part's mark
         TIlosc docelowa;
         bool znaleziony = false;
     };
