@@ -23,10 +23,13 @@ bool IsWithin(const std::filesystem::path& folder, const std::filesystem::path& 
     return folderEnd == folder.end();
 }
 
-bool InShownFolder(const ProgramFolder& folder, const std::filesystem::path& where) {
+bool InShownFolder(const ProgramFolder& folder, const std::filesystem::path& where,
+                   const std::vector<std::filesystem::path>& more) {
     if (where.empty())
         return false;
-    for (const std::filesystem::path& shown : ShownFolders(folder)) {
+    std::vector<std::filesystem::path> folders = ShownFolders(folder);
+    folders.insert(folders.end(), more.begin(), more.end());
+    for (const std::filesystem::path& shown : folders) {
         const std::filesystem::path resolved = Resolved(shown);
         if (!resolved.empty() && IsWithin(resolved, where))
             return true;
@@ -41,16 +44,18 @@ std::vector<std::filesystem::path> ShownFolders(const ProgramFolder& folder) {
             folder.OwnPhotosDir()};
 }
 
-std::filesystem::path ShownFile(const ProgramFolder& folder, const std::filesystem::path& address) {
+std::filesystem::path ShownFile(const ProgramFolder& folder, const std::filesystem::path& address,
+                                const std::vector<std::filesystem::path>& more) {
     const std::filesystem::path name = address.filename();
     if (address.is_absolute() && !name.empty() && name != "." && name != "..") {
         const std::filesystem::path where = Resolved(address.parent_path());
-        if (InShownFolder(folder, where))
+        if (InShownFolder(folder, where, more))
             return where / name;
     }
-    throw Error("Tego pliku strona nie pokazuje: „" + address.string() +
-                "”. Pokazuje tylko pliki z folderów programu: danych, notesu, strony "
-                "przepisu oraz zdj\u0119\u0107 w\u0142asnych przepis\u00F3w");
+    throw Error(
+        "Tego pliku strona nie pokazuje: „" + address.string() +
+        "”. Pokazuje tylko pliki z folderów programu: danych, notesu, strony "
+        "przepisu, zdj\u0119\u0107 w\u0142asnych przepis\u00F3w i wsp\u00F3lnej ksi\u0105\u017Cki");
 }
 
 std::optional<std::filesystem::path>

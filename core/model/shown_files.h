@@ -18,8 +18,10 @@ std::vector<std::filesystem::path> ShownFolders(const ProgramFolder& folder);
 // The path to open for `address`: its folder resolved on disk (symbolic links and ".."), its
 // own name kept, so a symbolic link the cook put into the notebook is followed on opening while
 // a link's "../.." or a linked folder cannot lead out. Throws Error naming the address when
-// `address` is relative, names a folder, or its folder is none of ShownFolders nor below one.
-std::filesystem::path ShownFile(const ProgramFolder& folder, const std::filesystem::path& address);
+// `address` is relative, names a folder, or its folder is none of ShownFolders and `more` (a
+// shared book's folder) nor below one.
+std::filesystem::path ShownFile(const ProgramFolder& folder, const std::filesystem::path& address,
+                                const std::vector<std::filesystem::path>& more = {});
 
 // `file` (absolute) resolved on disk (symbolic links and "..", the file's own name included)
 // when it exists and lies inside one of `folders` (themselves resolved) or below one; nothing

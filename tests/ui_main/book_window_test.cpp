@@ -21,6 +21,7 @@
 #include "core/book/book_folder.h"
 #include "core/book/device_merge.h"
 #include "core/model/program_folder.h"
+#include "core/render/page_photo.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/common/path_text.h"
 #include "ui/editor/edytorfrm.h"
@@ -452,6 +453,32 @@ TEST_F(BookWindowTest, ABookPhotoIsAPictureThePageMayShow) {
     ChooseBook();
     const QImage shown = view->loadResource(QTextDocument::ImageResource, address).value<QImage>();
     EXPECT_EQ(shown.size(), QSize(4, 3));
+}
+
+TEST_F(BookWindowTest, APhotoAddedToABookRecipeGoesIntoItsFolderAndItsFullPictureOpens) {
+    std::string page = kPageTemplate;
+    page.replace(page.find("<h1>{title}</h1>"), 16, "<h1>{title}</h1>{zdjecie}");
+    WriteFile("data/szablon.html", page);
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const fs::path offered = root / "obiad.png";
+    photo.save(QString::fromStdString(offered.string()), "PNG");
+    Start();
+    ChooseBook();
+    ASSERT_EQ(SelectedRecipe(), QStringLiteral("Barszcz"));
+    desktop->openName = PathText(offered);
+    Action("Dodajzdjecie1")->trigger();
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+    // Beside the recipe's own recipe.json, where the other app looks for it.
+    const fs::path dir = book / "Barszcz";
+    for (const fs::path& file :
+         {BookFolder::PhotoFull(dir), BookFolder::PhotoThumb(dir), BookFolder::PhotoThumb16(dir)})
+        EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    EXPECT_NE(ReadFile("data/temp.html").find("thumb.jpg"), std::string::npos);
+    // The full picture lies in the book, outside the program's folders: the page opens it.
+    ClickLink(QString::fromStdString(FileUrl(BookFolder::PhotoFull(dir))));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+    EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile(), BookFolder::PhotoFull(dir));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -97,10 +99,11 @@ TEST_F(PhotoWindowTest, APhotoAddedFromAFileIsKeptInThreeSizesAndShownBesideTheT
     OfferFile("obiad.png", Png(800, 600));
     Trigger("Dodajzdjecie1");
     EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join(u'\n').toStdString();
-    // The dialog starts among the cook's pictures.
+    // The dialog starts among the cook's pictures (the home folder where there is none).
     ASSERT_FALSE(desktop->openFolders.isEmpty());
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     EXPECT_EQ(desktop->openFolders.back(),
-              QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+              QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
     EXPECT_EQ(JpegSize(BookFolder::PhotoFull(PhotoDir())), QSize(800, 600));
     EXPECT_EQ(JpegSize(BookFolder::PhotoThumb(PhotoDir())), QSize(256, 256));
     EXPECT_EQ(JpegSize(BookFolder::PhotoThumb16(PhotoDir())), QSize(16, 16));

@@ -22,6 +22,7 @@
 #include "ui/main/cooks_files_watcher.h"
 #include "ui/main/current_recipe.h"
 #include "ui/main/desktop.h"
+#include "ui/main/file_places.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/recipe_moves.h"
 #include "ui/main/window_messages.h"
@@ -171,11 +172,13 @@ void BookPart::LoadStoredBook() {
 
 void BookPart::Wspolnaksiazka1Click() {
     messages_.Guarded([this] {
+        const QString stored = settings_.ReadBookFolder();
         const QString chosen = messages_.desktop().ExistingFolder(
             &window_, QStringLiteral("Folder wsp\u00F3lnej ksi\u0105\u017Cki"),
-            settings_.ReadBookFolder());
+            stored.isEmpty() ? FilePlaces(settings_).StartFolderFor(FileKind::BookFolder) : stored);
         if (chosen.isEmpty() || !LeaveShownRecipe())
             return;
+        FilePlaces(settings_).RememberFolderFor(FileKind::BookFolder, chosen);
         Join(DialogFilePath(chosen));
         settings_.WriteBookFolder(chosen);
         emit collectionChanged(dirs_.empty() ? std::nullopt

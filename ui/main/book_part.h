@@ -83,6 +83,10 @@ public:
     // The command follows the shown recipe: enabled for a book recipe with two versions.
     void UpdateBookCommands();
 
+    // The folder of the book recipe at the position; nothing for any other recipe.
+    std::optional<std::filesystem::path> RecipeDir(std::size_t position) const {
+        return DirOf(position);
+    }
     // Whether the recipe at the position is the book's and its folder holds a conflict copy.
     bool HasTwoVersions(std::size_t position) const;
     // A book recipe was opened: when it has two versions not offered yet in this run, the

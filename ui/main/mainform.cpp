@@ -106,7 +106,8 @@ void Tmainform::CreateParts() {
                                        kitchen_->Switch());
     own_ = std::make_unique<OwnRecipesPart>(ui, *this, kolekcja_, current_, katalog_, messages,
                                             *settings_);
-    photo_ = std::make_unique<PhotoPart>(ui, *this, kolekcja_, current_, katalog_, messages);
+    photo_ =
+        std::make_unique<PhotoPart>(ui, *this, kolekcja_, current_, katalog_, messages, *settings_);
     words_ = std::make_unique<WordsPart>(ui, *this, kolekcja_, katalog_, messages);
     cooking_ = std::make_unique<CookingPart>(ui, *this, kolekcja_, current_, katalog_, messages);
     music_ = std::make_unique<MusicLinksPart>(ui, *this, *settings_, katalog_, messages);
@@ -129,6 +130,7 @@ void Tmainform::ConnectParts() {
     notebook_->SetPageFileProblem(pageFileProblem);
     output_->SetMeasures(measures);
     output_->SetPageFileProblem(pageFileProblem);
+    output_->SetPhotoFolders([this] { return BookFolders(); });
     plan_->SetKitchenAmounts([this] { return kitchen_->KitchenAmounts(); });
     plan_->SetAllergenRule([this] { return nutrition_->Table(); }, *settings_);
     own_->SetLeaveShownRecipe([this] { return page_->SaveCurrentComment(); });
@@ -192,13 +194,13 @@ void Tmainform::ConnectParts() {
     ui_->WebBrowser1->SetExternalHandler([this](const QUrl& url) { messages_->OpenExternal(url); });
     ui_->WebBrowser1->SetFileCheck([this](const std::filesystem::path& file) {
         std::optional<std::filesystem::path> shown;
-        messages_->Guarded([&] { shown = ShownFile(katalog_, file); });
+        messages_->Guarded([&] { shown = ShownFile(katalog_, file, BookFolders()); });
         return shown;
     });
     ui_->WebBrowser1->SetShownFolders(ShownFolders(katalog_));
     ui_->WebBrowser1->SetBrowserCopy([this](const std::filesystem::path& page) {
         std::optional<std::filesystem::path> copy;
-        messages_->Guarded([&] { copy = WriteBrowserCopy(katalog_, page); });
+        messages_->Guarded([&] { copy = WriteBrowserCopy(katalog_, page, BookFolders()); });
         return copy;
     });
 }
@@ -230,6 +232,7 @@ void Tmainform::ConnectBook() {
     BookPart* book = book_.get();
     book->SetLeaveShownRecipe([this] { return page_->SaveCurrentComment(); });
     lists_->SetTwoVersions([book](std::size_t position) { return book->HasTwoVersions(position); });
+    photo_->SetBookRecipeDir([book](std::size_t position) { return book->RecipeDir(position); });
     BookRecipeActions actions;
     actions.holds = [this](std::size_t position) { return kolekcja_.IsBookRecipe(position); };
     actions.beginEdit = [book](std::size_t position) { return book->BeginEdit(position); };
@@ -269,6 +272,14 @@ void Tmainform::ConnectBook() {
                     folders.push_back(*root);
                 ui_->WebBrowser1->SetShownFolders(std::move(folders));
             });
+}
+
+std::vector<std::filesystem::path> Tmainform::BookFolders() const {
+    std::vector<std::filesystem::path> folders;
+    if (book_)
+        if (const std::optional<std::filesystem::path> root = book_->Root())
+            folders.push_back(*root);
+    return folders;
 }
 
 void Tmainform::ShowAfterChange(std::optional<std::size_t> position) {

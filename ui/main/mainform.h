@@ -252,6 +252,8 @@ private:
     void ConnectParts();
     void ConnectOutsideChanges();
     void ConnectBook();
+    // The shared book's folder while one is chosen: its photos are the page's too.
+    std::vector<std::filesystem::path> BookFolders() const;
     void SetUpPanels();
     void UseSharpPictures();
     void RestorePlacement();

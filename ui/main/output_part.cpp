@@ -46,6 +46,10 @@ void OutputPart::SetPageFileProblem(std::function<std::optional<QString>()> prob
     pageFileProblem_ = std::move(problem);
 }
 
+void OutputPart::SetPhotoFolders(std::function<std::vector<std::filesystem::path>()> folders) {
+    photoFolders_ = std::move(folders);
+}
+
 void OutputPart::DisableOutputCommands() {
     for (QToolButton* button :
          {ui_.SpeedButton7, ui_.SpeedButton3, ui_.SpeedButton4, ui_.SpeedButton5, ui_.SpeedButton6})
@@ -73,7 +77,8 @@ void OutputPart::SpeedButton3Click() {
         if (const std::optional<QString> problem =
                 pageFileProblem_ ? pageFileProblem_() : std::nullopt)
             throw Error(problem->toStdString());
-        SavePage(katalog_, DialogFilePath(name));
+        SavePage(katalog_, DialogFilePath(name),
+                 photoFolders_ ? photoFolders_() : std::vector<std::filesystem::path>{});
     });
 }
 

@@ -3,8 +3,10 @@
 
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
@@ -35,6 +37,8 @@ public:
     void SetMeasures(std::function<Measures()> measures);
     // Why the page file does not hold the current page (then it is not saved), or nullopt.
     void SetPageFileProblem(std::function<std::optional<QString>()> problem);
+    // The folders beyond the program's whose photos a saved page carries (a shared book's).
+    void SetPhotoFolders(std::function<std::vector<std::filesystem::path>()> folders);
 
     // Save, print, copy, send and the comment button off, with the menu items.
     void DisableOutputCommands();
@@ -63,6 +67,7 @@ private:
     WindowMessages& messages_;
     std::function<Measures()> measures_;
     std::function<std::optional<QString>()> pageFileProblem_;
+    std::function<std::vector<std::filesystem::path>()> photoFolders_;
     QString saveName_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QStandardPaths>
 
 #include "core/book/book_folder.h"
 #include "core/book/recipe_photo.h"
@@ -12,6 +11,7 @@
 #include "ui/common/path_text.h"
 #include "ui/main/current_recipe.h"
 #include "ui/main/desktop.h"
+#include "ui/main/file_places.h"
 #include "ui/main/photo_image.h"
 #include "ui/main/window_messages.h"
 #include "ui_mainform.h"
@@ -30,9 +30,9 @@ QAction* NamedAction(QWidget& window, const QString& text, const char* name) {
 
 PhotoPart::PhotoPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
                      const CurrentRecipe& current, const ProgramFolder& katalog,
-                     WindowMessages& messages)
+                     WindowMessages& messages, MainSettings& settings)
     : window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages) {
+      messages_(messages), settings_(settings) {
     Dodajzdjecie1 = NamedAction(window_, QStringLiteral("Dodaj &zdj\u0119cie..."), "Dodajzdjecie1");
     Usunzdjecie1 =
         NamedAction(window_, QStringLiteral("Usu\u0144 zdj\u0119cie..."), "Usunzdjecie1");
@@ -103,9 +103,10 @@ void PhotoPart::Dodajzdjecie1Click() {
             &window_, QStringLiteral("Dodaj zdj\u0119cie"),
             QStringLiteral("Zdj\u0119cia (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;"
                            "Wszystkie pliki (*)"),
-            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+            FilePlaces(settings_).StartFolderFor(FileKind::Photo));
         if (name.isEmpty())
             return;
+        FilePlaces(settings_).RememberFolderFor(FileKind::Photo, name);
         // One byte past the bound is enough to refuse a file too large, without reading it all.
         const std::string bytes = ReadFileBytes(DialogFilePath(name), kPhotoMaxFileBytes + 1);
         SavePhotoFor(*position, QByteArray::fromStdString(bytes));

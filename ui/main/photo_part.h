@@ -24,6 +24,7 @@ class mainform;
 namespace solvarin {
 
 class CurrentRecipe;
+class MainSettings;
 class WindowMessages;
 
 // Owns the two photo commands of "&Przepis". A photo belongs to the cook's own recipes and to
@@ -34,7 +35,8 @@ class PhotoPart : public QObject {
 public:
     // The commands added to "&Przepis", disabled until a recipe that may have a photo is shown.
     PhotoPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
-              const CurrentRecipe& current, const ProgramFolder& katalog, WindowMessages& messages);
+              const CurrentRecipe& current, const ProgramFolder& katalog, WindowMessages& messages,
+              MainSettings& settings);
 
     // Which recipes are a book's: the folder of the recipe at a position in its book, nothing
     // for any other recipe. Without it no recipe is a book's.
@@ -74,6 +76,7 @@ private:
     const CurrentRecipe& current_;
     const ProgramFolder& katalog_;
     WindowMessages& messages_;
+    MainSettings& settings_;
     std::function<std::optional<std::filesystem::path>(std::size_t)> bookRecipeDir_;
     QAction* Dodajzdjecie1 = nullptr;
     QAction* Usunzdjecie1 = nullptr;
