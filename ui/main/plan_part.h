@@ -12,8 +12,10 @@
 #include "core/model/program_folder.h"
 #include "core/nutrition/nutrition_table.h"
 #include "core/plan/list_change.h"
+#include "core/plan/merged_list.h"
 #include "core/plan/plan_days.h"
 #include "core/plan/plan_file.h"
+#include "core/plan/shopping_ticks.h"
 
 class QAction;
 class QToolButton;
@@ -31,8 +33,9 @@ class CookDialog;
 class MainSettings;
 class WindowMessages;
 
-// Owns the plan tab, the "Co ugotuję?" dialog, the four commands of "&Przepis" and the strip's
-// two buttons; keeps the cook's four lists as last read or written.
+// Owns the plan tab, the "Co ugotuję?" and "Do planu" dialogs, the five commands of "&Przepis"
+// and the strip's two buttons; keeps the cook's four lists as last read or written and the
+// shopping list made last with its ticks.
 class PlanPart : public QObject {
     Q_OBJECT
 public:
@@ -64,14 +67,22 @@ public:
     // The positions of the favourite recipes, in collection order.
     std::vector<std::size_t> FavouriteRecipes() const;
 
-    // "Dodaj do &planu" and the strip's "Do pl&anu".
+    // "Dodaj do &planu" and the strip's "Do pl&anu": after the cook picked the day (today at
+    // first) and the meal, the current recipe planned there; the tab shows its week and says
+    // where it went.
     void DodajDoPlanu1Click();
     // "U&lubiony" and the strip's star.
     void Ulubiony1Click();
     // "&Co ugotuję?".
     void CoUgotuje1Click();
-    // "L&ista zakupów z planu".
+    // "L&ista zakupów z planu": the merged list of the days chosen in the tab, written into the
+    // notebook and shown in the tab to be ticked off, what the cook has at home apart.
     void ListaZPlanu1Click();
+    // "Eksportuj plan do kalendar&za": the entries of the days chosen in the tab as an
+    // iCalendar file where the cook says (starting in Documents).
+    void EksportujPlan1Click();
+    // An item of the shown shopping list ticked off or back: the ticks kept.
+    void ShoppingTick(const QString& name);
     // A row of the plan tab opened: its recipe shown at the planned portions.
     void PlanEntryOpen(int row);
     // The plan tab's arrows: the week before or after the shown one.
@@ -96,6 +107,8 @@ signals:
 private:
     void StorePlan();
     void LoadPlanFile();
+    DayRange ChosenDays() const;
+    void ShowShopping();
 
     Ui::mainform& ui_;
     QWidget& window_;
@@ -113,6 +126,10 @@ private:
     std::vector<std::string> favourites_;
     std::vector<std::string> pantry_;
     std::vector<std::string> staples_;
+    // The shopping list made last (its notebook name, its lines) and what is ticked off.
+    MergedList shopping_;
+    bool shoppingKitchen_ = false;
+    ShoppingTicks ticks_;
     // The files' versions these were read from or last written as: a save applies its one
     // change to what another writer (a second window, the tool) saved meanwhile.
     PlanVersion planSeen_;
@@ -126,6 +143,7 @@ private:
     QAction* Ulubiony1 = nullptr;
     QAction* CoUgotuje1 = nullptr;
     QAction* ListaZPlanu1 = nullptr;
+    QAction* EksportujPlan1 = nullptr;
     QToolButton* SpeedButton8 = nullptr; // "Do pl&anu"
     QToolButton* SpeedButton9 = nullptr; // the star
 };
