@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -252,6 +253,38 @@ TEST_F(PlanByDaysTest, ThePlanGoesIntoACalendarFileOneEventPerEntryOnItsDay) {
     EXPECT_EQ(desktop->offeredNames.size(), asked);
     ASSERT_EQ(desktop->messages.size(), 1u);
     EXPECT_EQ(desktop->messages[0].icon, QMessageBox::Information);
+}
+
+} // namespace
+} // namespace solvarin::test
+
+namespace solvarin::test {
+namespace {
+
+// The plan's titles are read in the side panel: shown, the plan tab widens the panel so a
+// title of some twenty letters fits on a line; leaving it gives the cook's width back, and
+// that width (not the widened one) is what a restart finds.
+TEST_F(PlanByDaysTest, ThePlanTabWidensThePanelWhileShownAndKeepsTheCooksWidth) {
+    WriteKitchen();
+    WriteFile("plan.txt", Line("a", 0, "obiad", 4, "Naleśniki"));
+    Start();
+    auto* tabs = Find<QTabWidget>("PageControl1");
+    QWidget* panel = Find<QWidget>("Panel4");
+    QCoreApplication::processEvents();
+    const int cooks = panel->width();
+    tabs->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(PlanList()->font());
+    EXPECT_GE(PlanList()->columnWidth(0), 20 * metrics.averageCharWidth())
+        << "panel " << panel->width();
+    EXPECT_GT(panel->width(), cooks);
+    Stop();
+    Start();
+    EXPECT_EQ(Find<QWidget>("Panel4")->width(), cooks);
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Find<QWidget>("Panel4")->width(), cooks);
 }
 
 } // namespace

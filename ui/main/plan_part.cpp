@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSplitter>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
 #include <optional>
@@ -192,7 +194,33 @@ PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
     connect(TabSheet3, &PlanTab::shoppingTicked, this, &PlanPart::ShoppingTick);
     connect(EksportujPlan1, &QAction::triggered, this, &PlanPart::EksportujPlan1Click);
     TabSheet3->SetDays(DateOfDay(week_.first), DateOfDay(week_.last));
+    connect(ui_.PageControl1, &QTabWidget::currentChanged, this, &PlanPart::PanelTabChanged);
+    // A width the cook drags to is theirs, also while the plan is shown.
+    connect(ui_.Splitter1, &QSplitter::splitterMoved, this, [this] { cooksPanelWidth_ = -1; });
     UpdatePlanCommands();
+}
+
+void PlanPart::PanelTabChanged() {
+    QSplitter& splitter = *ui_.Splitter1;
+    const QList<int> sizes = splitter.sizes();
+    if (sizes.size() != 2)
+        return;
+    const int total = sizes[0] + sizes[1];
+    if (ui_.PageControl1->currentWidget() == TabSheet3) {
+        // The plan's titles want more than the designed panel; the page keeps at least half.
+        const int wanted = std::min(TabSheet3->WantedWidth(), total / 2);
+        if (sizes[0] >= wanted)
+            return;
+        cooksPanelWidth_ = sizes[0];
+        splitter.setSizes({wanted, total - wanted});
+    } else if (cooksPanelWidth_ >= 0) {
+        splitter.setSizes({cooksPanelWidth_, total - cooksPanelWidth_});
+        cooksPanelWidth_ = -1;
+    }
+}
+
+int PlanPart::CooksPanelWidth() const {
+    return cooksPanelWidth_ >= 0 ? cooksPanelWidth_ : ui_.Panel4->width();
 }
 
 void PlanPart::SetKitchenAmounts(std::function<bool()> kitchenAmounts) {

@@ -64,6 +64,9 @@ public:
     const std::vector<PlanEntry>& Plan() const { return plan_; }
     // The cook's favourite titles.
     const std::vector<std::string>& Favourites() const { return favourites_; }
+    // The left panel's width as the cook set it: the plan tab widens the panel while it is
+    // shown, and that width is not the cook's.
+    int CooksPanelWidth() const;
     // The positions of the favourite recipes, in collection order.
     std::vector<std::size_t> FavouriteRecipes() const;
 
@@ -108,6 +111,7 @@ private:
     void StorePlan();
     void LoadPlanFile();
     DayRange ChosenDays() const;
+    void PanelTabChanged();
     void ShowShopping();
 
     Ui::mainform& ui_;
@@ -137,6 +141,8 @@ private:
     // False when the plan file could neither be read nor set aside: writing it would lose
     // what it holds, so the plan is kept in memory only.
     bool planWritable_ = true;
+    // The panel's width before the plan tab widened it; -1 when it is the cook's own.
+    int cooksPanelWidth_ = -1;
     PlanTab* TabSheet3 = nullptr;
     CookDialog* cook_ = nullptr;
     QAction* DodajDoPlanu1 = nullptr;

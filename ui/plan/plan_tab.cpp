@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -131,6 +132,7 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     ListaZakupow->setObjectName(QStringLiteral("ListaZakupow"));
     ListaZakupow->setHeaderHidden(true);
     ListaZakupow->setRootIsDecorated(false);
+    ListaZakupow->setIndentation(ListaZakupow->fontMetrics().averageCharWidth());
     ListaZakupow->setWordWrap(true);
     ListaZakupow->setTextElideMode(Qt::ElideNone);
     ListaZakupow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -154,7 +156,7 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     layout->addLayout(buttons);
     layout->addLayout(week);
     layout->addWidget(LabelDodano);
-    layout->addWidget(ListViewPlan, 2);
+    layout->addWidget(ListViewPlan, 1);
     auto* days = new QGridLayout;
     days->setContentsMargins(0, 0, 0, 0);
     days->addWidget(fromLabel, 0, 0);
@@ -290,6 +292,17 @@ void PlanTab::FitDayColumn() {
     }
     ListViewPlan->setColumnWidth(kDayColumn, width + 2 * metrics.averageCharWidth());
     ListViewPlan->resizeRowsToContents();
+}
+
+int PlanTab::WantedWidth() const {
+    const QFontMetrics metrics(ListViewPlan->font());
+    const int title = 20 * metrics.averageCharWidth();
+    const int portions =
+        std::max(ListViewPlan->horizontalHeader()->sectionSizeHint(kPortionsColumn),
+                 ListViewPlan->columnWidth(kPortionsColumn));
+    const int frame = 2 * ListViewPlan->frameWidth() + 2 * layout()->contentsMargins().left();
+    return title + portions + ListViewPlan->columnWidth(kDayColumn) +
+           ListViewPlan->verticalScrollBar()->sizeHint().width() + frame;
 }
 
 void PlanTab::SetDays(QDate first, QDate last) {

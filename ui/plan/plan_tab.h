@@ -55,6 +55,9 @@ public:
     void SetNotice(const QString& text);
     // The days the shopping list is to be made for, both included.
     void SetDays(QDate first, QDate last);
+    // The width the tab wants to show a title of some twenty letters on a line beside its
+    // portions and day.
+    int WantedWidth() const;
     // The days chosen, the first never after the last.
     std::pair<QDate, QDate> Days() const;
     // Shows the shopping list `title`: the items to buy, each with its check box, and apart
