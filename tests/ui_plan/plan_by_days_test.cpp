@@ -152,8 +152,8 @@ TEST_F(PlanByDaysTest, TheShoppingListIsForTheDaysTheCookPicks) {
 }
 
 // The list made is shown in the tab: the items to buy each with a box the cook ticks, kept in
-// the file of ticks; what the cook has at home apart under its own heading. A list made again
-// starts unticked.
+// the file of ticks; what the cook has at home apart under its own heading. The list and its
+// ticks come back at the next start; a list made again starts unticked.
 TEST_F(PlanByDaysTest, TheShoppingListIsTickedItemByItemWithWhatIsAtHomeApart) {
     WriteKitchen();
     WriteFile("plan.txt", Line("a", 0, "", 4, "Naleśniki") + Line("b", 1, "", 2, "Racuchy"));
@@ -177,6 +177,14 @@ TEST_F(PlanByDaysTest, TheShoppingListIsTickedItemByItemWithWhatIsAtHomeApart) {
     EXPECT_EQ(LoadShoppingTicks(path),
               (ShoppingTicks{TodaysList().toStdString(), {Utf8ToCp1250("jabłko")}}));
     EXPECT_TRUE(desktop->messages.empty());
+
+    // The list and its ticks are there again at the next start.
+    Stop();
+    Start();
+    EXPECT_FALSE(Shopping()->isHidden());
+    EXPECT_EQ(Find<QLabel>("LabelZakupy")->text(), TodaysList());
+    EXPECT_EQ(ShoppingShown(), QStringList({"Do kupienia: 2 jabłko[x], 1 1/4 szklanki mleko[ ]",
+                                            "Masz w domu: 1/2 szklanki mąka"}));
 
     Find<QPushButton>("ButtonLista")->click();
     const QString again = TodaysList() + " (2)";

@@ -261,6 +261,11 @@ void PlanPart::LoadCooksFiles() {
     messages_.Guarded(
         [this] { favourites_ = LoadNameList(katalog_.FavouritesFile(), favouritesSeen_); });
     messages_.Guarded([this] { pantry_ = LoadNameList(katalog_.PantryFile(), pantrySeen_); });
+    messages_.Guarded([this] {
+        shopping_ = LoadShoppingItems(katalog_.ShoppingListFile());
+        ticks_ = {shopping_.list, TicksOf(katalog_.ShoppingTicksFile(), shopping_.list)};
+    });
+    ShowShopping();
     staples_ = DefaultStaples();
     messages_.Guarded([this] {
         std::error_code ec;
@@ -448,26 +453,21 @@ void PlanPart::ListaZPlanu1Click() {
         // What the cook has at home is listed apart, not dropped.
         const std::string name =
             StoreMergedList(katalog_, resolved, kolekcja_, LocalToday(), kitchen, pantry_);
-        shopping_ = MergeShoppingList(resolved.recipes);
-        SetApartAtHome(shopping_, pantry_);
-        shoppingKitchen_ = kitchen;
-        ticks_ = {name, {}}; // a list made again starts with nothing ticked
+        // Shown as kept: a list made again starts with nothing ticked.
+        shopping_ = LoadShoppingItems(katalog_.ShoppingListFile());
+        ticks_ = {shopping_.list, TicksOf(katalog_.ShoppingTicksFile(), shopping_.list)};
         ShowShopping();
         emit shoppingListWritten(NotebookEntryPath(katalog_, name));
     });
 }
 
 void PlanPart::ShowShopping() {
-    const auto items = [this](const std::vector<MergedLine>& lines) {
-        std::vector<PlanTab::ShoppingItem> shown;
-        for (const MergedLine& line : lines)
-            shown.push_back({FromCp1250(line.nazwa),
-                             FromCp1250(MergedLineText(line, kolekcja_, shoppingKitchen_)),
-                             IsTicked(ticks_, line.nazwa)});
-        return shown;
-    };
-    TabSheet3->SetShopping(QString::fromStdString(ticks_.list), items(shopping_.lines),
-                           items(shopping_.atHome));
+    std::vector<PlanTab::ShoppingItem> toBuy, atHome;
+    for (const ShoppingItem& item : shopping_.items)
+        (item.atHome ? atHome : toBuy)
+            .push_back(
+                {FromCp1250(item.nazwa), FromCp1250(item.text), IsTicked(ticks_, item.nazwa)});
+    TabSheet3->SetShopping(QString::fromStdString(shopping_.list), toBuy, atHome);
 }
 
 void PlanPart::ShoppingTick(const QString& name) {

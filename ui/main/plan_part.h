@@ -12,9 +12,9 @@
 #include "core/model/program_folder.h"
 #include "core/nutrition/nutrition_table.h"
 #include "core/plan/list_change.h"
-#include "core/plan/merged_list.h"
 #include "core/plan/plan_days.h"
 #include "core/plan/plan_file.h"
+#include "core/plan/shopping_items.h"
 #include "core/plan/shopping_ticks.h"
 
 class QAction;
@@ -49,8 +49,9 @@ public:
     // settings that keep the allergens left out.
     void SetAllergenRule(std::function<const NutritionTable*()> table, MainSettings& settings);
 
-    // Reads the plan, the favourites, the pantry and the staples; each file that cannot be
-    // read is reported on its own (a damaged plan is set aside and starts anew).
+    // Reads the plan, the favourites, the pantry and the staples, and the last shopping list
+    // with its ticks; each file that cannot be read is reported on its own (a damaged plan is
+    // set aside and starts anew).
     void LoadCooksFiles();
     // Reads again each of the four files another writer saved since and shows what changed;
     // whether the favourites did.
@@ -131,8 +132,7 @@ private:
     std::vector<std::string> pantry_;
     std::vector<std::string> staples_;
     // The shopping list made last (its notebook name, its lines) and what is ticked off.
-    MergedList shopping_;
-    bool shoppingKitchen_ = false;
+    ShoppingItems shopping_;
     ShoppingTicks ticks_;
     // The files' versions these were read from or last written as: a save applies its one
     // change to what another writer (a second window, the tool) saved meanwhile.
