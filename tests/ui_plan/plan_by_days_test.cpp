@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "core/plan/shopping_ticks.h"
@@ -106,8 +107,10 @@ TEST_F(PlanByDaysTest, DoPlanuAsksForTheDayAndTheMealAndSaysWhereTheEntryWent) {
     // The tab shows the entry's week with the entry current.
     EXPECT_EQ(PlanRows(), QStringList({"Racuchy=2"}));
     EXPECT_EQ(PlanList()->item(0, 2)->text(), "czw. " + thursday.toString("dd-MM") + " obiad");
-    EXPECT_EQ(Find<QLabel>("LabelDodano")->text(),
-              "Dodano do planu: " + DayName(thursday) + ", obiad (Racuchy, porcje: 2)");
+    const QString notice = "Dodano do planu: " + DayName(thursday) + ", obiad (Racuchy, porcje: 2)";
+    EXPECT_EQ(Find<QLabel>("LabelDodano")->text(), notice);
+    // The recipes' tab is shown: the notice is said beside the button as well.
+    EXPECT_EQ(QToolTip::text(), notice);
 
     AnswerPlanDay([](PlanDayDialog&) { return false; });
     Action("DodajDoPlanu1")->trigger();

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <optional>
 
@@ -398,9 +399,14 @@ void PlanPart::DodajDoPlanu1Click() {
         const auto row = std::find(shown_.begin(), shown_.end(), added);
         if (row != shown_.end())
             TabSheet3->SetCurrentRow(int(row - shown_.begin()));
-        TabSheet3->SetNotice(QStringLiteral("Dodano do planu: %1 (%2, porcje: %3)")
-                                 .arg(PlaceName(entry), FromCp1250(entry.tytul))
-                                 .arg(entry.porcje));
+        const QString notice = QStringLiteral("Dodano do planu: %1 (%2, porcje: %3)")
+                                   .arg(PlaceName(entry), FromCp1250(entry.tytul))
+                                   .arg(entry.porcje);
+        TabSheet3->SetNotice(notice);
+        // With the plan tab out of sight the notice is said beside the strip's button too.
+        if (ui_.PageControl1->currentWidget() != TabSheet3 && SpeedButton8->isVisible())
+            QToolTip::showText(SpeedButton8->mapToGlobal(QPoint(0, SpeedButton8->height())), notice,
+                               SpeedButton8);
     });
 }
 
