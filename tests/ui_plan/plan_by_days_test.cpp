@@ -196,6 +196,26 @@ TEST_F(PlanByDaysTest, TheShoppingListIsTickedItemByItemWithWhatIsAtHomeApart) {
     EXPECT_EQ(LoadShoppingTicks(path), (ShoppingTicks{again.toStdString(), {}}));
 }
 
+// A list made outside the window since (a second window, the tool) is the one ticked: the
+// window shows it and says so, and the other list's ticks are not written over.
+TEST_F(PlanByDaysTest, AListMadeOutsideMeanwhileIsShownAndItsTicksKept) {
+    WriteKitchen();
+    WriteFile("plan.txt", Line("a", 0, "", 4, "Naleśniki"));
+    Start();
+    Find<QPushButton>("ButtonLista")->click();
+    const ProgramFolder folder(root);
+    const TKolekcja& kolekcja = window->przepisy();
+    const std::string outside =
+        StoreMergedList(folder, ResolvePlan({{"Zupa", 4}}, kolekcja), kolekcja, LocalToday());
+    SaveShoppingTicks(folder.ShoppingTicksFile(), {outside, {"woda"}});
+    Tick("1 szklanka mleko");
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    EXPECT_EQ(desktop->messages[0].icon, QMessageBox::Information);
+    EXPECT_EQ(Find<QLabel>("LabelZakupy")->text().toStdString(), outside);
+    EXPECT_EQ(ShoppingShown(), QStringList({"Do kupienia: 1 l woda[x]"}));
+    EXPECT_EQ(LoadShoppingTicks(folder.ShoppingTicksFile()), (ShoppingTicks{outside, {"woda"}}));
+}
+
 // The chosen days' entries go into the file the cook names (".ics" added), one event per
 // entry on its day, named by the entry's id; an entry without an id gets one kept in the plan.
 // A range without entries says so and asks for no file; a cancelled dialog writes nothing.

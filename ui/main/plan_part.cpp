@@ -478,6 +478,17 @@ void PlanPart::ShowShopping() {
 
 void PlanPart::ShoppingTick(const QString& name) {
     messages_.Guarded([&] {
+        // Another window or the tool made a list since: a tick here would drop that list's.
+        const std::string kept = LoadShoppingTicks(katalog_.ShoppingTicksFile()).list;
+        if (!kept.empty() && kept != ticks_.list) {
+            shopping_ = LoadShoppingItems(katalog_.ShoppingListFile());
+            ticks_ = {shopping_.list, TicksOf(katalog_.ShoppingTicksFile(), shopping_.list)};
+            ShowShopping();
+            messages_.Inform(QStringLiteral("List\u0119 zakup\u00F3w zrobiono od nowa poza tym "
+                                            "oknem: pokazano now\u0105 list\u0119, odhacz na "
+                                            "niej."));
+            return;
+        }
         const ShoppingTicks before = ticks_;
         ToggleTick(ticks_, ToCp1250(name));
         try {
