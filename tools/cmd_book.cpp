@@ -8,6 +8,8 @@
 #include "core/book/plan_calendar.h"
 #include "core/book/sync_conflict.h"
 #include "core/model/program_folder.h"
+#include "core/plan/plan_days.h"
+#include "core/render/page_photo.h"
 #include "core/text/text.h"
 #include "folder_load.h"
 #include "jsonld/book_store.h"
@@ -101,6 +103,7 @@ int BookPlan(const Args& args) {
         }
         const std::string device = LoadOrMakeDeviceId(folder.DeviceIdFile());
         PrepareBookFolder(book, device);
+        GivePlanIds(plan); // each entry keeps its event in the calendar whatever is removed
         SaveDevicePlan(book, device, plan);
     }
     for (const BookPlanEntry& e : MergedPlan(book))
@@ -110,15 +113,21 @@ int BookPlan(const Args& args) {
 }
 
 // book-calendar BOOKDIR YYYYMMDD: every device's plan as an iCalendar file, each meal an
-// all-day event on that day (the plan has no days of its own).
+// all-day event on its planned day; entries planned without a day go on YYYYMMDD.
 int BookCalendar(const Args& args) {
-    if (args.size() != 2 || args[1].size() != 8 ||
-        args[1].find_first_not_of("0123456789") != std::string::npos)
+    int undated = 0;
+    if (args.size() != 2 || !TryParseCalendarDay(args[1], undated))
         return Usage();
     const BookFolder book(args[0]);
     std::vector<CalendarMeal> meals;
-    for (const BookPlanEntry& e : MergedPlan(book))
-        meals.push_back({e.uid, args[1], Cp1250ToUtf8(e.entry.tytul), e.entry.porcje, ""});
+    for (const BookPlanEntry& e : MergedPlan(book)) {
+        const std::filesystem::path dir = book.RecipeDir(Cp1250ToUtf8(e.entry.tytul));
+        std::error_code ec;
+        const std::string url = std::filesystem::is_regular_file(BookFolder::RecipeFile(dir), ec)
+                                    ? FileUrl(dir) + "/"
+                                    : std::string();
+        meals.push_back(MealOfEntry(e.entry, e.uid, url, undated));
+    }
     const std::string text = PlanCalendar(meals, args[1] + "T000000Z");
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;

@@ -81,9 +81,12 @@ std::vector<BookPlanEntry> MergedPlan(const BookFolder& book, std::vector<std::s
         }
         std::map<std::string, int> seen;
         for (PlanEntry& e : plan) {
-            const int n = ++seen[e.tytul];
-            out.push_back(
-                {device, device + "-" + std::to_string(n) + "-" + Hex32(e.tytul), std::move(e)});
+            // An entry's own id survives removals before it; only a plan written as a list
+            // (no ids yet) is named by its place among the entries of its title.
+            std::string uid =
+                e.id.empty() ? device + "-" + std::to_string(++seen[e.tytul]) + "-" + Hex32(e.tytul)
+                             : device + "-" + e.id;
+            out.push_back({device, std::move(uid), std::move(e)});
         }
     }
     return out;

@@ -12,8 +12,10 @@
 
 namespace solvarin {
 
-// A plan entry with the device that planned it and an id that stays with it across reads:
-// "DEVICE-N-HASH", the N-th entry of the title (hash) in that device's plan.
+// A plan entry with the device that planned it and an id that stays with it across reads and
+// changes of the other entries: "DEVICE-ID" from the entry's own id; an entry without one (a
+// plan written as a list) gets "DEVICE-N-HASH", the N-th entry without an id of the title
+// (hash) in that device's plan.
 struct BookPlanEntry {
     std::string device;
     std::string uid;

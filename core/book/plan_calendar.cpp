@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "core/model/date_time.h"
+#include "core/text/text.h"
+
 namespace solvarin {
 
 namespace {
@@ -51,7 +54,8 @@ void Line(std::string& out, std::string_view line) {
 }
 
 std::string Summary(const CalendarMeal& m) {
-    return m.title + " (porcje: " + std::to_string(m.portions) + ")";
+    const std::string meal = m.meal.empty() ? std::string() : m.meal + ", ";
+    return m.title + " (" + meal + "porcje: " + std::to_string(m.portions) + ")";
 }
 
 } // namespace
@@ -66,6 +70,50 @@ std::string NextDay(std::string_view day) {
     std::snprintf(buf, sizeof buf, "%04d%02u%02u", static_cast<int>(next.year()),
                   static_cast<unsigned>(next.month()), static_cast<unsigned>(next.day()));
     return buf;
+}
+
+std::string CalendarDay(int dzien) {
+    const std::string date = FormatDate(dzien); // "DD-MM-YYYY"
+    return date.substr(6, 4) + date.substr(3, 2) + date.substr(0, 2);
+}
+
+bool TryParseCalendarDay(std::string_view text, int& dzien) {
+    if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    const auto number = [&](std::size_t at, std::size_t n) {
+        return std::stoi(std::string(text.substr(at, n)));
+    };
+    TDateTime date = 0;
+    if (!TryEncodeDate(number(0, 4), number(4, 2), number(6, 2), date))
+        return false;
+    dzien = DayOf(date);
+    return true;
+}
+
+CalendarMeal MealOfEntry(const PlanEntry& entry, std::string uid, std::string url, int undated) {
+    return {std::move(uid),
+            CalendarDay(entry.dzien != 0 ? entry.dzien : undated),
+            Cp1250ToUtf8(entry.tytul),
+            entry.porcje,
+            std::move(url),
+            Cp1250ToUtf8(MealWord(entry.posilek))};
+}
+
+std::filesystem::path CalendarFileFor(const std::filesystem::path& chosen) {
+    if (chosen.has_extension())
+        return chosen;
+    std::filesystem::path file = chosen;
+    file += ".ics";
+    return file;
+}
+
+std::vector<CalendarMeal> PlannedMeals(const std::vector<PlanEntry>& plan, DayRange days,
+                                       const std::function<std::string(const PlanEntry&)>& urlOf) {
+    std::vector<CalendarMeal> meals;
+    for (const PlanDay& day : PlanByDays(plan, days))
+        for (std::size_t i : day.entries)
+            meals.push_back(MealOfEntry(plan[i], plan[i].id, urlOf ? urlOf(plan[i]) : "", 0));
+    return meals;
 }
 
 std::string PlanCalendar(const std::vector<CalendarMeal>& meals, std::string_view stamp) {

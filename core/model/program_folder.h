@@ -90,6 +90,8 @@ public:
     std::filesystem::path PantryFile() const { return UserFile("spizarnia.txt"); }
     // The ticks of the last merged shopping list: UserFile("zakupy.txt").
     std::filesystem::path ShoppingTicksFile() const { return UserFile("zakupy.txt"); }
+    // The items of the last merged shopping list, to be shown again: UserFile("zakupy_lista.txt").
+    std::filesystem::path ShoppingListFile() const { return UserFile("zakupy_lista.txt"); }
     // The staples the ranking of recipes ignores: UserFile("podstawowe.txt").
     std::filesystem::path StaplesFile() const { return UserFile("podstawowe.txt"); }
     // The photos of the own recipes kept outside a book: UserFile("moje/zdjecia").

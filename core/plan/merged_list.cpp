@@ -111,7 +111,12 @@ bool CookFriendly(const TIlosc& q) {
     return q.Licznik >= q.Mianownik && q.Mianownik >= 1 && q.Mianownik <= 4;
 }
 
-std::string Row(const MergedLine& line, const TKolekcja& dicts, bool kitchen) {
+// The amount, the unit words and the ingredient's form of a merged line, as a row shows them.
+struct Cells {
+    std::string amount, unit, name;
+};
+
+Cells LineCells(const MergedLine& line, const TKolekcja& dicts, bool kitchen) {
     TSkladnik word{line.nazwa, {}, line.jednostka, {}};
     std::string amount, unit, note;
     bool first = true;
@@ -142,7 +147,13 @@ std::string Row(const MergedLine& line, const TKolekcja& dicts, bool kitchen) {
             name = note.empty() ? std::move(counted) : counted + " " + note;
         }
     }
-    std::string row = "<tr><td>" + amount + "</td><td>" + unit + "</td><td>" + name + "</td>";
+    return {std::move(amount), std::move(unit), std::move(name)};
+}
+
+std::string Row(const MergedLine& line, const TKolekcja& dicts, bool kitchen) {
+    const Cells cells = LineCells(line, dicts, kitchen);
+    std::string row =
+        "<tr><td>" + cells.amount + "</td><td>" + cells.unit + "</td><td>" + cells.name + "</td>";
     if (!line.uwagi.empty())
         row += "<td>" + line.uwagi + "</td>";
     return row + "</tr>";
@@ -219,6 +230,21 @@ std::string MergedTable(const MergedList& list, const TKolekcja& dicts, bool kit
 
 std::string AtHomeTable(const MergedList& list, const TKolekcja& dicts, bool kitchen) {
     return Table(list.atHome, dicts, kitchen);
+}
+
+std::string MergedLineText(const MergedLine& line, const TKolekcja& dicts, bool kitchen) {
+    const Cells cells = LineCells(line, dicts, kitchen);
+    std::string text;
+    for (const std::string* part : {&cells.amount, &cells.unit, &cells.name}) {
+        if (part->empty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += *part;
+    }
+    if (!line.uwagi.empty())
+        text += " (" + line.uwagi + ")";
+    return text;
 }
 
 void SetApartAtHome(MergedList& list, const std::vector<std::string>& pantry) {

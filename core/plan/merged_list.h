@@ -79,4 +79,9 @@ std::string MergedTable(const MergedList& list, const TKolekcja& dicts, bool kit
 // The same table of the lines the cook has at home.
 std::string AtHomeTable(const MergedList& list, const TKolekcja& dicts, bool kitchen = false);
 
+// One line as the table's row reads, in one text: the amount, the unit words and the
+// ingredient's form joined by spaces (the empty left out), the remarks after them in
+// parentheses ("2 1/2 szklanki mleka (zimnego)"). Windows-1250.
+std::string MergedLineText(const MergedLine& line, const TKolekcja& dicts, bool kitchen = false);
+
 } // namespace solvarin

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "core/plan/shopping_items.h"
 #include "core/plan/shopping_ticks.h"
 #include "core/render/page_rules.h"
 #include "core/text/text.h"
@@ -98,6 +99,9 @@ std::string StoreMergedList(const ProgramFolder& folder, const ResolvedPlan& pla
     const std::string name = Cp1250ToUtf8(title);
     WriteTextFile(folder.NotesDir() / name,
                   MergedListPage(templ, title, plan, dicts, kitchen, pantry));
+    MergedList merged = MergeShoppingList(plan.recipes);
+    SetApartAtHome(merged, pantry);
+    SaveShoppingItems(folder.ShoppingListFile(), ShoppingItemsOf(name, merged, dicts, kitchen));
     SaveShoppingTicks(folder.ShoppingTicksFile(), {name, {}});
     return name;
 }

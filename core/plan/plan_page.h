@@ -44,7 +44,8 @@ std::string MergedListPage(std::string_view templ, std::string_view title, const
 // Reads data/szablon_lista.html and writes the page into the notebook as the title for
 // `date`, with " (2)", " (3)" ... appended when that entry exists; returns the entry's name as
 // the notebook list shows it. The ticks of the earlier list are dropped: the file of ticks then
-// names the new list with none. Throws FileError (template, write).
+// names the new list with none; the file of the list's items (ShoppingItemsOf, what is in
+// `pantry` at home) names it with its items. Throws FileError (template, write).
 std::string StoreMergedList(const ProgramFolder& folder, const ResolvedPlan& plan,
                             const TKolekcja& dicts, TDateTime date, bool kitchen = false,
                             const std::vector<std::string>& pantry = {});

@@ -40,6 +40,30 @@ TEST(MergedPlan, HoldsEveryDevicesEntriesWithIdsThatStayPut) {
     EXPECT_EQ(again.back().uid, plan.back().uid); // b's Zupa moved down one line
 }
 
+// Entries with ids of their own keep them whatever goes before them: two of one title, the
+// first removed, and the second still carries the id it had.
+TEST(MergedPlan, EntriesOfOneTitleKeepTheirIdsWhenOneBeforeThemIsRemoved) {
+    TempFolder t;
+    const BookFolder book(t.root());
+    const PlanEntry first{"Zupa", 2, 46392, Meal::Obiad, "0123456789abcdef"};
+    const PlanEntry second{"Zupa", 4, 46393, Meal::Kolacja, "fedcba9876543210"};
+    SaveDevicePlan(book, "a", {first, second});
+    const std::vector<BookPlanEntry> before = MergedPlan(book);
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_NE(before[0].uid, before[1].uid);
+
+    SaveDevicePlan(book, "a", {second});
+    const std::vector<BookPlanEntry> after = MergedPlan(book);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].uid, before[1].uid);
+    EXPECT_EQ(after[0].entry, second);
+    // The same id on two devices (a plan file copied over) still names two entries.
+    SaveDevicePlan(book, "b", {second});
+    const std::vector<BookPlanEntry> both = MergedPlan(book);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_NE(both[0].uid, both[1].uid);
+}
+
 TEST(MergedPlan, SkipsADevicesDamagedFileAndNamesIt) {
     TempFolder t;
     const BookFolder book(t.root());

@@ -71,6 +71,49 @@ TEST(PlanCalendar, SameEntriesGiveTheSameIdsOnEveryExport) {
     EXPECT_EQ(PlanCalendar(meals, "20270105T010203Z"), PlanCalendar(meals, "20270105T010203Z"));
 }
 
+// A plan of several days and meals: a real reader sees each entry of the range as its own
+// event on its own day, named by the entry's id, the meal in its title; days outside the
+// range and entries without a day are left out.
+TEST(PlannedMeals, EachEntryOfTheRangeIsAnEventOnItsOwnDayAtItsMeal) {
+    int monday = 0;
+    ASSERT_TRUE(TryParseCalendarDay("20270104", monday));
+    const std::vector<PlanEntry> plan = {
+        {"Zupa", 2, monday + 2, Meal::Kolacja, "c0"},
+        {"Nale\x9Cniki", 4, monday + 2, Meal::Sniadanie, "a1"},
+        {"Bigos", 6, monday + 6, Meal::None, "b2"},
+        {"Racuchy", 3, monday + 7, Meal::Obiad, "d3"}, // the next week
+        {"Pierogi", 5, 0, Meal::None, "e4"},           // not on a day
+        {"Zupa", 1, monday - 1, Meal::Obiad, "f5"},    // the week before
+    };
+    const auto url = [](const PlanEntry& e) {
+        return e.tytul == "Bigos" ? std::string("file:///ksiazka/Bigos/") : std::string();
+    };
+    const std::string text =
+        PlanCalendar(PlannedMeals(plan, WeekOf(monday), url), "20270105T010203Z");
+    EXPECT_EQ(ReadWithICalendar(text),
+              "a1@solvarin|Nale\xC5\x9Bniki (\xC5\x9Bniadanie, porcje: 4)|2027-01-06|2027-01-07|\n"
+              "c0@solvarin|Zupa (kolacja, porcje: 2)|2027-01-06|2027-01-07|\n"
+              "b2@solvarin|Bigos (porcje: 6)|2027-01-10|2027-01-11|file:///ksiazka/Bigos/\n");
+}
+
+// Days of the calendar and of the plan are one and the same, and only real dates read.
+TEST(CalendarDay, IsThePlansDayBothWays) {
+    struct Case {
+        const char* text;
+        bool reads;
+    };
+    for (const Case& c : {Case{"20270105", true}, Case{"20280229", true}, Case{"20270229", false},
+                          Case{"2027-01-05", false}, Case{"2027010", false},
+                          Case{"20271301", false}, Case{"00000101", false}}) {
+        int day = 0;
+        EXPECT_EQ(TryParseCalendarDay(c.text, day), c.reads) << c.text;
+        if (c.reads) {
+            EXPECT_EQ(CalendarDay(day), c.text);
+            EXPECT_EQ(CalendarDay(day + 1), NextDay(c.text));
+        }
+    }
+}
+
 TEST(NextDay, CrossesMonthsYearsAndLeapDays) {
     EXPECT_EQ(NextDay("20270131"), "20270201");
     EXPECT_EQ(NextDay("20271231"), "20280101");

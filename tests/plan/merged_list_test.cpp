@@ -200,6 +200,34 @@ TEST(MergedTable, KitchenAmountsCountWhatTheCookCounts) {
     }
 }
 
+// A line in one text reads as its row: amount, unit words and form, the empty parts left
+// out, the remarks after them.
+TEST(MergedLineText, ReadsAsTheTablesRow) {
+    struct Case {
+        const char* behaviour;
+        TPrzepis recipe;
+        bool kitchen;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"amount, unit and form", Recipe("A", "1", {L("1/2", "szklanka", "mleko")}), false,
+         "1/2 szklanki mleka"},
+        {"a remark in parentheses", Recipe("A", "1", {L("1", "szklanka", "mleko", "zimnego")}),
+         false, "1 szklanka mleka (zimnego)"},
+        {"no quantity: the stored unit and the name", Recipe("A", "1", {L("", "", "sól")}), false,
+         "sól"},
+        {"a counted line in kitchen amounts has no empty unit between",
+         Recipe("A", "1", {L("3", "szt.", "jajko")}), true, "3 jajka"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const std::vector<PlannedRecipe> plan = {{&c.recipe, 1}};
+        const MergedList list = MergeShoppingList(plan);
+        ASSERT_EQ(list.lines.size(), 1u);
+        EXPECT_EQ(Cp1250ToUtf8(MergedLineText(list.lines[0], Kitchen(), c.kitchen)), c.text);
+    }
+}
+
 TEST(BestUnit, LargestUnitReadingAsACookWritesIt) {
     const UnitFamily& mass = *FamilyOf("g");
     struct Case {

@@ -133,5 +133,28 @@ TEST(BookPlan, EachMachineWritesItsOwnPlanAndReadsEveryones) {
     EXPECT_EQ(Db("book-calendar " + Q(book.root()) + " 2027-01-05").status, 2);
 }
 
+// A plan written by the window has days and meals: each entry is an event on its own day, the
+// day given only placing an entry planned without one; a recipe in the book gives its address.
+TEST(BookCalendar, EachEntryOnItsOwnDayTheGivenDayOnlyForEntriesWithoutOne) {
+    TempFolder book;
+    fs::create_directories(book.root() / ".solvarin" / "a");
+    TempFolder::Write(book.root() / ".solvarin" / "a" / "plan.txt",
+                      "@e1\t06-01-2027\tobiad\t4\tBigos\r\n@e2\t10-01-2027\t\t2\tZupa\r\n"
+                      "3\tPierogi\r\n");
+    fs::create_directories(book.root() / "Bigos");
+    TempFolder::Write(book.root() / "Bigos" / "recipe.json", "{}");
+    const Result cal = Db("book-calendar " + Q(book.root()) + " 20270105");
+    ASSERT_EQ(cal.status, 0);
+    for (const char* event :
+         {"UID:a-e1@solvarin\r\nDTSTAMP:20270105T000000Z\r\nDTSTART;VALUE=DATE:20270106\r\n"
+          "DTEND;VALUE=DATE:20270107\r\nSUMMARY:Bigos (obiad\\, porcje: 4)\r\nURL:file://",
+          "UID:a-e2@solvarin\r\nDTSTAMP:20270105T000000Z\r\nDTSTART;VALUE=DATE:20270110\r\n"
+          "DTEND;VALUE=DATE:20270111\r\nSUMMARY:Zupa (porcje: 2)\r\nEND:VEVENT",
+          "DTSTART;VALUE=DATE:20270105\r\nDTEND;VALUE=DATE:20270106\r\nSUMMARY:Pierogi"})
+        EXPECT_NE(cal.out.find(event), std::string::npos) << event << "\n" << cal.out;
+    EXPECT_NE(cal.out.find("/Bigos/\r\n"), std::string::npos) << cal.out;
+    EXPECT_EQ(Db("book-calendar " + Q(book.root()) + " 20270230").status, 2);
+}
+
 } // namespace
 } // namespace solvarin

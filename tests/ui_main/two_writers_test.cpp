@@ -285,6 +285,7 @@ TEST_F(TwoWritersWindowTest, ThePlanAndFavouritesSavedOutsideAreShownAndKept) {
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return window->Plan().size() == 1 && window->Favourites().size() == 1; },
         kWaitMs));
+    desktop->onDialog = [](QDialog&) { return int(QDialog::Accepted); }; // the day offered
     window->DodajDoPlanu1Click();
     std::vector<std::pair<std::string, int>> stored;
     for (const PlanEntry& e : LoadPlan(folder.PlanFile()))

@@ -17,6 +17,13 @@ namespace {
 
 class PlanTabTest : public PlanWindowTest {};
 
+// "wtorek 5.01": the weekday in full and the date, as the window names a day.
+QString DayName(QDate date) {
+    static const QStringList weekdays = {"poniedziałek", "wtorek", "środa",    "czwartek",
+                                         "piątek",       "sobota", "niedziela"};
+    return weekdays[date.dayOfWeek() - 1] + " " + date.toString("d.MM");
+}
+
 QString TodaysList() {
     return QStringLiteral("Lista zakupów ") + QDate::currentDate().toString("dd-MM-yyyy");
 }
@@ -217,7 +224,9 @@ TEST_F(PlanTabTest, TabGoesThroughTheStripAndThePlanTabInTheirLaidOutOrder) {
     EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonWstecz")),
               Find<QToolButton>("SpeedButtonDalej"));
     EXPECT_EQ(NextTabStop(Find<QToolButton>("SpeedButtonDalej")), PlanList());
-    EXPECT_EQ(NextTabStop(PlanList()), Find<QPushButton>("ButtonLista"));
+    EXPECT_EQ(NextTabStop(PlanList()), Find<QWidget>("DateOd"));
+    EXPECT_EQ(NextTabStop(Find<QWidget>("DateOd")), Find<QWidget>("DateDo"));
+    EXPECT_EQ(NextTabStop(Find<QWidget>("DateDo")), Find<QPushButton>("ButtonLista"));
 }
 
 } // namespace
@@ -324,9 +333,8 @@ TEST_F(PlanTabTest, AddingGoesOnTodayShowsItsWeekAndSaysWhere) {
     Choose("Słodkie", "Racuchy");
     Find<QToolButton>("SpeedButton8")->click();
     EXPECT_EQ(PlanRows(), QStringList({"Racuchy=2"}));
-    const QString notice = Find<QLabel>("LabelDodano")->text();
-    EXPECT_TRUE(notice.contains("Racuchy")) << notice.toStdString();
-    EXPECT_TRUE(notice.contains(TodayText())) << notice.toStdString();
+    EXPECT_EQ(Find<QLabel>("LabelDodano")->text(),
+              "Dodano do planu: " + DayName(QDate::currentDate()) + " (Racuchy, porcje: 2)");
     EXPECT_EQ(StoredPlan(), QStringList({"Racuchy=2 " + TodayText()}));
 }
 

@@ -12,11 +12,28 @@
 #include "core/plan/plan_page.h"
 #include "core/text/text.h"
 #include "tests/ui_support/window_fixture.h"
+#include "ui/plan/plan_day_dialog.h"
 
 namespace solvarin::test {
 
 class PlanWindowTest : public WindowTest {
 protected:
+    // "Do planu" asks for the day: unless a test says otherwise, the cook takes what it
+    // offers (today, no meal).
+    void SetUp() override {
+        WindowTest::SetUp();
+        AnswerPlanDay([](PlanDayDialog&) { return true; });
+    }
+    // Answers the next "Do planu" dialogs with `answer`: it may change the dialog's boxes and
+    // says whether the cook presses Dodaj (or Anuluj).
+    void AnswerPlanDay(std::function<bool(PlanDayDialog&)> answer) {
+        desktop->onDialog = [answer](QDialog& dialog) {
+            auto* ask = dynamic_cast<PlanDayDialog*>(&dialog);
+            if (ask == nullptr)
+                return int(QDialog::Rejected);
+            return int(answer(*ask) ? QDialog::Accepted : QDialog::Rejected);
+        };
+    }
     // Naleśniki (4 portions) and Racuchy (2) in Słodkie, Zupa (4) in Zupy; the delivered
     // template of the merged list.
     void WriteKitchen() {

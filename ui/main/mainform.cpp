@@ -378,7 +378,7 @@ void Tmainform::RestoreSizes() {
 
 void Tmainform::StorePlacementAndSizes() {
     settings_->WritePlacement(WindowPlacement{normalGeometry(), isMaximized()}, logicalDpiX());
-    settings_->WriteSizes(ui_->ListView2->height(), ui_->Panel4->width());
+    settings_->WriteSizes(ui_->ListView2->height(), plan_->CooksPanelWidth());
 }
 
 // --- Lifecycle -------------------------------------------------------------------------------

@@ -1,20 +1,30 @@
 #include "ui/main/plan_part.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <optional>
 
 #include "ui/common/cp1250_text.h"
 #include "ui/common/path_text.h"
 #include "ui/main/current_recipe.h"
+#include "ui/main/desktop.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/window_messages.h"
 #include "ui/plan/cook_dialog.h"
+#include "ui/plan/plan_day_dialog.h"
 #include "ui/plan/plan_tab.h"
 #include "ui_mainform.h"
 
+#include "core/book/plan_calendar.h"
 #include "core/model/date_time.h"
 #include "core/notebook/notebook.h"
 #include "core/nutrition/food_restrictions.h"
@@ -25,6 +35,7 @@
 #include "core/text/damaged_copy.h"
 #include "core/text/errors.h"
 #include "core/text/polish_order.h"
+#include "core/text/text_file.h"
 
 namespace solvarin {
 
@@ -71,6 +82,49 @@ int Today() {
 
 const char* const kWeekdays[] = {"pon.", "wt.", "\u015Br.", "czw.", "pt.", "sob.", "niedz."};
 
+const char* const kWeekdayNames[] = {"poniedzia\u0142ek", "wtorek", "\u015Broda", "czwartek",
+                                     "pi\u0105tek",       "sobota", "niedziela"};
+
+// The plan's days and the calendar's dates count from the same day.
+const QDate kDayZero(1899, 12, 30);
+
+QDate DateOfDay(int day) {
+    return kDayZero.addDays(day);
+}
+
+int DayOfDate(QDate date) {
+    return int(kDayZero.daysTo(date));
+}
+
+// "wtorek 5.01": the weekday in full and the date as a cook writes it.
+QString DayName(int day) {
+    const int weekday = day - WeekOf(day).first;
+    return QString::fromUtf8(kWeekdayNames[weekday]) + QLatin1Char(' ') +
+           DateOfDay(day).toString(QStringLiteral("d.MM"));
+}
+
+// "wtorek 5.01, obiad": where an entry went.
+QString PlaceName(const PlanEntry& entry) {
+    QString text = DayName(entry.dzien);
+    if (entry.posilek != Meal::None)
+        text += QStringLiteral(", ") + FromCp1250(std::string(MealWord(entry.posilek)));
+    return text;
+}
+
+// The days "Do planu" offers: this week and the next, and the week the tab shows when it is
+// another one, in order.
+std::vector<int> OfferedDays(int today, DayRange shown) {
+    std::vector<int> days;
+    const DayRange week = WeekOf(today);
+    for (int d = week.first; d <= week.last + 7; ++d)
+        days.push_back(d);
+    if (shown.first < week.first || shown.first > week.first + 7)
+        for (int d = shown.first; d <= shown.last; ++d)
+            days.push_back(d);
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
 // "05-01" of a day: the tab is narrow and its week caption says the year.
 QString DayAndMonth(int day) {
     return QString::fromStdString(FormatDate(day).substr(0, 5));
@@ -105,8 +159,10 @@ PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
     ListaZPlanu1 =
         MenuAction(&window_, QStringLiteral("L&ista zakup\u00F3w z planu"), "ListaZPlanu1");
     CoUgotuje1 = MenuAction(&window_, QStringLiteral("&Co ugotuj\u0119?"), "CoUgotuje1");
+    EksportujPlan1 = MenuAction(&window_, QStringLiteral("Eksportuj plan do kalendar&za\u2026"),
+                                "EksportujPlan1");
     ui_.Przepis1->addSeparator();
-    for (QAction* a : {DodajDoPlanu1, Ulubiony1, ListaZPlanu1, CoUgotuje1})
+    for (QAction* a : {DodajDoPlanu1, Ulubiony1, ListaZPlanu1, EksportujPlan1, CoUgotuje1})
         ui_.Przepis1->addAction(a);
 
     SpeedButton8 = StripButton(ui_.Panel2, QStringLiteral("Do pl&anu"), "SpeedButton8",
@@ -136,7 +192,36 @@ PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
     connect(TabSheet3, &PlanTab::removeClicked, this, &PlanPart::PlanUsunClick);
     connect(TabSheet3, &PlanTab::clearClicked, this, &PlanPart::PlanWyczyscClick);
     connect(TabSheet3, &PlanTab::shoppingListClicked, this, &PlanPart::ListaZPlanu1Click);
+    connect(TabSheet3, &PlanTab::shoppingTicked, this, &PlanPart::ShoppingTick);
+    connect(EksportujPlan1, &QAction::triggered, this, &PlanPart::EksportujPlan1Click);
+    TabSheet3->SetDays(DateOfDay(week_.first), DateOfDay(week_.last));
+    connect(ui_.PageControl1, &QTabWidget::currentChanged, this, &PlanPart::PanelTabChanged);
+    // A width the cook drags to is theirs, also while the plan is shown.
+    connect(ui_.Splitter1, &QSplitter::splitterMoved, this, [this] { cooksPanelWidth_ = -1; });
     UpdatePlanCommands();
+}
+
+void PlanPart::PanelTabChanged() {
+    QSplitter& splitter = *ui_.Splitter1;
+    const QList<int> sizes = splitter.sizes();
+    if (sizes.size() != 2)
+        return;
+    const int total = sizes[0] + sizes[1];
+    if (ui_.PageControl1->currentWidget() == TabSheet3) {
+        // The plan's titles want more than the designed panel; the page keeps at least half.
+        const int wanted = std::min(TabSheet3->WantedWidth(), total / 2);
+        if (sizes[0] >= wanted)
+            return;
+        cooksPanelWidth_ = sizes[0];
+        splitter.setSizes({wanted, total - wanted});
+    } else if (cooksPanelWidth_ >= 0) {
+        splitter.setSizes({cooksPanelWidth_, total - cooksPanelWidth_});
+        cooksPanelWidth_ = -1;
+    }
+}
+
+int PlanPart::CooksPanelWidth() const {
+    return cooksPanelWidth_ >= 0 ? cooksPanelWidth_ : ui_.Panel4->width();
 }
 
 void PlanPart::SetKitchenAmounts(std::function<bool()> kitchenAmounts) {
@@ -177,6 +262,11 @@ void PlanPart::LoadCooksFiles() {
     messages_.Guarded(
         [this] { favourites_ = LoadNameList(katalog_.FavouritesFile(), favouritesSeen_); });
     messages_.Guarded([this] { pantry_ = LoadNameList(katalog_.PantryFile(), pantrySeen_); });
+    messages_.Guarded([this] {
+        shopping_ = LoadShoppingItems(katalog_.ShoppingListFile());
+        ticks_ = {shopping_.list, TicksOf(katalog_.ShoppingTicksFile(), shopping_.list)};
+    });
+    ShowShopping();
     staples_ = DefaultStaples();
     messages_.Guarded([this] {
         std::error_code ec;
@@ -241,8 +331,15 @@ void PlanPart::PlanEntryOpen(int row) {
 
 void PlanPart::PlanWeekMove(int weeks) {
     week_ = {week_.first + 7 * weeks, week_.last + 7 * weeks};
+    // The shopping days follow the shown week until the cook picks others.
+    TabSheet3->SetDays(DateOfDay(week_.first), DateOfDay(week_.last));
     TabSheet3->SetNotice({});
     ShowPlan();
+}
+
+DayRange PlanPart::ChosenDays() const {
+    const auto [first, last] = TabSheet3->Days();
+    return {DayOfDate(first), std::max(DayOfDate(first), DayOfDate(last))};
 }
 
 void PlanPart::StorePlan() {
@@ -276,19 +373,40 @@ void PlanPart::DodajDoPlanu1Click() {
         if (!IsStorableTitle(recipe->tytul))
             throw Error("Tego przepisu nie mo\u017Cna doda\u0107 do planu: jego tytu\u0142 "
                         "zawiera koniec wiersza.");
-        const int day = Today();
-        plan_.push_back({recipe->tytul, PlanPortionsFor(*recipe), day});
+        // Copied before the dialog: the collection may change while it is open.
+        const std::string tytul = recipe->tytul;
+        const int portions = PlanPortionsFor(*recipe);
+        const int today = Today();
+        const std::vector<int> days = OfferedDays(today, week_);
+        QStringList labels;
+        for (int d : days)
+            labels.push_back(d == today ? DayName(d) + QStringLiteral(" (dzi\u015B)") : DayName(d));
+        PlanDayDialog ask(&window_);
+        ask.SetRecipe(FromCp1250(tytul) + QStringLiteral(", porcje: ") + QString::number(portions));
+        ask.SetDays(labels, int(std::find(days.begin(), days.end(), today) - days.begin()));
+        if (messages_.desktop().RunDialog(ask) != QDialog::Accepted || ask.Day() < 0 ||
+            ask.Day() >= int(days.size()))
+            return;
+        const int day = days[std::size_t(ask.Day())];
+        plan_.push_back({tytul, portions, day, static_cast<Meal>(std::clamp(ask.Meal(), 0, 3))});
         const std::size_t added = plan_.size() - 1;
-        week_ = WeekOf(day);
+        if (WeekOf(day) != week_) {
+            week_ = WeekOf(day);
+            TabSheet3->SetDays(DateOfDay(week_.first), DateOfDay(week_.last));
+        }
+        const PlanEntry entry = plan_[added];
         StorePlan();
         const auto row = std::find(shown_.begin(), shown_.end(), added);
         if (row != shown_.end())
             TabSheet3->SetCurrentRow(int(row - shown_.begin()));
-        TabSheet3->SetNotice(QStringLiteral("Dodano do planu: %1, %2 porcji, na %3.")
-                                 .arg(FromCp1250(plan_[added].tytul))
-                                 .arg(plan_[added].porcje)
-                                 .arg(DayCaption(plan_[added]) + QLatin1Char(' ') +
-                                      QString::fromStdString(FormatDate(day))));
+        const QString notice = QStringLiteral("Dodano do planu: %1 (%2, porcje: %3)")
+                                   .arg(PlaceName(entry), FromCp1250(entry.tytul))
+                                   .arg(entry.porcje);
+        TabSheet3->SetNotice(notice);
+        // With the plan tab out of sight the notice is said beside the strip's button too.
+        if (ui_.PageControl1->currentWidget() != TabSheet3 && SpeedButton8->isVisible())
+            QToolTip::showText(SpeedButton8->mapToGlobal(QPoint(0, SpeedButton8->height())), notice,
+                               SpeedButton8);
     });
 }
 
@@ -324,23 +442,95 @@ void PlanPart::PlanWyczyscClick() {
 
 void PlanPart::ListaZPlanu1Click() {
     messages_.Guarded([this] {
-        // The list is for the days the tab shows: this week until the cook moves on.
-        const std::vector<PlanEntry> week = EntriesInDays(plan_, week_);
-        const ResolvedPlan resolved = ResolvePlan(week, kolekcja_);
+        // The list is for the days chosen in the tab: the shown week until the cook picks others.
+        const std::vector<PlanEntry> chosen = EntriesInDays(plan_, ChosenDays());
+        const ResolvedPlan resolved = ResolvePlan(chosen, kolekcja_);
         if (resolved.recipes.empty()) {
             messages_.Inform(
-                plan_.empty()  ? QStringLiteral("Plan jest pusty: dodaj do niego przepisy "
-                                                 "(\u201EDo planu\u201D).")
-                : week.empty() ? QStringLiteral("W pokazanym tygodniu planu nie ma przepis\u00F3w.")
-                               : QStringLiteral("\u017Badnego przepisu z planu nie ma "
-                                                "ju\u017C w zbiorze."));
+                plan_.empty()    ? QStringLiteral("Plan jest pusty: dodaj do niego przepisy "
+                                                     "(\u201EDo planu\u201D).")
+                : chosen.empty() ? QStringLiteral("W wybranych dniach planu nie ma "
+                                                  "przepis\u00F3w.")
+                                 : QStringLiteral("\u017Badnego przepisu z planu nie ma "
+                                                  "ju\u017C w zbiorze."));
             return;
         }
         const bool kitchen = kitchenAmounts_ && kitchenAmounts_();
         // What the cook has at home is listed apart, not dropped.
         const std::string name =
             StoreMergedList(katalog_, resolved, kolekcja_, LocalToday(), kitchen, pantry_);
+        // Shown as kept: a list made again starts with nothing ticked.
+        shopping_ = LoadShoppingItems(katalog_.ShoppingListFile());
+        ticks_ = {shopping_.list, TicksOf(katalog_.ShoppingTicksFile(), shopping_.list)};
+        ShowShopping();
         emit shoppingListWritten(NotebookEntryPath(katalog_, name));
+    });
+}
+
+void PlanPart::ShowShopping() {
+    std::vector<PlanTab::ShoppingItem> toBuy, atHome;
+    for (const ShoppingItem& item : shopping_.items)
+        (item.atHome ? atHome : toBuy)
+            .push_back(
+                {FromCp1250(item.nazwa), FromCp1250(item.text), IsTicked(ticks_, item.nazwa)});
+    TabSheet3->SetShopping(QString::fromStdString(shopping_.list), toBuy, atHome);
+}
+
+void PlanPart::ShoppingTick(const QString& name) {
+    messages_.Guarded([&] {
+        // Another window or the tool made a list since: a tick here would drop that list's.
+        const std::string kept = LoadShoppingTicks(katalog_.ShoppingTicksFile()).list;
+        if (!kept.empty() && kept != ticks_.list) {
+            shopping_ = LoadShoppingItems(katalog_.ShoppingListFile());
+            ticks_ = {shopping_.list, TicksOf(katalog_.ShoppingTicksFile(), shopping_.list)};
+            ShowShopping();
+            messages_.Inform(QStringLiteral("List\u0119 zakup\u00F3w zrobiono od nowa poza tym "
+                                            "oknem: pokazano now\u0105 list\u0119, odhacz na "
+                                            "niej."));
+            return;
+        }
+        const ShoppingTicks before = ticks_;
+        ToggleTick(ticks_, ToCp1250(name));
+        try {
+            SaveShoppingTicks(katalog_.ShoppingTicksFile(), ticks_);
+        } catch (...) {
+            ticks_ = before; // what is shown stays what is kept
+            ShowShopping();
+            throw;
+        }
+    });
+}
+
+void PlanPart::EksportujPlan1Click() {
+    messages_.Guarded([this] {
+        const DayRange days = ChosenDays();
+        if (EntriesInDays(plan_, days).empty()) {
+            messages_.Inform(QStringLiteral("W wybranych dniach planu nie ma przepis\u00F3w: "
+                                            "nie ma czego zapisa\u0107 w kalendarzu."));
+            return;
+        }
+        // The events are named by the entries' ids: those given now are kept with the plan,
+        // so a later export updates the same events.
+        if (GivePlanIds(plan_) && planWritable_)
+            StorePlan();
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString offered = QStringLiteral("Plan posi\u0142k\u00F3w.ics");
+        const ChosenFile chosen = messages_.desktop().ExportFileName(
+            &window_, QFileInfo(documents).isDir() ? QDir(documents).filePath(offered) : offered,
+            QStringLiteral("Kalendarz iCalendar (*.ics)"));
+        if (chosen.name.isEmpty())
+            return;
+        // The plan is read after the dialog: it may have changed while the dialog was open.
+        const std::vector<CalendarMeal> meals = PlannedMeals(plan_, days, {});
+        const std::string stamp = QDateTime::currentDateTimeUtc()
+                                      .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
+                                      .toStdString();
+        const std::filesystem::path file = CalendarFileFor(DialogFilePath(chosen.name));
+        WriteFileAtomic(file, PlanCalendar(meals, stamp));
+        TabSheet3->SetNotice(QStringLiteral("Zapisano w kalendarzu: %1 (posi\u0142k\u00F3w: %2).")
+                                 .arg(PathText(file))
+                                 .arg(meals.size()));
     });
 }
 

@@ -14,6 +14,8 @@
 #include "core/plan/list_change.h"
 #include "core/plan/plan_days.h"
 #include "core/plan/plan_file.h"
+#include "core/plan/shopping_items.h"
+#include "core/plan/shopping_ticks.h"
 
 class QAction;
 class QToolButton;
@@ -31,8 +33,9 @@ class CookDialog;
 class MainSettings;
 class WindowMessages;
 
-// Owns the plan tab, the "Co ugotuję?" dialog, the four commands of "&Przepis" and the strip's
-// two buttons; keeps the cook's four lists as last read or written.
+// Owns the plan tab, the "Co ugotuję?" and "Do planu" dialogs, the five commands of "&Przepis"
+// and the strip's two buttons; keeps the cook's four lists as last read or written and the
+// shopping list made last with its ticks.
 class PlanPart : public QObject {
     Q_OBJECT
 public:
@@ -46,8 +49,9 @@ public:
     // settings that keep the allergens left out.
     void SetAllergenRule(std::function<const NutritionTable*()> table, MainSettings& settings);
 
-    // Reads the plan, the favourites, the pantry and the staples; each file that cannot be
-    // read is reported on its own (a damaged plan is set aside and starts anew).
+    // Reads the plan, the favourites, the pantry and the staples, and the last shopping list
+    // with its ticks; each file that cannot be read is reported on its own (a damaged plan is
+    // set aside and starts anew).
     void LoadCooksFiles();
     // Reads again each of the four files another writer saved since and shows what changed;
     // whether the favourites did.
@@ -61,17 +65,28 @@ public:
     const std::vector<PlanEntry>& Plan() const { return plan_; }
     // The cook's favourite titles.
     const std::vector<std::string>& Favourites() const { return favourites_; }
+    // The left panel's width as the cook set it: the plan tab widens the panel while it is
+    // shown, and that width is not the cook's.
+    int CooksPanelWidth() const;
     // The positions of the favourite recipes, in collection order.
     std::vector<std::size_t> FavouriteRecipes() const;
 
-    // "Dodaj do &planu" and the strip's "Do pl&anu".
+    // "Dodaj do &planu" and the strip's "Do pl&anu": after the cook picked the day (today at
+    // first) and the meal, the current recipe planned there; the tab shows its week and says
+    // where it went.
     void DodajDoPlanu1Click();
     // "U&lubiony" and the strip's star.
     void Ulubiony1Click();
     // "&Co ugotuję?".
     void CoUgotuje1Click();
-    // "L&ista zakupów z planu".
+    // "L&ista zakupów z planu": the merged list of the days chosen in the tab, written into the
+    // notebook and shown in the tab to be ticked off, what the cook has at home apart.
     void ListaZPlanu1Click();
+    // "Eksportuj plan do kalendar&za": the entries of the days chosen in the tab as an
+    // iCalendar file where the cook says (starting in Documents).
+    void EksportujPlan1Click();
+    // An item of the shown shopping list ticked off or back: the ticks kept.
+    void ShoppingTick(const QString& name);
     // A row of the plan tab opened: its recipe shown at the planned portions.
     void PlanEntryOpen(int row);
     // The plan tab's arrows: the week before or after the shown one.
@@ -96,6 +111,9 @@ signals:
 private:
     void StorePlan();
     void LoadPlanFile();
+    DayRange ChosenDays() const;
+    void PanelTabChanged();
+    void ShowShopping();
 
     Ui::mainform& ui_;
     QWidget& window_;
@@ -113,6 +131,9 @@ private:
     std::vector<std::string> favourites_;
     std::vector<std::string> pantry_;
     std::vector<std::string> staples_;
+    // The shopping list made last (its notebook name, its lines) and what is ticked off.
+    ShoppingItems shopping_;
+    ShoppingTicks ticks_;
     // The files' versions these were read from or last written as: a save applies its one
     // change to what another writer (a second window, the tool) saved meanwhile.
     PlanVersion planSeen_;
@@ -120,12 +141,15 @@ private:
     // False when the plan file could neither be read nor set aside: writing it would lose
     // what it holds, so the plan is kept in memory only.
     bool planWritable_ = true;
+    // The panel's width before the plan tab widened it; -1 when it is the cook's own.
+    int cooksPanelWidth_ = -1;
     PlanTab* TabSheet3 = nullptr;
     CookDialog* cook_ = nullptr;
     QAction* DodajDoPlanu1 = nullptr;
     QAction* Ulubiony1 = nullptr;
     QAction* CoUgotuje1 = nullptr;
     QAction* ListaZPlanu1 = nullptr;
+    QAction* EksportujPlan1 = nullptr;
     QToolButton* SpeedButton8 = nullptr; // "Do pl&anu"
     QToolButton* SpeedButton9 = nullptr; // the star
 };
