@@ -35,7 +35,7 @@ PhotoPart::PhotoPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcj
       messages_(messages), settings_(settings) {
     Dodajzdjecie1 = NamedAction(window_, QStringLiteral("Dodaj &zdj\u0119cie..."), "Dodajzdjecie1");
     Usunzdjecie1 =
-        NamedAction(window_, QStringLiteral("Usu\u0144 zdj\u0119cie..."), "Usunzdjecie1");
+        NamedAction(window_, QStringLiteral("Usu\u0144 zd&j\u0119cie..."), "Usunzdjecie1");
     ui.Przepis1->addAction(Dodajzdjecie1);
     ui.Przepis1->addAction(Usunzdjecie1);
     connect(Dodajzdjecie1, &QAction::triggered, this, &PhotoPart::Dodajzdjecie1Click);

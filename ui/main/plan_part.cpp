@@ -159,7 +159,7 @@ PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
     ListaZPlanu1 =
         MenuAction(&window_, QStringLiteral("L&ista zakup\u00F3w z planu"), "ListaZPlanu1");
     CoUgotuje1 = MenuAction(&window_, QStringLiteral("&Co ugotuj\u0119?"), "CoUgotuje1");
-    EksportujPlan1 = MenuAction(&window_, QStringLiteral("Eksportuj plan do kalendar&za\u2026"),
+    EksportujPlan1 = MenuAction(&window_, QStringLiteral("Eksportuj plan do k&alendarza\u2026"),
                                 "EksportujPlan1");
     ui_.Przepis1->addSeparator();
     for (QAction* a : {DodajDoPlanu1, Ulubiony1, ListaZPlanu1, EksportujPlan1, CoUgotuje1})

@@ -82,7 +82,7 @@ public:
     // "L&ista zakupów z planu": the merged list of the days chosen in the tab, written into the
     // notebook and shown in the tab to be ticked off, what the cook has at home apart.
     void ListaZPlanu1Click();
-    // "Eksportuj plan do kalendar&za": the entries of the days chosen in the tab as an
+    // "Eksportuj plan do kalendarza": the entries of the days chosen in the tab as an
     // iCalendar file where the cook says (starting in Documents).
     void EksportujPlan1Click();
     // An item of the shown shopping list ticked off or back: the ticks kept.
