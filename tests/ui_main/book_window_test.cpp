@@ -481,5 +481,22 @@ TEST_F(BookWindowTest, APhotoAddedToABookRecipeGoesIntoItsFolderAndItsFullPictur
     EXPECT_EQ(Find<PageView>("WebBrowser1")->CurrentFile(), BookFolder::PhotoFull(dir));
 }
 
+// A planned book recipe's event carries its address in the book; a delivered one's none.
+TEST_F(BookWindowTest, ThePlansCalendarNamesABookRecipesAddressInTheBook) {
+    WriteFile("plan.txt", "2\tBarszcz\r\n3\tZupa\r\n");
+    Start();
+    ChooseBook();
+    desktop->exportName = PathText(root / "kalendarz");
+    Action("EksportujPlan1")->trigger();
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+    std::string text = ReadFile("kalendarz.ics");
+    // Long lines are folded (CR LF and a space); unfolded, each property is one line.
+    for (std::size_t at; (at = text.find("\r\n ")) != std::string::npos;)
+        text.erase(at, 3);
+    const std::string url = "URL:" + FileUrl(BookFolder::RecipeFile(book / "Barszcz")) + "\r\n";
+    EXPECT_NE(text.find(url), std::string::npos) << text;
+    EXPECT_EQ(text.find("URL:", text.find("URL:") + 1), std::string::npos) << text;
+}
+
 } // namespace
 } // namespace solvarin::test

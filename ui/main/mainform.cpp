@@ -35,11 +35,13 @@
 #include "ui/music/music_switch.h"
 #include "ui_mainform.h"
 
+#include "core/book/book_folder.h"
 #include "core/database/database_loader.h"
 #include "core/model/folder_setup.h"
 #include "core/model/shown_files.h"
 #include "core/notebook/notebook.h"
 #include "core/render/browser_copy.h"
+#include "core/render/page_photo.h"
 #include "core/text/errors.h"
 #include "core/text/system_reason.h"
 
@@ -233,6 +235,13 @@ void Tmainform::ConnectBook() {
     book->SetLeaveShownRecipe([this] { return page_->SaveCurrentComment(); });
     lists_->SetTwoVersions([book](std::size_t position) { return book->HasTwoVersions(position); });
     photo_->SetBookRecipeDir([book](std::size_t position) { return book->RecipeDir(position); });
+    plan_->SetBookAddress([this, book](const std::string& tytul) {
+        for (std::size_t i = 0; i < kolekcja_.przepisy.size(); ++i)
+            if (kolekcja_.przepisy[i].tytul == tytul)
+                if (const std::optional<std::filesystem::path> dir = book->RecipeDir(i))
+                    return FileUrl(BookFolder::RecipeFile(*dir));
+        return std::string();
+    });
     BookRecipeActions actions;
     actions.holds = [this](std::size_t position) { return kolekcja_.IsBookRecipe(position); };
     actions.beginEdit = [book](std::size_t position) { return book->BeginEdit(position); };

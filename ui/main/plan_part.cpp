@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -17,6 +15,7 @@
 #include "ui/common/path_text.h"
 #include "ui/main/current_recipe.h"
 #include "ui/main/desktop.h"
+#include "ui/main/file_places.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/window_messages.h"
 #include "ui/plan/cook_dialog.h"
@@ -226,6 +225,10 @@ int PlanPart::CooksPanelWidth() const {
 
 void PlanPart::SetKitchenAmounts(std::function<bool()> kitchenAmounts) {
     kitchenAmounts_ = std::move(kitchenAmounts);
+}
+
+void PlanPart::SetBookAddress(std::function<std::string(const std::string& tytul)> address) {
+    bookAddress_ = std::move(address);
 }
 
 void PlanPart::SetAllergenRule(std::function<const NutritionTable*()> table,
@@ -513,16 +516,21 @@ void PlanPart::EksportujPlan1Click() {
         // so a later export updates the same events.
         if (GivePlanIds(plan_) && planWritable_)
             StorePlan();
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString offered = QStringLiteral("Plan posi\u0142k\u00F3w.ics");
+        const QString start =
+            settings_ ? FilePlaces(*settings_).StartFolderFor(FileKind::Export) : QString();
         const ChosenFile chosen = messages_.desktop().ExportFileName(
-            &window_, QFileInfo(documents).isDir() ? QDir(documents).filePath(offered) : offered,
+            &window_, start.isEmpty() ? offered : QDir(start).filePath(offered),
             QStringLiteral("Kalendarz iCalendar (*.ics)"));
         if (chosen.name.isEmpty())
             return;
+        if (settings_)
+            FilePlaces(*settings_).RememberFolderFor(FileKind::Export, chosen.name);
         // The plan is read after the dialog: it may have changed while the dialog was open.
-        const std::vector<CalendarMeal> meals = PlannedMeals(plan_, days, {});
+        const std::vector<CalendarMeal> meals =
+            PlannedMeals(plan_, days, [this](const PlanEntry& entry) {
+                return bookAddress_ ? bookAddress_(entry.tytul) : std::string();
+            });
         const std::string stamp = QDateTime::currentDateTimeUtc()
                                       .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
                                       .toStdString();

@@ -48,6 +48,9 @@ public:
     // Where "Co ugotuję?" finds the nutrition table it judges the allergens by, and the
     // settings that keep the allergens left out.
     void SetAllergenRule(std::function<const NutritionTable*()> table, MainSettings& settings);
+    // A recipe's address in the shared book by its title (Windows-1250), empty where it has
+    // none; the calendar's events carry it.
+    void SetBookAddress(std::function<std::string(const std::string& tytul)> address);
 
     // Reads the plan, the favourites, the pantry and the staples, and the last shopping list
     // with its ticks; each file that cannot be read is reported on its own (a damaged plan is
@@ -124,6 +127,7 @@ private:
     std::function<bool()> kitchenAmounts_;
     std::function<const NutritionTable*()> nutrition_;
     MainSettings* settings_ = nullptr;
+    std::function<std::string(const std::string&)> bookAddress_;
     std::vector<PlanEntry> plan_;
     // The week the tab shows, and the plan position of each of its rows.
     DayRange week_;
