@@ -7,11 +7,14 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "ui/common/cp1250_text.h"
 #include "ui/common/path_text.h"
+#include "ui/editor/formyfrm.h"
 #include "ui/main/current_recipe.h"
 #include "ui/main/desktop.h"
+#include "ui/main/import_review_dialog.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/own_recipes_part.h"
 #include "ui/main/pasted_recipe.h"
@@ -21,6 +24,7 @@
 #include "core/database/database_writer.h"
 #include "core/database/own_recipes.h"
 #include "core/exchange/exchange_format.h"
+#include "core/exchange/line_doubts.h"
 #include "core/exchange/recipe_draft.h"
 #include "core/text/errors.h"
 #include "core/text/text_file.h"
@@ -41,6 +45,8 @@ ExportTarget ChosenTarget(const ChosenFile& chosen) {
         chosen.filter == kDatabaseFilter ? ExchangeFormat::Database : ExchangeFormat::JsonLd;
     return ExportTargetFor(DialogFilePath(chosen.name), format);
 }
+
+constexpr const char* kPieces = "szt.";
 
 const QString kImportKind = QStringLiteral("Import");
 const QString kExportKind = QStringLiteral("Export");
@@ -132,9 +138,9 @@ void OwnRecipesPart::Wklejprzepis1Click() {
         [this] { ImportRecipeFrom(PastedRecipeSource(QGuiApplication::clipboard()->mimeData())); });
 }
 
-void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes) {
+void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes, const std::string& pageAddress) {
     // A page that does not read is said in the error box; nothing is opened.
-    const RecipeDraft draft = DraftFromWeb(ReadFirstRecipe(bytes), kolekcja_);
+    RecipeDraft draft = DraftFromWeb(ReadFirstRecipe(bytes), kolekcja_);
     if (!draft.unheld.empty()) {
         QStringList names;
         for (const std::string& u : draft.unheld)
@@ -143,11 +149,43 @@ void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes) {
                                            "stoi w ich miejscu \u201E?\u201D: ") +
                             names.join(QStringLiteral(", ")));
     }
+    const QString pictureNote = FetchDraftPicture(draft, pageAddress);
+    ImportReviewDialog review(draft, kolekcja_, pictureNote, &window_);
+    if (messages_.desktop().RunDialog(review) != QDialog::Accepted)
+        return;
+    const NewWords words = AskCountedNames(draft);
     std::vector<int> marked;
     for (std::size_t i = 0; i < draft.marked.size(); ++i)
         if (draft.marked[i])
             marked.push_back(static_cast<int>(i));
-    EditNewOwnRecipe(draft.przepis, QStringLiteral("Importowany przepis"), marked);
+    EditNewOwnRecipe(draft.przepis, QStringLiteral("Importowany przepis"), marked, words);
+}
+
+NewWords OwnRecipesPart::AskCountedNames(RecipeDraft& draft) {
+    // A counted name the dictionaries lack has no unit to inflect it by: once the cook gives its
+    // four forms it is counted in pieces, so "2 marchewki" scales to "5 marchewek".
+    NewWords words;
+    if (kolekcja_.slwJednostki.FindExact(kPieces) == nullptr)
+        return words;
+    for (std::size_t i = 0; i < draft.lines.size(); ++i) {
+        const std::vector<LineDoubt> doubts = LineDoubts(draft.lines[i], kolekcja_);
+        if (doubts != std::vector<LineDoubt>{LineDoubt::UnknownIngredient, LineDoubt::NoUnit})
+            continue;
+        TSkladnik& line = draft.przepis.skladniki[i];
+        const auto given =
+            std::find_if(words.skladniki.begin(), words.skladniki.end(),
+                         [&line](const TSlwSkladnik& e) { return e.nazwa == line.nazwa; });
+        if (given == words.skladniki.end()) {
+            TSkladnik counted = line;
+            counted.jednostka = kPieces;
+            TFormyFrm forms(kolekcja_, counted, false, words, &window_);
+            if (messages_.desktop().RunDialog(forms) != QDialog::Accepted)
+                continue; // the line stays as read, marked for the editor
+            words.skladniki.push_back(forms.Ingredient());
+        }
+        line.jednostka = kPieces;
+    }
+    return words;
 }
 
 void OwnRecipesPart::Eksportuj1Click() {

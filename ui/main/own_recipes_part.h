@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/database/own_recipes.h"
+#include "core/exchange/recipe_draft.h"
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 
@@ -64,10 +66,10 @@ public:
     // The commands follow the shown recipe: editing and deleting only for the cook's own, the
     // copy and the export for any recipe, nothing without one.
     void UpdateOwnRecipeCommands();
-    // Opens the editor on a draft with some table rows marked; saved as a new own recipe,
-    // then shown. Whether it was saved.
+    // Opens the editor on a draft with some table rows marked and the forms of new words already
+    // given; saved as a new own recipe, then shown. Whether it was saved.
     bool EditNewOwnRecipe(const TPrzepis& draft, const QString& caption,
-                          const std::vector<int>& markedRows = {});
+                          const std::vector<int>& markedRows = {}, const NewWords& words = {});
 
 signals:
     // The collection changed (the current recipe cleared); the recipe at the position, or
@@ -85,10 +87,14 @@ private:
     std::optional<std::size_t> ShownOwnRecipe() const;
     bool LeaveShownRecipe();
     bool RunEditor(const TPrzepis& draft, std::size_t edited, const QString& caption,
-                   const std::vector<int>& markedRows);
+                   const std::vector<int>& markedRows, const NewWords& words = {});
     bool KeepEditOverOtherVersion(std::size_t edited, QWidget& over);
     void MoveComment(const std::string& oldTitle, const std::string& newTitle);
-    void ImportRecipeFrom(const std::string& bytes);
+    // The draft of the recipe in the bytes shown for review, its unknown counted names asked,
+    // then the editor; `pageAddress` (the fetched page's) has the page's picture fetched too.
+    void ImportRecipeFrom(const std::string& bytes, const std::string& pageAddress = {});
+    QString FetchDraftPicture(RecipeDraft& draft, const std::string& pageAddress);
+    NewWords AskCountedNames(RecipeDraft& draft);
     void ImportDatabaseFile(const std::filesystem::path& file);
     QString StartFolder(const QString& kind) const;
     void RememberFolder(const QString& kind, const QString& file);
