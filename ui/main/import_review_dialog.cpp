@@ -83,8 +83,15 @@ ImportReviewDialog::ImportReviewDialog(const RecipeDraft& draft, const TKolekcja
     lines_->setFocus();
     resize(sizeHint().expandedTo(QSize(900, 600)));
     // At scale 2 a full-HD screen is 960 x 540: the buttons must stay in sight.
-    FitOnScreen(*this, parent ? parent->screen() : nullptr,
-                parent ? FrameMargins(*parent->window()) : QMargins());
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QMargins frame = parent ? FrameMargins(*parent->window()) : QMargins();
+    FitOnScreen(*this, screen, frame);
+    if (screen != nullptr) {
+        // Centred with its frame, which it does not have before it is shown.
+        QRect outer(QPoint(), size().grownBy(frame));
+        outer.moveCenter(screen->availableGeometry().center());
+        move(outer.topLeft());
+    }
 }
 
 void ImportReviewDialog::FillLines(const RecipeDraft& draft, const TKolekcja& dicts) {
