@@ -14,18 +14,20 @@ std::vector<LineDoubt> LineDoubts(const ReadLine& line, const TKolekcja& dicts) 
     if (!amount.IsZero() &&
         (s.jednostka.empty() || dicts.slwJednostki.FindExact(s.jednostka) == nullptr))
         out.push_back(LineDoubt::NoUnit);
-    // The reader marks a line for its name, its unit or its amount; with the first two
-    // accounted for above, what is left of a mark is the amount.
-    if (line.marked && out.empty())
+    // Digits the amount did not take stay in the remark ("2/0"); and the reader marks a line
+    // for its name, its unit or its amount: with the first two accounted for above, what is
+    // left of a mark is the amount.
+    const bool digitsLeft = s.uwagi.find_first_of("0123456789") != std::string::npos;
+    if ((amount.IsZero() && digitsLeft) || (line.marked && out.empty()))
         out.push_back(LineDoubt::Amount);
     return out;
 }
 
 std::string DoubtText(LineDoubt doubt) {
     static const std::array<const char*, 3> kTexts = {
-        "składnika nie ma w słowniku",
-        "ilość bez jednostki",
-        "ilość odczytana niepewnie",
+        "nieznany składnik",
+        "brak jednostki",
+        "niepewna ilość",
     };
     return kTexts[static_cast<std::size_t>(doubt)];
 }

@@ -16,12 +16,12 @@ enum class LineDoubt {
     Amount,            // the amount as written did not read, or only part of it (a range)
 };
 
-// The doubts of the line, in the order of LineDoubt; empty when it was read in full. A line
-// the reader marked always has at least one (Amount when neither other one applies); a line it
-// did not mark has none unless its name or unit has left the dictionaries since.
+// The doubts of the line, in the order of LineDoubt; empty when it was read in full. Amount
+// also where no amount was read yet digits stand in the remark. A line the reader marked always
+// has at least one (Amount when neither other one applies).
 std::vector<LineDoubt> LineDoubts(const ReadLine& line, const TKolekcja& dicts);
 
-// The doubt for the cook, UTF-8, lower case ("składnika nie ma w słowniku").
+// The doubt for the cook, UTF-8, lower case ("nieznany składnik").
 std::string DoubtText(LineDoubt doubt);
 
 // The caption of a line's mark, UTF-8: "przeczytane w całości" without doubts, else

@@ -37,6 +37,7 @@ const Case kCases[] = {
     {"3 duże cukinie", {D::NoUnit}},
     // Digits that hold no amount, or only part of a range.
     {"2/0 szklanki mąki pszennej", {D::Amount}},
+    {"2/0 szklanki czegoś", {D::UnknownIngredient, D::Amount}},
     {"100000000000000000000 g cukru", {D::Amount}},
     {"pół - 1/0 szklanki mleka", {D::Amount}},
 };
@@ -81,10 +82,9 @@ struct CaptionCase {
 
 const CaptionCase kCaptions[] = {
     {{}, "przeczytane w całości"},
-    {{D::UnknownIngredient}, "do sprawdzenia: składnika nie ma w słowniku"},
-    {{D::UnknownIngredient, D::NoUnit},
-     "do sprawdzenia: składnika nie ma w słowniku, ilość bez jednostki"},
-    {{D::Amount}, "do sprawdzenia: ilość odczytana niepewnie"},
+    {{D::UnknownIngredient}, "do sprawdzenia: nieznany składnik"},
+    {{D::UnknownIngredient, D::NoUnit}, "do sprawdzenia: nieznany składnik, brak jednostki"},
+    {{D::Amount}, "do sprawdzenia: niepewna ilość"},
 };
 
 TEST(DoubtsCaption, NamesEveryDoubtAfterTheMarksWord) {

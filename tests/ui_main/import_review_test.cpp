@@ -96,10 +96,9 @@ TEST_F(ImportReviewTest, EachLineAsReadBesideItsTextWithAMarkInWordsAndIcon) {
         EXPECT_EQ(Row(t, 0),
                   (QStringList{"1 l wody", "1", "l", "woda", "", "przeczytane w całości"}));
         EXPECT_EQ(Row(t, 1), (QStringList{"ok. 2 marchewki", "2", "", "marchewki", "ok.",
-                                          "do sprawdzenia: składnika nie ma w słowniku, ilość bez "
-                                          "jednostki"}));
+                                          "do sprawdzenia: nieznany składnik, brak jednostki"}));
         EXPECT_EQ(Row(t, 2), (QStringList{"2/0 szklanki mleka", "", "szklanka", "mleko", "2/0",
-                                          "do sprawdzenia: ilość odczytana niepewnie"}));
+                                          "do sprawdzenia: niepewna ilość"}));
         // An icon beside the words, the two kinds of mark told apart by it too.
         const QIcon full = t.item(0, ImportReviewDialog::Mark)->icon();
         const QIcon doubtful = t.item(1, ImportReviewDialog::Mark)->icon();
@@ -108,6 +107,9 @@ TEST_F(ImportReviewTest, EachLineAsReadBesideItsTextWithAMarkInWordsAndIcon) {
         EXPECT_NE(full.pixmap(16).toImage(), doubtful.pixmap(16).toImage());
         EXPECT_TRUE(review.Legend().contains(QStringLiteral("przeczytane w całości")));
         EXPECT_TRUE(review.Legend().contains(QStringLiteral("do sprawdzenia: …")));
+        // A caption cut short by the column is read whole where the pointer rests.
+        EXPECT_EQ(t.item(1, ImportReviewDialog::Mark)->toolTip(),
+                  t.item(1, ImportReviewDialog::Mark)->text());
         // The introduction apart from the numbered steps.
         EXPECT_EQ(review.findChild<QPlainTextEdit*>(QStringLiteral("Intro"))->toPlainText(),
                   QStringLiteral("Zupa na co dzień."));

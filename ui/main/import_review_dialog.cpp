@@ -69,7 +69,7 @@ ImportReviewDialog::ImportReviewDialog(const RecipeDraft& draft, const TKolekcja
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         Caption(QStringLiteral("&Sk\u0142adniki, jak zosta\u0142y przeczytane:"), lines_, this));
-    layout->addWidget(lines_, 2);
+    layout->addWidget(lines_, 3);
     layout->addWidget(legend);
     layout->addLayout(top, 1);
     layout->addWidget(buttons);
@@ -111,12 +111,15 @@ void ImportReviewDialog::FillLines(const RecipeDraft& draft, const TKolekcja& di
         // The remark is page text (escaped); the other fields are the cook's words as read.
         const QString cells[] = {FromUtf8(fields[5]), FromUtf8(fields[0]), FromUtf8(fields[1]),
                                  FromUtf8(fields[2]), Plain(line.skladnik.uwagi)};
-        for (int column = Original; column <= Remark; ++column)
-            lines_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        for (int column = Original; column <= Remark; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            lines_->setItem(row, column, item);
+        }
         const std::vector<LineDoubt> doubts = LineDoubts(line, dicts);
         auto* mark =
             new QTableWidgetItem(MarkIcon(!doubts.empty()), FromUtf8(DoubtsCaption(doubts)));
-        mark->setData(Qt::UserRole, !doubts.empty());
+        mark->setToolTip(mark->text());
         lines_->setItem(row, Mark, mark);
     }
     lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -174,6 +177,7 @@ QWidget* ImportReviewDialog::MakeTexts(const RecipeDraft& draft) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Caption(QStringLiteral("&Wst\u0119p:"), intro, box));
     layout->addWidget(intro, 1);
+    intro->setMaximumHeight(intro->fontMetrics().lineSpacing() * 5);
     layout->addWidget(Caption(QStringLiteral("&Kroki (%1):").arg(draft.steps.size()), steps, box));
     layout->addWidget(steps, 2);
     return box;
