@@ -174,25 +174,23 @@ TEST_F(ImportReviewTest, TheKeyboardGoesOnOrCancelsAndTabReachesEveryPart) {
     }
 }
 
-// The cook gives the four forms of "marchewki" in the dialog the editor asks new words in; the
-// line is then counted, and the page inflects it at any portions.
+// "marchewki" after 2 is asked in the dialog the editor asks new words in, its forms proposed
+// from the counted words' plurals; once accepted the line is counted under the word's
+// nominative, and the page inflects it at any portions.
 TEST_F(ImportReviewTest, AnUnknownCountedNameIsAskedAndScalesInflected) {
     Start();
     int forms = 0;
-    QString proposal;
+    QStringList proposal;
+    QStringList toCheck = {QStringLiteral("?")};
+    QStringList row;
     PasteAndReview(
         CarrotSoup(), [](ImportReviewDialog&) { return static_cast<int>(QDialog::Accepted); },
         [&](QDialog& d) {
             if (auto* f = qobject_cast<TFormyFrm*>(&d)) {
                 ++forms;
-                proposal = f->findChild<QLineEdit*>(QStringLiteral("Mlp"))->text();
-                const std::pair<const char*, const char*> typed[] = {{"Mlp", "marchewka"},
-                                                                     {"Mlm", "marchewki"},
-                                                                     {"Dlm", "marchewek"},
-                                                                     {"Dlp", "marchewki"}};
-                for (const auto& [box, text] : typed)
-                    f->findChild<QLineEdit*>(QString::fromLatin1(box))
-                        ->setText(QString::fromUtf8(text));
+                for (const char* box : {"Mlp", "Mlm", "Dlm", "Dlp"})
+                    proposal << f->findChild<QLineEdit*>(QString::fromLatin1(box))->text();
+                toCheck = f->FieldsToCheck();
                 f->PrzyciskiAccepted();
                 return f->result();
             }
@@ -200,15 +198,18 @@ TEST_F(ImportReviewTest, AnUnknownCountedNameIsAskedAndScalesInflected) {
             EXPECT_NE(editor, nullptr);
             if (!editor)
                 return 0;
-            // The amount that did not read must be typed before the save.
             auto* table = editor->findChild<QTableWidget*>(QStringLiteral("Skladniki"));
-            EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("szt."));
+            for (int column = 0; column < 4; ++column)
+                row << table->item(1, column)->text();
+            // The amount that did not read must be typed before the save.
             table->item(2, 0)->setText(QStringLiteral("1/2"));
             editor->PrzyciskiSave();
             return editor->result();
         });
     EXPECT_EQ(forms, 1); // the editor does not ask again for what was given
-    EXPECT_FALSE(proposal.isEmpty());
+    EXPECT_EQ(proposal, (QStringList{"marchewka", "marchewki", "marchewek", "marchewki"}));
+    EXPECT_EQ(toCheck, QStringList()); // a proposal the rule stands behind
+    EXPECT_EQ(row, (QStringList{"2", "szt.", "marchewka", "ok."}));
     ASSERT_TRUE(RecipeCaptions().contains(QStringLiteral("Zupa marchewkowa")));
     SelectRecipe(QStringLiteral("Zupa marchewkowa"));
     Find<QSpinBox>("SpinEdit1")->setValue(15);
@@ -218,7 +219,15 @@ TEST_F(ImportReviewTest, AnUnknownCountedNameIsAskedAndScalesInflected) {
     EXPECT_NE(ReadFile("data/temp.html").find("<td>5</td><td></td><td>marchewek</td>"),
               std::string::npos)
         << ReadFile("data/temp.html");
-    EXPECT_EQ(PageText().indexOf(QStringLiteral("marchewki ok.")), -1);
+    EXPECT_EQ(PageText().indexOf(QStringLiteral("marchewki\nok.")), -1) << PageText().toStdString();
+    // The word is the cook's now: kept in the own words file for the next start.
+    Stop();
+    Start();
+    SelectCategory(QStringLiteral("Zupy"));
+    SelectRecipe(QStringLiteral("Zupa marchewkowa"));
+    Find<QSpinBox>("SpinEdit1")->setValue(15);
+    EXPECT_NE(ReadFile("data/temp.html").find("<td>5</td><td></td><td>marchewek</td>"),
+              std::string::npos);
 }
 
 TEST_F(ImportReviewTest, ANameTheCookDoesNotGiveStaysAsReadForTheEditor) {

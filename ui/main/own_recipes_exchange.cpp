@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <algorithm>
+#include <map>
 
 #include "ui/common/cp1250_text.h"
 #include "ui/common/path_text.h"
@@ -27,6 +28,7 @@
 #include "core/exchange/line_doubts.h"
 #include "core/exchange/recipe_draft.h"
 #include "core/text/errors.h"
+#include "core/text/text.h"
 #include "core/text/text_file.h"
 #include "jsonld/recipe_json.h"
 
@@ -167,23 +169,35 @@ NewWords OwnRecipesPart::AskCountedNames(RecipeDraft& draft) {
     NewWords words;
     if (kolekcja_.slwJednostki.FindExact(kPieces) == nullptr)
         return words;
+    std::map<std::string, std::string> named; // the name as read -> its new entry's name
     for (std::size_t i = 0; i < draft.lines.size(); ++i) {
         const std::vector<LineDoubt> doubts = LineDoubts(draft.lines[i], kolekcja_);
         if (doubts != std::vector<LineDoubt>{LineDoubt::UnknownIngredient, LineDoubt::NoUnit})
             continue;
         TSkladnik& line = draft.przepis.skladniki[i];
-        const auto given =
-            std::find_if(words.skladniki.begin(), words.skladniki.end(),
-                         [&line](const TSlwSkladnik& e) { return e.nazwa == line.nazwa; });
-        if (given == words.skladniki.end()) {
-            TSkladnik counted = line;
-            counted.jednostka = kPieces;
-            TFormyFrm forms(kolekcja_, counted, false, words, &window_);
+        TSkladnik counted = line;
+        counted.jednostka = kPieces;
+        if (!named.count(line.nazwa)) {
+            TFormyFrm forms(kolekcja_, counted, false, words, &window_, true);
             if (messages_.desktop().RunDialog(forms) != QDialog::Accepted)
                 continue; // the line stays as read, marked for the editor
-            words.skladniki.push_back(forms.Ingredient());
+            TSlwSkladnik entry = forms.Ingredient();
+            // The dictionary names a word by its nominative, as the cook gave it, unless a word
+            // has that name already.
+            const auto taken = [this, &words](const std::string& name) {
+                return kolekcja_.slwSkladniki.FindNoCase(name) != nullptr ||
+                       std::any_of(words.skladniki.begin(), words.skladniki.end(),
+                                   [&name](const TSlwSkladnik& e) {
+                                       return AsciiEqualNoCase(e.nazwa, name);
+                                   });
+            };
+            if (!entry.m_lp.empty() && !taken(entry.m_lp))
+                entry.nazwa = entry.m_lp;
+            named[line.nazwa] = entry.nazwa;
+            words.skladniki.push_back(std::move(entry));
         }
         line.jednostka = kPieces;
+        line.nazwa = named[line.nazwa];
     }
     return words;
 }
