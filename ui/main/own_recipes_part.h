@@ -51,13 +51,15 @@ public:
     // "Usuń przepis" (also Delete in the recipe list): the shown own recipe removed after a
     // question; its comment only if the cook says so.
     void Usunprzepis1Click();
-    // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
-    // editor with the lines not understood marked; a database file adds all its recipes.
+    // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, shown in the import
+    // window, then opened in the editor with the lines not understood marked; a database file
+    // adds all its recipes.
     void Importujprzepis1Click();
     // "Wklej przepis ze schowka": the same with a recipe from the clipboard: JSON, HTML or text.
     void Wklejprzepis1Click();
     // "Importuj ze strony…": asks for an http or https address, fetches the page with progress
-    // and Cancel, then the same as a saved page; a failed fetch is said in the error box.
+    // and Cancel and the picture it names, then the same as a saved page; a failed fetch of the
+    // page is said in the error box, of the picture in the import window.
     void Importujzestrony1Click();
     // "Eksportuj…": the shown recipe as JSON-LD (.json) or as our own database file (.xml).
     void Eksportuj1Click();
