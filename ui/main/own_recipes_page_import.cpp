@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "fetch/page_fetch.h"
+#include "ui/common/busy_cursor.h"
 #include "ui/main/desktop.h"
 #include "ui/main/own_recipes_part.h"
 #include "ui/main/window_messages.h"
@@ -67,6 +68,8 @@ QString OwnRecipesPart::FetchDraftPicture(RecipeDraft& draft, const std::string&
                              .resolved(QUrl(QString::fromStdString(draft.picture)));
     draft.picture = address.toString().toStdString();
     try {
+        // Bounded by the picture's own size and time limits.
+        const BusyCursor busy;
         draft.pictureBytes = FetchPicture(draft.picture);
         return QStringLiteral("Zdj\u0119cie ze strony pobrane.");
     } catch (const FetchError& e) {
