@@ -178,8 +178,10 @@ RecipeDraft DraftFromWeb(const WebRecipe& web, const TKolekcja& dicts, bool numb
         d.lines.push_back(std::move(read));
     }
 
-    if (const std::string about = fold(PlainText(web.description)); !about.empty())
+    if (std::string about = fold(PlainText(web.description)); !about.empty()) {
         p.opis.push_back(about);
+        d.intro = EscapeMarkup(about);
+    }
     std::string section;
     int number = 0;
     for (const WebStep& step : web.steps) {

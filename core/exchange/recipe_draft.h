@@ -20,9 +20,15 @@ struct RecipeDraft {
     // Each line of `przepis.skladniki` as read, beside the page's original text of it.
     std::vector<ReadLine> lines;
     std::vector<std::string> steps;
+    // The page's description as the introduction (page text, Windows-1250), empty when none;
+    // also the first piece of `przepis.opis` when given.
+    std::string intro;
     // The address of the recipe's picture the page names (UTF-8), empty when none: the window
     // fetches it with the page (FetchPicture) and keeps it with the recipe.
     std::string picture;
+    // The picture's bytes (JPEG, PNG or WebP) once the window fetched them, empty otherwise; kept
+    // with the draft for the recipe's photo.
+    std::string pictureBytes;
     // Characters of the page Windows-1250 cannot hold and that had no close equivalent, each
     // once (UTF-8, named as FoldToCp1250 names them); they stand as "?" in the draft.
     std::vector<std::string> unheld;
@@ -36,6 +42,7 @@ struct RecipeDraft {
 // description first as the introduction, then the steps numbered "1. " on within each section
 // (a step the page numbers itself kept as it is; a section's name on a line of its own before
 // its steps), and "Źródło: " with the address as the last line when the page gives one. With
+// `intro` the description alone, as the steps are, to show them apart. With
 // `numberSteps` false the steps stay as given (for a store whose own app numbers what it shows).
 RecipeDraft DraftFromWeb(const WebRecipe& web, const TKolekcja& dicts, bool numberSteps = true);
 

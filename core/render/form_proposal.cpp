@@ -41,12 +41,33 @@ std::optional<std::string> CarryOver(std::string_view known, std::string_view fo
     return std::string(word.substr(0, word.size() - cut)) + std::string(form.substr(kept));
 }
 
+// The entry's form the new word stands in. The known word's own name may be an abbreviation
+// ("g" for gram); its nominative singular is the word the forms were made from.
+template <class Entry> const std::string& FormOf(const Entry& e, NumeralForm form) {
+    switch (form) {
+    case NumeralForm::m_lm:
+        return e.m_lm;
+    case NumeralForm::d_lm:
+        return e.d_lm;
+    case NumeralForm::d_lp:
+        return e.d_lp;
+    case NumeralForm::m_lp:
+        break;
+    }
+    return e.m_lp.empty() ? e.nazwa : e.m_lp;
+}
+
 template <class Entry>
-FormsProposal<Entry> Propose(const Dictionary<Entry>& dictionary, std::string_view nazwa) {
+FormsProposal<Entry> Propose(const Dictionary<Entry>& dictionary, std::string_view nazwa,
+                             NumeralForm standsIn = NumeralForm::m_lp, bool counted = false) {
     const Entry* best = nullptr;
     std::size_t bestEnding = 0;
     for (const Entry& e : dictionary.entries()) {
-        const std::size_t ending = CommonEnding(e.m_lp.empty() ? e.nazwa : e.m_lp, nazwa);
+        // A counted word inflects as counted entries do (1/2 jajka), not as a bulk plural
+        // (1 kg gruszek).
+        if (counted && e.d_lm == e.d_lp)
+            continue;
+        const std::size_t ending = CommonEnding(FormOf(e, standsIn), nazwa);
         if (ending > bestEnding) {
             best = &e;
             bestEnding = ending;
@@ -56,9 +77,7 @@ FormsProposal<Entry> Propose(const Dictionary<Entry>& dictionary, std::string_vi
     const FormsProposal<Entry> unsure{Entry{word, word, word, word, word}, false};
     if (!best || bestEnding < kSureEnding)
         return unsure;
-    // The known word's own name may be an abbreviation ("g" for gram); its nominative singular
-    // is the word the forms were made from.
-    const std::string& known = best->m_lp.empty() ? best->nazwa : best->m_lp;
+    const std::string& known = FormOf(*best, standsIn);
     FormsProposal<Entry> proposal{Entry{word, {}, {}, {}, {}}, true};
     std::string* forms[] = {&proposal.forms.m_lp, &proposal.forms.m_lm, &proposal.forms.d_lm,
                             &proposal.forms.d_lp};
@@ -81,6 +100,12 @@ FormsProposal<TSlwJednostka> ProposeUnitForms(const TKolekcja& kolekcja, std::st
 FormsProposal<TSlwSkladnik> ProposeIngredientForms(const TKolekcja& kolekcja,
                                                    std::string_view nazwa) {
     return Propose(kolekcja.slwSkladniki, nazwa);
+}
+
+FormsProposal<TSlwSkladnik> ProposeCountedForms(const TKolekcja& kolekcja, std::string_view nazwa,
+                                                const TIlosc& quantity) {
+    const NumeralForm standsIn = NumeralFormFor(quantity.ToFloat()).value_or(NumeralForm::m_lp);
+    return Propose(kolekcja.slwSkladniki, nazwa, standsIn, true);
 }
 
 std::array<TIlosc, 4> PreviewQuantities() {

@@ -27,6 +27,14 @@ FormsProposal<TSlwJednostka> ProposeUnitForms(const TKolekcja& kolekcja, std::st
 FormsProposal<TSlwSkladnik> ProposeIngredientForms(const TKolekcja& kolekcja,
                                                    std::string_view nazwa);
 
+// As ProposeIngredientForms for a counted word as read after `quantity`, in the form that
+// number needs (NumeralFormFor: "marchewki" after 2 is m_lm): matched against that form of the
+// counted entries (d_lm differs from d_lp) and carried over from it ("marchewki" after
+// "bułki": marchewka, marchewki, marchewek, marchewki). The name stays the word as given; a
+// quantity no rule speaks for reads as 1.
+FormsProposal<TSlwSkladnik> ProposeCountedForms(const TKolekcja& kolekcja, std::string_view nazwa,
+                                                const TIlosc& quantity);
+
 // The quantities a preview shows a line at: 1, 2, 5 and 1/2.
 std::array<TIlosc, 4> PreviewQuantities();
 

@@ -64,6 +64,18 @@ TEST(DraftFromWeb, EveryFieldInOurForm) {
     EXPECT_EQ(Utf8(d.steps), (std::vector<std::string>{"Gotuj 20 minut.", "Odcedź.", "Podawaj."}));
 }
 
+TEST(DraftFromWeb, IntroductionKeptApartFromTheSteps) {
+    WebRecipe w = Zurek();
+    EXPECT_EQ(Cp1250ToUtf8(DraftFromWeb(w, Delivered()).intro), "Wielkanocny żurek.");
+    // Page text, as the description piece is: a cook's "<" never becomes markup.
+    w.description = "Na 2 &lt; 3 osoby";
+    EXPECT_EQ(DraftFromWeb(w, Delivered()).intro, "Na 2 &lt; 3 osoby");
+    w.description.clear();
+    const RecipeDraft none = DraftFromWeb(w, Delivered());
+    EXPECT_EQ(none.intro, "");
+    EXPECT_EQ(Cp1250ToUtf8(none.przepis.opis.front()), "Wywar:");
+}
+
 TEST(DraftFromWeb, TimesYieldsAndMissingFields) {
     const struct {
         const char* total;

@@ -13,10 +13,12 @@
 #include "jsonld/recipe_json.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui_support/past_review.h"
 #include "tests/ui_support/test_environment.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/editor/edytorfrm.h"
 #include "ui/editor/formyfrm.h"
+#include "ui/main/import_review_dialog.h"
 
 namespace solvarin::test {
 namespace {
@@ -38,7 +40,7 @@ TEST_F(ExchangeWindowTest, ASavedPageOpensInTheEditorMarkedAndSavesAsAnOwnRecipe
         (kSource / "tests" / "jsonld" / "pages" / "graph_page.html").string());
     QStringList marked;
     int forms = 0;
-    desktop->onDialog = [&](QDialog& d) {
+    desktop->onDialog = PastReview([&](QDialog& d) {
         if (auto* f = qobject_cast<TFormyFrm*>(&d)) {
             ++forms;
             f->PrzyciskiAccepted();
@@ -53,7 +55,7 @@ TEST_F(ExchangeWindowTest, ASavedPageOpensInTheEditorMarkedAndSavesAsAnOwnRecipe
                 marked << table->item(row, 2)->text();
         editor->PrzyciskiSave();
         return editor->result();
-    };
+    });
     window->Importujprzepis1Click();
     EXPECT_EQ(marked, QStringList{QStringLiteral("zakwasu na żurek")});
     EXPECT_EQ(forms, 1); // the one new word
@@ -78,10 +80,10 @@ TEST_F(ExchangeWindowTest, JsonLdFromTheClipboardOpensTheEditor) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(
         TempFolder::Read(kSource / "tests" / "jsonld" / "pages" / "array_top.json")));
     QString title;
-    desktop->onDialog = [&](QDialog& d) {
+    desktop->onDialog = PastReview([&](QDialog& d) {
         title = d.findChild<QLineEdit*>(QStringLiteral("Tytul"))->text();
         return 0; // cancelled: nothing saved
-    };
+    });
     window->Wklejprzepis1Click();
     EXPECT_EQ(title, QStringLiteral("Placki ziemniaczane"));
     EXPECT_FALSE(Exists("moje/przepisy.xml"));
@@ -96,7 +98,7 @@ TEST_F(ExchangeWindowTest, AWebRecipesMarkupIsTextInTheEditorAndOnThePage) {
             "description": "&lt;img src=/etc/hostname&gt; Sól &amp; pieprz",
             "recipeInstructions": ["Dodaj &lt;script&gt;alert(1)&lt;/script&gt;."]})"));
     QString shown;
-    desktop->onDialog = [&](QDialog& d) {
+    desktop->onDialog = PastReview([&](QDialog& d) {
         auto* editor = qobject_cast<TEdytorFrm*>(&d);
         EXPECT_NE(editor, nullptr);
         if (!editor)
@@ -104,7 +106,7 @@ TEST_F(ExchangeWindowTest, AWebRecipesMarkupIsTextInTheEditorAndOnThePage) {
         shown = editor->findChild<QPlainTextEdit*>(QStringLiteral("Opis"))->toPlainText();
         editor->PrzyciskiSave();
         return editor->result();
-    };
+    });
     window->Wklejprzepis1Click();
     // The description first, then the step numbered as the import numbers a page's steps.
     EXPECT_EQ(shown.toStdString(), "<img src=/etc/hostname> Sól & pieprz\n"
@@ -281,7 +283,7 @@ TEST_F(ExchangeWindowTest, APageByItsAddressOpensInTheEditorAndSavesAsAnOwnRecip
                      0}}});
     Start();
     int editors = 0;
-    desktop->onDialog = [&](QDialog& d) {
+    desktop->onDialog = PastReview([&](QDialog& d) {
         if (auto* f = qobject_cast<TFormyFrm*>(&d)) {
             f->PrzyciskiAccepted();
             return f->result();
@@ -292,7 +294,7 @@ TEST_F(ExchangeWindowTest, APageByItsAddressOpensInTheEditorAndSavesAsAnOwnRecip
             return editor->result();
         }
         return AnswerAddress(d, server.Url("/zurek"));
-    };
+    });
     window->Importujzestrony1Click();
     EXPECT_EQ(editors, 1);
     EXPECT_TRUE(RecipeCaptions().contains(QStringLiteral("Żurek na zakwasie z białą kiełbasą")));
@@ -313,13 +315,13 @@ TEST_F(ExchangeWindowTest, AFailedFetchIsSaidInPolishAndOpensNothing) {
         SCOPED_TRACE(c.behaviour);
         const std::size_t before = desktop->messages.size();
         int editors = 0;
-        desktop->onDialog = [&](QDialog& d) {
+        desktop->onDialog = PastReview([&](QDialog& d) {
             if (qobject_cast<TEdytorFrm*>(&d)) {
                 ++editors;
                 return 0;
             }
             return AnswerAddress(d, c.address);
-        };
+        });
         window->Importujzestrony1Click();
         EXPECT_EQ(editors, 0);
         ASSERT_EQ(desktop->messages.size(), before + 1);
@@ -352,14 +354,14 @@ TEST_F(ExchangeWindowTest, ASelectionCopiedFromABrowserOrTypedOutOpensTheEditor)
         QGuiApplication::clipboard()->setMimeData(content);
         QString title;
         int rows = 0;
-        desktop->onDialog = [&](QDialog& d) {
+        desktop->onDialog = PastReview([&](QDialog& d) {
             title = d.findChild<QLineEdit*>(QStringLiteral("Tytul"))->text();
             auto* table = d.findChild<QTableWidget*>(QStringLiteral("Skladniki"));
             for (int row = 0; row < table->rowCount(); ++row)
                 if (table->item(row, 2) && !table->item(row, 2)->text().isEmpty())
                     ++rows;
             return 0;
-        };
+        });
         window->Wklejprzepis1Click();
         EXPECT_EQ(title, QStringLiteral("Kompot z jabłek"));
         EXPECT_EQ(rows, 2);

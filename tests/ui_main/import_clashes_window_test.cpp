@@ -15,6 +15,7 @@
 #include "core/model/program_folder.h"
 #include "core/text/text.h"
 #include "tests/support/local_http_server.h"
+#include "tests/ui_support/past_review.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/editor/edytorfrm.h"
 #include "ui/editor/formyfrm.h"
@@ -53,7 +54,7 @@ protected:
         desktop->onDialog = [this, buttons, forAll, next = std::size_t{0}](QDialog& d) mutable {
             auto* clash = qobject_cast<ClashDialog*>(&d);
             if (!clash)
-                return editorAnswer ? editorAnswer(d) : 0;
+                return PastReview(editorAnswer)(d);
             Asked seen;
             seen.mine = clash->findChild<QTextBrowser*>(QStringLiteral("Mine"))->toPlainText();
             seen.arriving =

@@ -81,7 +81,8 @@ private:
 } // namespace
 
 TEdytorFrm::TEdytorFrm(EdytorSetup setup, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::EdytorFrm>()), setup_(std::move(setup)) {
+    : QDialog(parent), ui_(std::make_unique<Ui::EdytorFrm>()), setup_(std::move(setup)),
+      words_(setup_.words) {
     ui_->setupUi(this);
     setWindowTitle(setup_.caption);
     ui_->Przyciski->button(QDialogButtonBox::Save)->setText(QStringLiteral("&Zapisz"));

@@ -31,6 +31,9 @@ struct EdytorSetup {
     solvarin::TPrzepis draft;
     // Table rows shown marked, for the cook to look at first.
     std::vector<int> markedRows;
+    // The four forms of new words given before the editor opened (an import's unknown names),
+    // counted as given in the editor and saved with the recipe where its lines use them.
+    solvarin::NewWords words;
     // The window caption.
     QString caption;
     // Saves the checked recipe with the new words; throws (with the reason) when it cannot.

@@ -12,7 +12,7 @@
 using namespace solvarin;
 
 TFormyFrm::TFormyFrm(const TKolekcja& kolekcja, const TSkladnik& line, bool unit,
-                     const NewWords& known, QWidget* parent)
+                     const NewWords& known, QWidget* parent, bool asRead)
     : QDialog(parent), ui_(std::make_unique<Ui::FormyFrm>()), kolekcja_(kolekcja), line_(line),
       unit_(unit), known_(known) {
     ui_->setupUi(this);
@@ -32,7 +32,9 @@ TFormyFrm::TFormyFrm(const TKolekcja& kolekcja, const TSkladnik& line, bool unit
         proposal = p.forms;
         sure = p.sure;
     } else {
-        const FormsProposal<TSlwSkladnik> p = ProposeIngredientForms(kolekcja, word);
+        const FormsProposal<TSlwSkladnik> p = asRead
+                                                  ? ProposeCountedForms(kolekcja, word, line.ilosc)
+                                                  : ProposeIngredientForms(kolekcja, word);
         proposal = {p.forms.nazwa, p.forms.m_lp, p.forms.m_lm, p.forms.d_lm, p.forms.d_lp};
         sure = p.sure;
     }

@@ -17,9 +17,11 @@ class TFormyFrm : public QDialog {
     Q_OBJECT
 public:
     // For `line`'s unit (`unit`) or ingredient name; the boxes hold the proposal; `known` holds
-    // the words given before, which the preview uses too.
+    // the words given before, which the preview uses too. With `asRead` the name is a word as
+    // read after the line's quantity (an import's "2 marchewki"), its forms proposed from the
+    // form that quantity needs.
     TFormyFrm(const solvarin::TKolekcja& kolekcja, const solvarin::TSkladnik& line, bool unit,
-              const solvarin::NewWords& known, QWidget* parent = nullptr);
+              const solvarin::NewWords& known, QWidget* parent = nullptr, bool asRead = false);
     ~TFormyFrm() override;
 
     // The forms as typed, Windows-1250, with the word as the name.

@@ -6,13 +6,17 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <algorithm>
+#include <map>
 
 #include "ui/common/cp1250_text.h"
 #include "ui/common/path_text.h"
+#include "ui/editor/formyfrm.h"
 #include "ui/main/clash_dialog.h"
 #include "ui/main/current_recipe.h"
 #include "ui/main/desktop.h"
 #include "ui/main/file_places.h"
+#include "ui/main/import_review_dialog.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/own_recipes_part.h"
 #include "ui/main/pasted_recipe.h"
@@ -24,8 +28,10 @@
 #include "core/database/own_recipes.h"
 #include "core/exchange/exchange_format.h"
 #include "core/exchange/known_recipe.h"
+#include "core/exchange/line_doubts.h"
 #include "core/exchange/recipe_draft.h"
 #include "core/text/errors.h"
+#include "core/text/text.h"
 #include "core/text/text_file.h"
 #include "jsonld/recipe_json.h"
 
@@ -44,6 +50,8 @@ ExportTarget ChosenTarget(const ChosenFile& chosen) {
         chosen.filter == kDatabaseFilter ? ExchangeFormat::Database : ExchangeFormat::JsonLd;
     return ExportTargetFor(DialogFilePath(chosen.name), format);
 }
+
+constexpr const char* kPieces = "szt.";
 
 // A name offered in the folder the export starts in.
 QString InFolder(const QString& folder, const QString& name) {
@@ -120,12 +128,12 @@ void OwnRecipesPart::Wklejprzepis1Click() {
         [this] { ImportRecipeFrom(PastedRecipeSource(QGuiApplication::clipboard()->mimeData())); });
 }
 
-void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes, const std::string& address) {
+void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes, const std::string& pageAddress) {
     // A page that does not read is said in the error box; nothing is opened.
     WebRecipe web = ReadFirstRecipe(bytes);
     // A page fetched by its address is known by it later, when it does not name itself.
     if (web.url.empty())
-        web.url = address;
+        web.url = pageAddress;
     RecipeDraft draft = DraftFromWeb(web, kolekcja_);
     if (!draft.unheld.empty()) {
         QStringList names;
@@ -135,34 +143,82 @@ void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes, const std::strin
                                            "stoi w ich miejscu \u201E?\u201D: ") +
                             names.join(QStringLiteral(", ")));
     }
+    // A recipe the cook has is asked about first: keeping theirs needs no review.
+    std::vector<std::string> addresses;
+    if (!pageAddress.empty())
+        addresses.push_back(pageAddress);
+    const std::optional<std::size_t> known = FindKnownRecipe(kolekcja_, draft.przepis, addresses);
+    std::optional<std::size_t> replaced;
+    if (known) {
+        const std::string second = FreeTitle(kolekcja_, draft.przepis.tytul);
+        switch (AskClash(*known, draft.przepis, second, false).choice) {
+        case ClashChoice::KeepMine:
+        case ClashChoice::Skip:
+            return;
+        case ClashChoice::TakeNew:
+            // The editor opens on the page's version in the place of the cook's.
+            if (!kolekcja_.IsOwnRecipe(*known))
+                return;
+            replaced = *known;
+            break;
+        case ClashChoice::KeepBoth:
+            draft.przepis.tytul = second;
+            break;
+        }
+    }
+    const QString pictureNote = FetchDraftPicture(draft, pageAddress);
+    ImportReviewDialog review(draft, kolekcja_, pictureNote, &window_);
+    if (messages_.desktop().RunDialog(review) != QDialog::Accepted)
+        return;
+    const NewWords words = AskCountedNames(draft);
     std::vector<int> marked;
     for (std::size_t i = 0; i < draft.marked.size(); ++i)
         if (draft.marked[i])
             marked.push_back(static_cast<int>(i));
     const QString caption = QStringLiteral("Importowany przepis");
-    std::vector<std::string> addresses;
-    if (!address.empty())
-        addresses.push_back(address);
-    const std::optional<std::size_t> known = FindKnownRecipe(kolekcja_, draft.przepis, addresses);
-    if (!known) {
-        EditNewOwnRecipe(draft.przepis, caption, marked);
-        return;
+    if (replaced)
+        RunEditor(draft.przepis, *replaced, caption, marked, words);
+    else
+        EditNewOwnRecipe(draft.przepis, caption, marked, words);
+}
+
+NewWords OwnRecipesPart::AskCountedNames(RecipeDraft& draft) {
+    // A counted name the dictionaries lack has no unit to inflect it by: once the cook gives its
+    // four forms it is counted in pieces, so "2 marchewki" scales to "5 marchewek".
+    NewWords words;
+    if (kolekcja_.slwJednostki.FindExact(kPieces) == nullptr)
+        return words;
+    std::map<std::string, std::string> named; // the name as read -> its new entry's name
+    for (std::size_t i = 0; i < draft.lines.size(); ++i) {
+        const std::vector<LineDoubt> doubts = LineDoubts(draft.lines[i], kolekcja_);
+        if (doubts != std::vector<LineDoubt>{LineDoubt::UnknownIngredient, LineDoubt::NoUnit})
+            continue;
+        TSkladnik& line = draft.przepis.skladniki[i];
+        TSkladnik counted = line;
+        counted.jednostka = kPieces;
+        if (!named.count(line.nazwa)) {
+            TFormyFrm forms(kolekcja_, counted, false, words, &window_, true);
+            if (messages_.desktop().RunDialog(forms) != QDialog::Accepted)
+                continue; // the line stays as read, marked for the editor
+            TSlwSkladnik entry = forms.Ingredient();
+            // The dictionary names a word by its nominative, as the cook gave it, unless a word
+            // has that name already.
+            const auto taken = [this, &words](const std::string& name) {
+                return kolekcja_.slwSkladniki.FindNoCase(name) != nullptr ||
+                       std::any_of(words.skladniki.begin(), words.skladniki.end(),
+                                   [&name](const TSlwSkladnik& e) {
+                                       return AsciiEqualNoCase(e.nazwa, name);
+                                   });
+            };
+            if (!entry.m_lp.empty() && !taken(entry.m_lp))
+                entry.nazwa = entry.m_lp;
+            named[line.nazwa] = entry.nazwa;
+            words.skladniki.push_back(std::move(entry));
+        }
+        line.jednostka = kPieces;
+        line.nazwa = named[line.nazwa];
     }
-    const std::string second = FreeTitle(kolekcja_, draft.przepis.tytul);
-    switch (AskClash(*known, draft.przepis, second, false).choice) {
-    case ClashChoice::KeepMine:
-    case ClashChoice::Skip:
-        return;
-    case ClashChoice::TakeNew:
-        // The editor opens on the page's version in the place of the cook's.
-        if (kolekcja_.IsOwnRecipe(*known))
-            RunEditor(draft.przepis, *known, caption, marked);
-        return;
-    case ClashChoice::KeepBoth:
-        draft.przepis.tytul = second;
-        EditNewOwnRecipe(draft.przepis, caption, marked);
-        return;
-    }
+    return words;
 }
 
 void OwnRecipesPart::Eksportuj1Click() {

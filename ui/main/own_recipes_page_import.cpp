@@ -4,8 +4,10 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QUrl>
 
 #include "fetch/page_fetch.h"
+#include "ui/common/busy_cursor.h"
 #include "ui/main/desktop.h"
 #include "ui/main/own_recipes_part.h"
 #include "ui/main/window_messages.h"
@@ -54,6 +56,29 @@ void OwnRecipesPart::Importujzestrony1Click() {
         // The page is known by the address typed and by the one it came from.
         ImportRecipeFrom(page.utf8, page.url.empty() ? address.toStdString() : page.url);
     });
+}
+
+QString OwnRecipesPart::FetchDraftPicture(RecipeDraft& draft, const std::string& pageAddress) {
+    if (draft.picture.empty())
+        return {};
+    // A saved page or a pasted recipe is read without the network; its picture's address stays.
+    if (pageAddress.empty())
+        return QStringLiteral("Strona podaje zdj\u0119cie; jego adres zostaje przy przepisie.");
+    // The page's address may be relative to the page.
+    const QUrl address = QUrl(QString::fromStdString(pageAddress))
+                             .resolved(QUrl(QString::fromStdString(draft.picture)));
+    draft.picture = address.toString().toStdString();
+    try {
+        // Bounded by the picture's own size and time limits.
+        const BusyCursor busy;
+        draft.pictureBytes = FetchPicture(draft.picture);
+        return QStringLiteral("Zdj\u0119cie ze strony pobrane.");
+    } catch (const FetchError& e) {
+        // The recipe never depends on its picture.
+        return QStringLiteral("Zdj\u0119cia nie uda\u0142o si\u0119 pobra\u0107: ") +
+               QString::fromUtf8(e.what()) +
+               QStringLiteral(" Przepis importuje si\u0119 bez niego.");
+    }
 }
 
 } // namespace solvarin

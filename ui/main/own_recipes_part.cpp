@@ -108,7 +108,7 @@ bool OwnRecipesPart::LeaveShownRecipe() {
 }
 
 bool OwnRecipesPart::RunEditor(const TPrzepis& draft, std::size_t edited, const QString& caption,
-                               const std::vector<int>& markedRows) {
+                               const std::vector<int>& markedRows, const NewWords& words) {
     if (!LeaveShownRecipe())
         return false;
     std::optional<std::size_t> saved;
@@ -118,6 +118,7 @@ bool OwnRecipesPart::RunEditor(const TPrzepis& draft, std::size_t edited, const 
     setup.edited = edited;
     setup.draft = draft;
     setup.markedRows = markedRows;
+    setup.words = words;
     setup.caption = caption;
     setup.showError = [this](const QString& text) { messages_.ShowError(text); };
     setup.runDialog = [&desktop](QDialog& dialog) { return desktop.RunDialog(dialog); };
@@ -236,8 +237,8 @@ void OwnRecipesPart::MovePhoto(const std::string& oldTitle, const std::string& n
 }
 
 bool OwnRecipesPart::EditNewOwnRecipe(const TPrzepis& draft, const QString& caption,
-                                      const std::vector<int>& markedRows) {
-    return RunEditor(draft, TWlasne::kNone, caption, markedRows);
+                                      const std::vector<int>& markedRows, const NewWords& words) {
+    return RunEditor(draft, TWlasne::kNone, caption, markedRows, words);
 }
 
 void OwnRecipesPart::Nowyprzepis1Click() {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/database/import_clashes.h"
+#include "core/database/own_recipes.h"
+#include "core/exchange/recipe_draft.h"
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 #include "ui/main/book_part.h"
@@ -69,16 +71,17 @@ public:
     // question, its photo with it; its comment only if the cook says so. A book recipe's files
     // go from its folder.
     void Usunprzepis1Click();
-    // "Importuj przepis…": a saved page or a JSON-LD file read into a draft, opened in the
-    // editor with the lines not understood marked (a recipe the cook has, by its address or
-    // title, is asked about in the clash dialog first); a database file adds its recipes, the
-    // cook choosing in the clash dialog for each title the collection has, and one message
-    // says what was done.
+    // "Importuj przepis…": a saved page or a JSON-LD file read into a draft (a recipe the cook
+    // has, by its address or title, is asked about in the clash dialog first), shown in the
+    // import window, then opened in the editor with the lines not understood marked; a database
+    // file adds its recipes, the cook choosing in the clash dialog for each title the
+    // collection has, and one message says what was done.
     void Importujprzepis1Click();
     // "Wklej przepis ze schowka": the same with a recipe from the clipboard: JSON, HTML or text.
     void Wklejprzepis1Click();
     // "Importuj ze strony…": asks for an http or https address, fetches the page with progress
-    // and Cancel, then the same as a saved page; a failed fetch is said in the error box.
+    // and Cancel and the picture it names, then the same as a saved page; a failed fetch of the
+    // page is said in the error box, of the picture in the import window.
     void Importujzestrony1Click();
     // "Eksportuj…": the shown recipe as JSON-LD (.json) or as our own database file (.xml).
     void Eksportuj1Click();
@@ -87,10 +90,10 @@ public:
     // The commands follow the shown recipe: editing and deleting only for the cook's own, the
     // copy and the export for any recipe, nothing without one.
     void UpdateOwnRecipeCommands();
-    // Opens the editor on a draft with some table rows marked; saved as a new own recipe,
-    // then shown. Whether it was saved.
+    // Opens the editor on a draft with some table rows marked and the forms of new words already
+    // given; saved as a new own recipe, then shown. Whether it was saved.
     bool EditNewOwnRecipe(const TPrzepis& draft, const QString& caption,
-                          const std::vector<int>& markedRows = {});
+                          const std::vector<int>& markedRows = {}, const NewWords& words = {});
 
 signals:
     // The collection changed (the current recipe cleared); the recipe at the position, or
@@ -108,13 +111,18 @@ private:
     std::optional<std::size_t> ShownOwnRecipe() const;
     bool LeaveShownRecipe();
     bool RunEditor(const TPrzepis& draft, std::size_t edited, const QString& caption,
-                   const std::vector<int>& markedRows);
+                   const std::vector<int>& markedRows, const NewWords& words = {});
     bool RunBookEditor(std::size_t edited);
     bool ShownIsBookRecipe() const;
     bool KeepEditOverOtherVersion(std::size_t edited, QWidget& over);
     void MoveComment(const std::string& oldTitle, const std::string& newTitle);
     void MovePhoto(const std::string& oldTitle, const std::string& newTitle);
-    void ImportRecipeFrom(const std::string& bytes, const std::string& address = {});
+    // The draft of the recipe in the bytes (a recipe the cook has asked about first) shown for
+    // review, its unknown counted names asked, then the editor; `pageAddress` (the fetched
+    // page's) has the page's picture fetched too and names the page later.
+    void ImportRecipeFrom(const std::string& bytes, const std::string& pageAddress = {});
+    QString FetchDraftPicture(RecipeDraft& draft, const std::string& pageAddress);
+    NewWords AskCountedNames(RecipeDraft& draft);
     void ImportDatabaseFile(const std::filesystem::path& file);
     ClashAnswer AskClash(std::size_t mine, const TPrzepis& arriving, const std::string& secondTitle,
                          bool moreFollow);
