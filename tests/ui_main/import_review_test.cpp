@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/book/book_folder.h"
+#include "core/model/program_folder.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui_support/window_fixture.h"
@@ -257,6 +259,38 @@ std::function<int(QDialog&)> AnswerAddressThen(const std::string& address,
         }
         return next(d);
     };
+}
+
+// The page's picture becomes the photo of the recipe saved from it; a recipe not saved keeps
+// none.
+TEST_F(ImportReviewTest, ThePagesPictureIsThePhotoOfTheRecipeSavedFromIt) {
+    const LocalHttpServer server(
+        {{"/zupa", HttpAnswer{200, "Content-Type: text/html; charset=utf-8\r\n",
+                              PageWith(CarrotSoup(R"(, "image": "/zupa.png")")), 0}},
+         {"/zupa.png", HttpAnswer{200, "Content-Type: image/png\r\n", PngBytes(), 0}}});
+    const std::filesystem::path full =
+        BookFolder::PhotoFull(ProgramFolder(root).OwnPhotoDir("Zupa marchewkowa"));
+    Start();
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "cancelled in the editor");
+        desktop->onDialog = AnswerAddressThen(server.Url("/zupa"), [save](QDialog& d) {
+            if (qobject_cast<ImportReviewDialog*>(&d))
+                return static_cast<int>(QDialog::Accepted);
+            if (auto* forms = qobject_cast<TFormyFrm*>(&d)) {
+                forms->PrzyciskiAccepted();
+                return forms->result();
+            }
+            auto* editor = qobject_cast<TEdytorFrm*>(&d);
+            if (!editor || !save)
+                return 0;
+            editor->PrzyciskiSave();
+            return editor->result();
+        });
+        window->Importujzestrony1Click();
+        EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+        ASSERT_EQ(std::filesystem::exists(full), save);
+    }
+    EXPECT_EQ(QImage(QString::fromStdString(full.string())).size(), QSize(40, 30));
 }
 
 TEST_F(ImportReviewTest, ThePagesPictureIsFetchedWithItAndAFailureNeverStopsTheImport) {

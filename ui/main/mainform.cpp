@@ -235,6 +235,11 @@ void Tmainform::ConnectBook() {
     book->SetLeaveShownRecipe([this] { return page_->SaveCurrentComment(); });
     lists_->SetTwoVersions([book](std::size_t position) { return book->HasTwoVersions(position); });
     photo_->SetBookRecipeDir([book](std::size_t position) { return book->RecipeDir(position); });
+    own_->SetImportedPicture([this](std::size_t position, const std::string& bytes) {
+        // The recipe is saved already: a picture that cannot be kept is said, nothing undone.
+        messages_->Guarded(
+            [&] { photo_->SavePhotoFor(position, QByteArray::fromStdString(bytes)); });
+    });
     plan_->SetBookAddress([this, book](const std::string& tytul) {
         for (std::size_t i = 0; i < kolekcja_.przepisy.size(); ++i)
             if (kolekcja_.przepisy[i].tytul == tytul)

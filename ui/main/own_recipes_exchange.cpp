@@ -176,10 +176,17 @@ void OwnRecipesPart::ImportRecipeFrom(const std::string& bytes, const std::strin
         if (draft.marked[i])
             marked.push_back(static_cast<int>(i));
     const QString caption = QStringLiteral("Importowany przepis");
-    if (replaced)
-        RunEditor(draft.przepis, *replaced, caption, marked, words);
-    else
-        EditNewOwnRecipe(draft.przepis, caption, marked, words);
+    const bool saved = replaced ? RunEditor(draft.przepis, *replaced, caption, marked, words)
+                                : EditNewOwnRecipe(draft.przepis, caption, marked, words);
+    // The saved recipe is the one shown now.
+    if (saved && keepPicture_ && !draft.pictureBytes.empty())
+        if (const std::optional<std::size_t> position = current_.Position())
+            keepPicture_(*position, draft.pictureBytes);
+}
+
+void OwnRecipesPart::SetImportedPicture(
+    std::function<void(std::size_t, const std::string& bytes)> keep) {
+    keepPicture_ = std::move(keep);
 }
 
 NewWords OwnRecipesPart::AskCountedNames(RecipeDraft& draft) {

@@ -58,6 +58,9 @@ public:
     void SetLeaveShownRecipe(std::function<bool()> leave);
     // What editing and deleting do with a book recipe; without it, book recipes are read-only.
     void SetBookRecipes(BookRecipeActions book);
+    // What keeps an imported page's picture as the photo of the recipe saved from it (at its
+    // position); without it the picture is not kept.
+    void SetImportedPicture(std::function<void(std::size_t, const std::string& bytes)> keep);
 
     // "Nowy przepis": the editor on an empty recipe; saved into the own recipes.
     void Nowyprzepis1Click();
@@ -132,6 +135,7 @@ private:
     QWidget& window_;
     TKolekcja& kolekcja_;
     CurrentRecipe& current_;
+    std::function<void(std::size_t, const std::string&)> keepPicture_;
     const ProgramFolder& katalog_;
     WindowMessages& messages_;
     MainSettings& settings_;
