@@ -43,18 +43,10 @@ std::optional<std::string> CarryOver(std::string_view known, std::string_view fo
 
 // The entry's form the new word stands in. The known word's own name may be an abbreviation
 // ("g" for gram); its nominative singular is the word the forms were made from.
-template <class Entry> const std::string& FormOf(const Entry& e, NumeralForm form) {
-    switch (form) {
-    case NumeralForm::m_lm:
-        return e.m_lm;
-    case NumeralForm::d_lm:
-        return e.d_lm;
-    case NumeralForm::d_lp:
-        return e.d_lp;
-    case NumeralForm::m_lp:
-        break;
-    }
-    return e.m_lp.empty() ? e.nazwa : e.m_lp;
+template <class Entry> const std::string& StandingForm(const Entry& e, NumeralForm form) {
+    if (form == NumeralForm::m_lp && e.m_lp.empty())
+        return e.nazwa;
+    return FormOf(e, form);
 }
 
 template <class Entry>
@@ -67,7 +59,7 @@ FormsProposal<Entry> Propose(const Dictionary<Entry>& dictionary, std::string_vi
         // (1 kg gruszek).
         if (counted && e.d_lm == e.d_lp)
             continue;
-        const std::size_t ending = CommonEnding(FormOf(e, standsIn), nazwa);
+        const std::size_t ending = CommonEnding(StandingForm(e, standsIn), nazwa);
         if (ending > bestEnding) {
             best = &e;
             bestEnding = ending;
@@ -77,7 +69,7 @@ FormsProposal<Entry> Propose(const Dictionary<Entry>& dictionary, std::string_vi
     const FormsProposal<Entry> unsure{Entry{word, word, word, word, word}, false};
     if (!best || bestEnding < kSureEnding)
         return unsure;
-    const std::string& known = FormOf(*best, standsIn);
+    const std::string& known = StandingForm(*best, standsIn);
     FormsProposal<Entry> proposal{Entry{word, {}, {}, {}, {}}, true};
     std::string* forms[] = {&proposal.forms.m_lp, &proposal.forms.m_lm, &proposal.forms.d_lm,
                             &proposal.forms.d_lp};

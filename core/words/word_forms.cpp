@@ -22,21 +22,6 @@ bool TakesNominativePlural(double v) {
     return last >= 2 && last <= 4 && !teen;
 }
 
-// Unit and ingredient entries have the same four forms.
-template <class Entry> const std::string& FormOf(const Entry& e, NumeralForm form) {
-    switch (form) {
-    case NumeralForm::m_lp:
-        return e.m_lp;
-    case NumeralForm::m_lm:
-        return e.m_lm;
-    case NumeralForm::d_lm:
-        return e.d_lm;
-    case NumeralForm::d_lp:
-        return e.d_lp;
-    }
-    return e.nazwa;
-}
-
 } // namespace
 
 std::optional<NumeralForm> NumeralFormFor(double v) {

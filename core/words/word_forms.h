@@ -12,6 +12,21 @@ namespace solvarin {
 // The four grammatical forms of a dictionary entry.
 enum class NumeralForm { m_lp, m_lm, d_lm, d_lp };
 
+// The entry's form `form` (a unit or an ingredient entry: both have the same four forms).
+template <class Entry> const std::string& FormOf(const Entry& e, NumeralForm form) {
+    switch (form) {
+    case NumeralForm::m_lp:
+        return e.m_lp;
+    case NumeralForm::m_lm:
+        return e.m_lm;
+    case NumeralForm::d_lm:
+        return e.d_lm;
+    case NumeralForm::d_lp:
+        return e.d_lp;
+    }
+    return e.nazwa;
+}
+
 // The form Polish takes after the number v: m_lp after 1; m_lm after 1 < v < 5 and after
 // 22-24, 32-34, ... (not 112-114); d_lm after 0, 5 and more; d_lp after any fraction.
 // nullopt where no rule speaks (a negative whole number).
