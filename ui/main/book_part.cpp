@@ -69,10 +69,10 @@ QString Listed(const std::vector<std::string>& items) {
 
 } // namespace
 
-BookPart::BookPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
-                   const ProgramFolder& katalog, WindowMessages& messages, MainSettings& settings)
-    : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages), settings_(settings) {
+BookPart::BookPart(const PartContext& context)
+    : ui_(context.ui), window_(context.window), kolekcja_(context.kolekcja),
+      current_(context.current), katalog_(context.katalog), messages_(context.messages),
+      settings_(context.settings) {
     CreateActions();
 }
 

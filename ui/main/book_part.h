@@ -18,22 +18,15 @@
 #include "core/model/clash_choice.h"
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
+#include "ui/main/part_context.h"
 
 class QAction;
-class QWidget;
-
-namespace Ui {
-class mainform;
-}
 
 namespace solvarin {
 
 struct ClashAnswer;
 class CooksFilesWatcher;
-class CurrentRecipe;
-class MainSettings;
 class RecipeMoves;
-class WindowMessages;
 
 // A book recipe as the editor opened it: its folder and its recipe.json's bytes then (nullopt:
 // there was none), so that a save can tell another machine's change from the cook's.
@@ -57,8 +50,7 @@ class BookPart : public QObject {
     Q_OBJECT
 public:
     // The commands added to the form's menus; no book until LoadStoredBook or a choice.
-    BookPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
-             const ProgramFolder& katalog, WindowMessages& messages, MainSettings& settings);
+    explicit BookPart(const PartContext& context);
     ~BookPart() override;
 
     // What leaves the shown recipe before anything moves (its comment written); false keeps

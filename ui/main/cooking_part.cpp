@@ -12,20 +12,18 @@
 
 namespace solvarin {
 
-CookingPart::CookingPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
-                         const CurrentRecipe& current, const ProgramFolder& katalog,
-                         WindowMessages& messages)
-    : window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages) {
+CookingPart::CookingPart(const PartContext& context)
+    : window_(context.window), kolekcja_(context.kolekcja), current_(context.current),
+      katalog_(context.katalog), messages_(context.messages) {
     Gotuj1 = new QAction(QStringLiteral("&Gotuj"), &window_);
     Gotuj1->setObjectName(QStringLiteral("Gotuj1"));
     Gotuj1->setShortcut(QKeySequence(Qt::Key_F11));
     Gotuj1->setToolTip(QStringLiteral("Przepis krok po kroku na ca\u0142ym ekranie, "
                                       "z minutnikami"));
-    ui.Przepis1->addSeparator();
-    ui.Przepis1->addAction(Gotuj1);
+    context.ui.Przepis1->addSeparator();
+    context.ui.Przepis1->addAction(Gotuj1);
 
-    auto* button = new QToolButton(ui.Panel2);
+    auto* button = new QToolButton(context.ui.Panel2);
     button->setObjectName(QStringLiteral("SpeedButton10"));
     button->setDefaultAction(Gotuj1);
     button->setAutoRaise(true);
@@ -34,7 +32,8 @@ CookingPart::CookingPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kol
     // widen the window's minimum (F11 and the menu still reach it).
     button->setMinimumWidth(1);
     // After the other recipe buttons, before the gap before the comment button.
-    ui.Panel2Layout->insertWidget(ui.Panel2Layout->indexOf(ui.Panel2Gap), button);
+    context.ui.Panel2Layout->insertWidget(context.ui.Panel2Layout->indexOf(context.ui.Panel2Gap),
+                                          button);
 
     connect(Gotuj1, &QAction::triggered, this, &CookingPart::Gotuj1Click);
 }

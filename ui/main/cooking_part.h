@@ -11,18 +11,11 @@
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 #include "core/render/recipe_page.h"
+#include "ui/main/part_context.h"
 
 class QAction;
-class QWidget;
-
-namespace Ui {
-class mainform;
-}
 
 namespace solvarin {
-
-class CurrentRecipe;
-class WindowMessages;
 
 // Owns "&Gotuj" (F11), its strip button, and the cooking-mode window while it is open (the
 // window is Qt's, deleted when closed).
@@ -30,9 +23,7 @@ class CookingPart : public QObject {
     Q_OBJECT
 public:
     // The command at the end of "&Przepis", the button before the strip's gap.
-    CookingPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
-                const CurrentRecipe& current, const ProgramFolder& katalog,
-                WindowMessages& messages);
+    explicit CookingPart(const PartContext& context);
 
     // The measures cooking mode shows.
     void SetMeasures(std::function<Measures()> measures);

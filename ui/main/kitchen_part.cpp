@@ -22,11 +22,9 @@
 
 namespace solvarin {
 
-KitchenPart::KitchenPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
-                         const CurrentRecipe& current, MainSettings& settings,
-                         WindowMessages& messages)
-    : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), settings_(settings),
-      messages_(messages) {
+KitchenPart::KitchenPart(const PartContext& context)
+    : ui_(context.ui), window_(context.window), kolekcja_(context.kolekcja),
+      current_(context.current), settings_(context.settings), messages_(context.messages) {
     kitchen_ = settings_.ReadKitchenAmounts();
 
     CheckBox1 = new QCheckBox(QStringLiteral("&Miary kuchenne"), ui_.Panel2);

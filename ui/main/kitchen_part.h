@@ -9,22 +9,15 @@
 
 #include "core/model/collection.h"
 #include "core/render/recipe_page.h"
+#include "ui/main/part_context.h"
 
 class QAction;
 class QCheckBox;
 class QPoint;
-class QWidget;
-
-namespace Ui {
-class mainform;
-}
 
 namespace solvarin {
 
-class CurrentRecipe;
-class MainSettings;
 class RecipeMoves;
-class WindowMessages;
 
 // Owns the "&Miary kuchenne" switch (check box and menu item), the scaling command, its
 // dialog and the page view's context menu; remembers which recipe was last scaled by an
@@ -33,8 +26,7 @@ class KitchenPart : public QObject {
     Q_OBJECT
 public:
     // The switch as stored, beside the form's portions box; the commands in "&Przepis".
-    KitchenPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
-                const CurrentRecipe& current, MainSettings& settings, WindowMessages& messages);
+    explicit KitchenPart(const PartContext& context);
 
     // Whether kitchen amounts are on.
     bool KitchenAmounts() const { return kitchen_; }

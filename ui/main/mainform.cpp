@@ -26,6 +26,7 @@
 #include "ui/main/outside_changes_part.h"
 #include "ui/main/own_recipes_part.h"
 #include "ui/main/page_part.h"
+#include "ui/main/part_context.h"
 #include "ui/main/photo_part.h"
 #include "ui/main/plan_part.h"
 #include "ui/main/recipe_lists_part.h"
@@ -95,27 +96,22 @@ Tmainform::~Tmainform() {
 }
 
 void Tmainform::CreateParts() {
-    Ui::mainform& ui = *ui_;
-    WindowMessages& messages = *messages_;
-    lists_ = std::make_unique<RecipeListsPart>(ui, *this, kolekcja_, messages);
-    page_ = std::make_unique<PagePart>(ui, kolekcja_, current_, katalog_, messages);
+    const PartContext context{*ui_, *this, kolekcja_, current_, katalog_, *messages_, *settings_};
+    lists_ = std::make_unique<RecipeListsPart>(context);
+    page_ = std::make_unique<PagePart>(context);
     odczytFrm_ = new TOdczytFrm(this);
-    kitchen_ = std::make_unique<KitchenPart>(ui, *this, kolekcja_, current_, *settings_, messages);
-    nutrition_ = std::make_unique<NutritionPart>(ui, *this, katalog_, *settings_, messages);
-    notebook_ = std::make_unique<NotebookPart>(ui, *this, kolekcja_, current_, katalog_, messages);
-    output_ = std::make_unique<OutputPart>(ui, *this, kolekcja_, current_, katalog_, messages);
-    plan_ = std::make_unique<PlanPart>(ui, *this, kolekcja_, current_, katalog_, messages,
-                                       kitchen_->Switch());
-    own_ = std::make_unique<OwnRecipesPart>(ui, *this, kolekcja_, current_, katalog_, messages,
-                                            *settings_);
-    photo_ =
-        std::make_unique<PhotoPart>(ui, *this, kolekcja_, current_, katalog_, messages, *settings_);
-    words_ = std::make_unique<WordsPart>(ui, *this, kolekcja_, katalog_, messages);
-    cooking_ = std::make_unique<CookingPart>(ui, *this, kolekcja_, current_, katalog_, messages);
-    music_ = std::make_unique<MusicLinksPart>(ui, *this, *settings_, katalog_, messages);
-    outside_ = std::make_unique<OutsideChangesPart>(kolekcja_, current_, katalog_, messages);
-    book_ =
-        std::make_unique<BookPart>(ui, *this, kolekcja_, current_, katalog_, messages, *settings_);
+    kitchen_ = std::make_unique<KitchenPart>(context);
+    nutrition_ = std::make_unique<NutritionPart>(context);
+    notebook_ = std::make_unique<NotebookPart>(context);
+    output_ = std::make_unique<OutputPart>(context);
+    plan_ = std::make_unique<PlanPart>(context, kitchen_->Switch());
+    own_ = std::make_unique<OwnRecipesPart>(context);
+    photo_ = std::make_unique<PhotoPart>(context);
+    words_ = std::make_unique<WordsPart>(context);
+    cooking_ = std::make_unique<CookingPart>(context);
+    music_ = std::make_unique<MusicLinksPart>(context);
+    outside_ = std::make_unique<OutsideChangesPart>(context);
+    book_ = std::make_unique<BookPart>(context);
 }
 
 void Tmainform::ConnectParts() {

@@ -18,22 +18,22 @@ constexpr int kTimer1DesignInterval = 1000;
 
 } // namespace
 
-MusicLinksPart::MusicLinksPart(Ui::mainform& ui, QWidget& window, const MainSettings& settings,
-                               const ProgramFolder& katalog, WindowMessages& messages)
-    : settings_(settings), messages_(messages) {
-    Timer1 = new QTimer(&window);
+MusicLinksPart::MusicLinksPart(const PartContext& context)
+    : settings_(context.settings), messages_(context.messages) {
+    Timer1 = new QTimer(&context.window);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimer1DesignInterval);
     Timer1->start();
     connect(Timer1, &QTimer::timeout, this, &MusicLinksPart::Timer1Timer);
-    connect(ui.Aktywny1, &QAction::triggered, this, &MusicLinksPart::Aktywny1Click);
-    connect(ui.Informacje1, &QAction::triggered, this, &MusicLinksPart::Informacje1Click);
-    connect(ui.Image10, &QToolButton::clicked, this, &MusicLinksPart::Image10Click);
+    connect(context.ui.Aktywny1, &QAction::triggered, this, &MusicLinksPart::Aktywny1Click);
+    connect(context.ui.Informacje1, &QAction::triggered, this, &MusicLinksPart::Informacje1Click);
+    connect(context.ui.Image10, &QToolButton::clicked, this, &MusicLinksPart::Image10Click);
     webLinks_ =
         std::make_unique<WebLinks>(settings_.ReadProgramPage(), settings_.ReadSecondPage(),
                                    [this](const QUrl& url) { messages_.OpenExternal(url); });
-    about_ = new Tabout(*webLinks_, &window);
-    music_ = std::make_unique<MusicSwitch>(MPEGPlayer1, Timer1, ui.Aktywny1, katalog.katalog());
+    about_ = new Tabout(*webLinks_, &context.window);
+    music_ = std::make_unique<MusicSwitch>(MPEGPlayer1, Timer1, context.ui.Aktywny1,
+                                           context.katalog.katalog());
     messages_.Guarded([this] { MPEGPlayer1.LoadLibrary(); });
 }
 

@@ -5,22 +5,16 @@
 #include <memory>
 
 #include "core/model/program_folder.h"
+#include "ui/main/part_context.h"
 #include "ui/music/mpeg_player.h"
 
 class QTimer;
-class QWidget;
 class Tabout;
-
-namespace Ui {
-class mainform;
-}
 
 namespace solvarin {
 
-class MainSettings;
 class MusicSwitch;
 class WebLinks;
-class WindowMessages;
 
 // Owns the player, Timer1 (a child of the window), the music switch on the form's
 // "&Aktywny", the two web addresses and the about box.
@@ -29,8 +23,7 @@ class MusicLinksPart : public QObject {
 public:
     // Timer1 running at its design interval; the sound library loaded (a missing one is
     // reported once and the program goes on without music).
-    MusicLinksPart(Ui::mainform& ui, QWidget& window, const MainSettings& settings,
-                   const ProgramFolder& katalog, WindowMessages& messages);
+    explicit MusicLinksPart(const PartContext& context);
     // The switch goes before the timer and the menu item it drives.
     ~MusicLinksPart() override;
 

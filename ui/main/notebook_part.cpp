@@ -32,11 +32,9 @@ std::string EntryName(const QListWidgetItem* item) {
 
 } // namespace
 
-NotebookPart::NotebookPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
-                           const CurrentRecipe& current, const ProgramFolder& katalog,
-                           WindowMessages& messages)
-    : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages) {
+NotebookPart::NotebookPart(const PartContext& context)
+    : ui_(context.ui), window_(context.window), kolekcja_(context.kolekcja),
+      current_(context.current), katalog_(context.katalog), messages_(context.messages) {
     connect(ui_.SpeedButton2, &QToolButton::clicked, this, &NotebookPart::SpeedButton2Click);
     connect(ui_.PageControl1, &QTabWidget::currentChanged, this, &NotebookPart::PageControl1Change);
     connect(ui_.ListBox1, &QListWidget::itemSelectionChanged, this, &NotebookPart::ListBox1Click);

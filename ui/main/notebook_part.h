@@ -9,20 +9,13 @@
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 #include "core/render/recipe_page.h"
+#include "ui/main/part_context.h"
 
 class QEvent;
 class QLabel;
 class QTimer;
-class QWidget;
-
-namespace Ui {
-class mainform;
-}
 
 namespace solvarin {
-
-class CurrentRecipe;
-class WindowMessages;
 
 // Takes the notebook tab, its list and its delete button from the form; owns the strip's
 // short message. Shows entries in the form's page view.
@@ -30,9 +23,7 @@ class NotebookPart : public QObject {
     Q_OBJECT
 public:
     // The list empty until its tab is opened; Delete in the list deletes the selected entry.
-    NotebookPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
-                 const CurrentRecipe& current, const ProgramFolder& katalog,
-                 WindowMessages& messages);
+    explicit NotebookPart(const PartContext& context);
 
     // The measures a shopping list is written with.
     void SetMeasures(std::function<Measures()> measures);

@@ -24,11 +24,12 @@ QAction* ActionAfter(const QMenu& menu, const QString& name) {
 
 } // namespace
 
-NutritionPart::NutritionPart(Ui::mainform& ui, QWidget& window, const ProgramFolder& katalog,
-                             MainSettings& settings, WindowMessages& messages)
-    : ui_(ui), katalog_(katalog), settings_(settings), messages_(messages) {
+NutritionPart::NutritionPart(const PartContext& context)
+    : ui_(context.ui), katalog_(context.katalog), settings_(context.settings),
+      messages_(context.messages) {
     on_ = settings_.ReadNutrition();
-    Wartosciodzywcze1 = new QAction(QStringLiteral("&Warto\u015Bci od\u017Cywcze"), &window);
+    Wartosciodzywcze1 =
+        new QAction(QStringLiteral("&Warto\u015Bci od\u017Cywcze"), &context.window);
     Wartosciodzywcze1->setObjectName(QStringLiteral("Wartosciodzywcze1"));
     Wartosciodzywcze1->setCheckable(true);
     Wartosciodzywcze1->setChecked(on_);

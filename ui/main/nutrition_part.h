@@ -7,18 +7,11 @@
 #include "core/model/program_folder.h"
 #include "core/nutrition/nutrition_table.h"
 #include "core/render/recipe_page.h"
+#include "ui/main/part_context.h"
 
 class QAction;
-class QWidget;
-
-namespace Ui {
-class mainform;
-}
 
 namespace solvarin {
-
-class MainSettings;
-class WindowMessages;
 
 // Owns the "&Wartości odżywcze" switch of "&Przepis" (after "Miary kuchenne") and the table
 // read from the program folder once per loading of the collection.
@@ -26,8 +19,7 @@ class NutritionPart : public QObject {
     Q_OBJECT
 public:
     // The switch as stored; no table until LoadTable.
-    NutritionPart(Ui::mainform& ui, QWidget& window, const ProgramFolder& katalog,
-                  MainSettings& settings, WindowMessages& messages);
+    explicit NutritionPart(const PartContext& context);
 
     // Reads the folder's table; a missing or damaged one leaves none, and pages then show
     // without the block.

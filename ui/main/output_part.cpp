@@ -21,11 +21,9 @@
 
 namespace solvarin {
 
-OutputPart::OutputPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
-                       const CurrentRecipe& current, const ProgramFolder& katalog,
-                       WindowMessages& messages)
-    : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages) {
+OutputPart::OutputPart(const PartContext& context)
+    : ui_(context.ui), window_(context.window), kolekcja_(context.kolekcja),
+      current_(context.current), katalog_(context.katalog), messages_(context.messages) {
     // The notebook's links are commands, not content: a copy leaves them behind.
     ui_.WebBrowser1->SetLeftOutOfCopy(kNotebookMarkers);
     connect(ui_.SpeedButton3, &QToolButton::clicked, this, &OutputPart::SpeedButton3Click);

@@ -11,17 +11,9 @@
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 #include "core/render/recipe_page.h"
-
-class QWidget;
-
-namespace Ui {
-class mainform;
-}
+#include "ui/main/part_context.h"
 
 namespace solvarin {
-
-class CurrentRecipe;
-class WindowMessages;
 
 // Takes the strip's output buttons and the "&Plik" menu's output items from the form; keeps
 // the name last saved under.
@@ -29,9 +21,7 @@ class OutputPart : public QObject {
     Q_OBJECT
 public:
     // The buttons wired; their state as the form has it.
-    OutputPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
-               const CurrentRecipe& current, const ProgramFolder& katalog,
-               WindowMessages& messages);
+    explicit OutputPart(const PartContext& context);
 
     // The measures the mail is written with.
     void SetMeasures(std::function<Measures()> measures);

@@ -29,11 +29,9 @@ bool SameSaved(const TPrzepis& a, const TPrzepis& b) {
 
 } // namespace
 
-OutsideChangesPart::OutsideChangesPart(TKolekcja& kolekcja, CurrentRecipe& current,
-                                       const ProgramFolder& katalog, WindowMessages& messages,
-                                       QObject* parent)
-    : QObject(parent), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages) {}
+OutsideChangesPart::OutsideChangesPart(const PartContext& context, QObject* parent)
+    : QObject(parent), kolekcja_(context.kolekcja), current_(context.current),
+      katalog_(context.katalog), messages_(context.messages) {}
 
 OutsideChangesPart::~OutsideChangesPart() = default;
 

@@ -10,13 +10,12 @@
 
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
+#include "ui/main/part_context.h"
 
 namespace solvarin {
 
 class CooksFilesWatcher;
-class CurrentRecipe;
 class RecipeMoves;
-class WindowMessages;
 
 // Owns the watcher of the own recipes, the plan, the favourites, the pantry and the staples.
 // Reads the own part again itself and keeps the current recipe at its new position; the other
@@ -26,8 +25,7 @@ class OutsideChangesPart : public QObject {
     Q_OBJECT
 public:
     // Nothing watched until Watch.
-    OutsideChangesPart(TKolekcja& kolekcja, CurrentRecipe& current, const ProgramFolder& katalog,
-                       WindowMessages& messages, QObject* parent = nullptr);
+    explicit OutsideChangesPart(const PartContext& context, QObject* parent = nullptr);
     ~OutsideChangesPart() override;
 
     // Starts watching the cook's files (once the collection and the lists are read).

@@ -39,11 +39,10 @@ QAction* NamedAction(QWidget& window, const QString& text, const char* name) {
 
 } // namespace
 
-OwnRecipesPart::OwnRecipesPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
-                               CurrentRecipe& current, const ProgramFolder& katalog,
-                               WindowMessages& messages, MainSettings& settings)
-    : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages), settings_(settings) {
+OwnRecipesPart::OwnRecipesPart(const PartContext& context)
+    : ui_(context.ui), window_(context.window), kolekcja_(context.kolekcja),
+      current_(context.current), katalog_(context.katalog), messages_(context.messages),
+      settings_(context.settings) {
     CreateOwnRecipeActions();
     CreateExchangeActions();
 }

@@ -16,20 +16,13 @@
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 #include "ui/main/book_part.h"
+#include "ui/main/part_context.h"
 
 class QAction;
-class QWidget;
-
-namespace Ui {
-class mainform;
-}
 
 namespace solvarin {
 
-class CurrentRecipe;
 struct ClashAnswer;
-class MainSettings;
-class WindowMessages;
 
 // What the commands do with a recipe of the joined book instead of the own file.
 struct BookRecipeActions {
@@ -50,8 +43,7 @@ class OwnRecipesPart : public QObject {
     Q_OBJECT
 public:
     // The commands added to the form's menus.
-    OwnRecipesPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, CurrentRecipe& current,
-                   const ProgramFolder& katalog, WindowMessages& messages, MainSettings& settings);
+    explicit OwnRecipesPart(const PartContext& context);
 
     // What leaves the shown recipe before anything moves (its comment written); false keeps
     // everything as it is.

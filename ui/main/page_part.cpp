@@ -36,9 +36,9 @@ QString CommentBoxText(std::string_view fileText) {
 
 } // namespace
 
-PagePart::PagePart(Ui::mainform& ui, TKolekcja& kolekcja, CurrentRecipe& current,
-                   const ProgramFolder& katalog, WindowMessages& messages)
-    : ui_(ui), kolekcja_(kolekcja), current_(current), katalog_(katalog), messages_(messages) {
+PagePart::PagePart(const PartContext& context)
+    : ui_(context.ui), kolekcja_(context.kolekcja), current_(context.current),
+      katalog_(context.katalog), messages_(context.messages) {
     // The box holds what the core's portions rule allows, not what the form was drawn with.
     ui_.SpinEdit1->setRange(static_cast<int>(kPortionsBoxMin), static_cast<int>(kPortionsBoxMax));
     connect(ui_.SpinEdit1, &PortionsSpinBox::textEdited, this, &PagePart::SpinEdit1Change);

@@ -11,17 +11,11 @@
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 #include "core/render/recipe_page.h"
+#include "ui/main/part_context.h"
 
 class QLabel;
 
-namespace Ui {
-class mainform;
-}
-
 namespace solvarin {
-
-class CurrentRecipe;
-class WindowMessages;
 
 // Where the comments live while a shared book is chosen: each device writes its own comment of
 // a title, the other devices' are shown beside it, read-only.
@@ -43,8 +37,7 @@ class PagePart : public QObject {
     Q_OBJECT
 public:
     // Nothing shown yet; the page options are the plain ones until SetPageOptions.
-    PagePart(Ui::mainform& ui, TKolekcja& kolekcja, CurrentRecipe& current,
-             const ProgramFolder& katalog, WindowMessages& messages);
+    explicit PagePart(const PartContext& context);
     // The portions box is settled no more: the window is going.
     ~PagePart() override;
 

@@ -28,19 +28,17 @@ QAction* NamedAction(QWidget& window, const QString& text, const char* name) {
 
 } // namespace
 
-PhotoPart::PhotoPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
-                     const CurrentRecipe& current, const ProgramFolder& katalog,
-                     WindowMessages& messages, MainSettings& settings)
-    : window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages), settings_(settings) {
+PhotoPart::PhotoPart(const PartContext& context)
+    : window_(context.window), kolekcja_(context.kolekcja), current_(context.current),
+      katalog_(context.katalog), messages_(context.messages), settings_(context.settings) {
     Dodajzdjecie1 = NamedAction(window_, QStringLiteral("Dodaj &zdj\u0119cie..."), "Dodajzdjecie1");
     Usunzdjecie1 =
         NamedAction(window_, QStringLiteral("Usu\u0144 zd&j\u0119cie..."), "Usunzdjecie1");
-    ui.Przepis1->addAction(Dodajzdjecie1);
-    ui.Przepis1->addAction(Usunzdjecie1);
+    context.ui.Przepis1->addAction(Dodajzdjecie1);
+    context.ui.Przepis1->addAction(Usunzdjecie1);
     connect(Dodajzdjecie1, &QAction::triggered, this, &PhotoPart::Dodajzdjecie1Click);
     connect(Usunzdjecie1, &QAction::triggered, this, &PhotoPart::Usunzdjecie1Click);
-    connect(ui.Przepis1, &QMenu::aboutToShow, this, &PhotoPart::UpdatePhotoCommands);
+    connect(context.ui.Przepis1, &QMenu::aboutToShow, this, &PhotoPart::UpdatePhotoCommands);
     UpdatePhotoCommands();
 }
 

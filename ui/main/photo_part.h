@@ -13,19 +13,11 @@
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 #include "core/render/page_photo.h"
+#include "ui/main/part_context.h"
 
 class QAction;
-class QWidget;
-
-namespace Ui {
-class mainform;
-}
 
 namespace solvarin {
-
-class CurrentRecipe;
-class MainSettings;
-class WindowMessages;
 
 // Owns the two photo commands of "&Przepis". A photo belongs to the cook's own recipes and to
 // a book's; the delivered ones have none. Nothing is kept of a recipe across a change of the
@@ -34,9 +26,7 @@ class PhotoPart : public QObject {
     Q_OBJECT
 public:
     // The commands added to "&Przepis", disabled until a recipe that may have a photo is shown.
-    PhotoPart(Ui::mainform& ui, QWidget& window, const TKolekcja& kolekcja,
-              const CurrentRecipe& current, const ProgramFolder& katalog, WindowMessages& messages,
-              MainSettings& settings);
+    explicit PhotoPart(const PartContext& context);
 
     // Which recipes are a book's: the folder of the recipe at a position in its book, nothing
     // for any other recipe. Without it no recipe is a book's.

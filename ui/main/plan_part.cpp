@@ -141,11 +141,10 @@ QString DayCaption(const PlanEntry& entry) {
 
 } // namespace
 
-PlanPart::PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
-                   const CurrentRecipe& current, const ProgramFolder& katalog,
-                   WindowMessages& messages, QWidget* stripBefore)
-    : ui_(ui), window_(window), kolekcja_(kolekcja), current_(current), katalog_(katalog),
-      messages_(messages), week_(WeekOf(Today())) {
+PlanPart::PlanPart(const PartContext& context, QWidget* stripBefore)
+    : ui_(context.ui), window_(context.window), kolekcja_(context.kolekcja),
+      current_(context.current), katalog_(context.katalog), messages_(context.messages),
+      week_(WeekOf(Today())) {
     TabSheet3 = new PlanTab(ui_.PageControl1);
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     ui_.PageControl1->addTab(TabSheet3, QStringLiteral("P&lan"));

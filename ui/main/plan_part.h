@@ -16,22 +16,15 @@
 #include "core/plan/plan_file.h"
 #include "core/plan/shopping_items.h"
 #include "core/plan/shopping_ticks.h"
+#include "ui/main/part_context.h"
 
 class QAction;
 class QToolButton;
-class QWidget;
-
-namespace Ui {
-class mainform;
-}
 
 namespace solvarin {
 
-class CurrentRecipe;
 class PlanTab;
 class CookDialog;
-class MainSettings;
-class WindowMessages;
 
 // Owns the plan tab, the "Co ugotuję?" and "Do planu" dialogs, the five commands of "&Przepis"
 // and the strip's two buttons; keeps the cook's four lists as last read or written and the
@@ -40,8 +33,7 @@ class PlanPart : public QObject {
     Q_OBJECT
 public:
     // The tab added to the form's page control, the buttons after `stripBefore` in the strip.
-    PlanPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, const CurrentRecipe& current,
-             const ProgramFolder& katalog, WindowMessages& messages, QWidget* stripBefore);
+    PlanPart(const PartContext& context, QWidget* stripBefore);
 
     // Whether kitchen amounts are on, for the merged list.
     void SetKitchenAmounts(std::function<bool()> kitchenAmounts);

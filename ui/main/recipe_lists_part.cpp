@@ -31,9 +31,8 @@ void SelectRow(QAbstractItemView* view, int row) {
 
 } // namespace
 
-RecipeListsPart::RecipeListsPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
-                                 WindowMessages& messages)
-    : ui_(ui), kolekcja_(kolekcja), messages_(messages) {
+RecipeListsPart::RecipeListsPart(const PartContext& context)
+    : ui_(context.ui), kolekcja_(context.kolekcja), messages_(context.messages) {
     categories_ = new CategoryListModel(this);
     categories_->SetIcons(QIcon(QStringLiteral(":/images/category.png")),
                           QIcon(QStringLiteral(":/images/lastsearch.png")),
@@ -65,7 +64,7 @@ RecipeListsPart::RecipeListsPart(Ui::mainform& ui, QWidget& window, TKolekcja& k
             &RecipeListsPart::recipeSelectionChanged);
     connect(ui_.ListView2, &QAbstractItemView::clicked, this, &RecipeListsPart::ListView2Clicked);
     connect(ui_.ListView2, &QAbstractItemView::activated, this, &RecipeListsPart::ListView2Clicked);
-    search_ = new SearchCommand(&window);
+    search_ = new SearchCommand(&context.window);
 }
 
 RecipeListsPart::~RecipeListsPart() = default;

@@ -10,13 +10,9 @@
 
 #include "core/model/collection.h"
 #include "core/nutrition/nutrition_table.h"
+#include "ui/main/part_context.h"
 
 class QModelIndex;
-class QWidget;
-
-namespace Ui {
-class mainform;
-}
 
 namespace solvarin {
 
@@ -24,7 +20,6 @@ class CategoryListModel;
 class RecipeListModel;
 class RecipeMoves;
 class SearchCommand;
-class WindowMessages;
 
 // Owns the two lists' models and the search dialog; takes ListView1 and ListView2 from the
 // form. Lists positions into the collection, never pointers.
@@ -32,8 +27,7 @@ class RecipeListsPart : public QObject {
     Q_OBJECT
 public:
     // The lists on the form's views, empty; the search dialog made over `window`.
-    RecipeListsPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
-                    WindowMessages& messages);
+    explicit RecipeListsPart(const PartContext& context);
     ~RecipeListsPart() override;
 
     // Where the favourites' positions come from when their entry is chosen.

@@ -10,14 +10,14 @@
 
 namespace solvarin {
 
-WordsPart::WordsPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja,
-                     const ProgramFolder& katalog, WindowMessages& messages)
-    : window_(window), kolekcja_(kolekcja), katalog_(katalog), messages_(messages) {
+WordsPart::WordsPart(const PartContext& context)
+    : window_(context.window), kolekcja_(context.kolekcja), katalog_(context.katalog),
+      messages_(context.messages) {
     Slownik1 = new QAction(QStringLiteral("S\u0142ownik &twoich s\u0142\u00F3w\u2026"), &window_);
     Slownik1->setObjectName(QStringLiteral("Slownik1"));
     Slownik1->setToolTip(QStringLiteral("Twoje s\u0142owa z ich czterema formami: poprawianie "
                                         "i usuwanie"));
-    ui.Przepis1->addAction(Slownik1);
+    context.ui.Przepis1->addAction(Slownik1);
     connect(Slownik1, &QAction::triggered, this, &WordsPart::Slownik1Click);
 }
 

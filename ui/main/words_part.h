@@ -5,25 +5,18 @@
 
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
+#include "ui/main/part_context.h"
 
 class QAction;
-class QWidget;
-
-namespace Ui {
-class mainform;
-}
 
 namespace solvarin {
-
-class WindowMessages;
 
 // Owns the menu item that opens the own words window over the main window.
 class WordsPart : public QObject {
     Q_OBJECT
 public:
     // The item added at the end of "&Przepis", after the own recipes' commands.
-    WordsPart(Ui::mainform& ui, QWidget& window, TKolekcja& kolekcja, const ProgramFolder& katalog,
-              WindowMessages& messages);
+    explicit WordsPart(const PartContext& context);
 
     // "Słownik &twoich słów…": the own words window, modal; wordsChanged after each correction or
     // removal.
