@@ -21,6 +21,9 @@ uint32_t HashOf(std::string_view text) {
 
 } // namespace
 
+constinit const std::string NameTable::kEmpty;
+constinit std::atomic<const std::string*> NameTable::chunks_[NameTable::kMaxChunks] = {};
+
 // The writing side of the table, under one lock; readers go through the chunk list without it.
 // Never destroyed: the names stay readable to the process's end, and leaving them costs nothing.
 struct NameTableStore {

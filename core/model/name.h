@@ -33,8 +33,9 @@ private:
     static constexpr uint32_t kChunkMask = (uint32_t{1} << kChunkBits) - 1;
     // Every 32-bit number has its place; the list is only address space until a chunk is made.
     static constexpr uint32_t kMaxChunks = uint32_t{1} << (32 - kChunkBits);
-    static inline const std::string kEmpty;
-    static inline std::atomic<const std::string*> chunks_[kMaxChunks] = {};
+    // Defined once, in the model library: a shared library holds no copy of its own.
+    static const std::string kEmpty;
+    static std::atomic<const std::string*> chunks_[kMaxChunks];
 };
 
 // Invariant: `id_` is a number NameTable::Intern gave. Reads as a const std::string.
