@@ -21,8 +21,8 @@ uint32_t HashOf(std::string_view text) {
 
 } // namespace
 
-constinit const std::string NameTable::kEmpty;
-constinit std::atomic<const std::string*> NameTable::chunks_[NameTable::kMaxChunks] = {};
+const std::string NameTable::kEmpty;
+const std::string* NameTable::chunks_[NameTable::kMaxChunks];
 
 // The writing side of the table, under one lock; readers go through the chunk list without it.
 // Never destroyed: the names stay readable to the process's end, and leaving them costs nothing.
@@ -54,7 +54,7 @@ struct NameTableStore {
         const uint32_t id = count + 1;
         if (id == 0)
             throw std::length_error("Za du\xBFo r\xF3\xBFnych nazw.");
-        auto& place = NameTable::chunks_[id >> NameTable::kChunkBits];
+        std::atomic_ref place(NameTable::chunks_[id >> NameTable::kChunkBits]);
         // Made whole before it is published, so a reader never sees a half-made chunk.
         std::string* chunk = const_cast<std::string*>(place.load(std::memory_order_relaxed));
         if (!chunk) {

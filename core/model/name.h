@@ -22,7 +22,8 @@ public:
     // The text of a number Intern gave.
     static const std::string& Text(uint32_t id) {
         return id == 0 ? kEmpty
-                       : chunks_[id >> kChunkBits].load(std::memory_order_acquire)[id & kChunkMask];
+                       : std::atomic_ref(chunks_[id >> kChunkBits])
+                             .load(std::memory_order_acquire)[id & kChunkMask];
     }
     // How many distinct non-empty texts are held.
     static std::size_t Count();
@@ -35,7 +36,8 @@ private:
     static constexpr uint32_t kMaxChunks = uint32_t{1} << (32 - kChunkBits);
     // Defined once, in the model library: a shared library holds no copy of its own.
     static const std::string kEmpty;
-    static std::atomic<const std::string*> chunks_[kMaxChunks];
+    // Plain pointers, read and published through atomic_ref: zero before any code runs.
+    static const std::string* chunks_[kMaxChunks];
 };
 
 // Invariant: `id_` is a number NameTable::Intern gave. Reads as a const std::string.
