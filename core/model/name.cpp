@@ -2,8 +2,9 @@
 
 #include <functional>
 #include <mutex>
-#include <stdexcept>
 #include <vector>
+
+#include "core/text/errors.h"
 
 namespace solvarin {
 
@@ -53,7 +54,7 @@ struct NameTableStore {
     uint32_t Add(std::string_view text) {
         const uint32_t id = count + 1;
         if (id == 0)
-            throw std::length_error("Za du\xBFo r\xF3\xBFnych nazw.");
+            throw Error("Kolekcja zawiera za du\u017Co r\u00F3\u017Cnych nazw.");
         std::atomic_ref place(NameTable::chunks_[id >> NameTable::kChunkBits]);
         // Made whole before it is published, so a reader never sees a half-made chunk.
         std::string* chunk = const_cast<std::string*>(place.load(std::memory_order_relaxed));

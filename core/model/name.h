@@ -17,7 +17,8 @@ namespace solvarin {
 // process ends (nothing is ever removed, so a number never dangles). Safe from any thread.
 class NameTable {
 public:
-    // The number of `text`, added when the table does not hold it yet (0 for empty text).
+    // The number of `text`, added when the table does not hold it yet (0 for empty text);
+    // Error once all 2^32 - 1 numbers are taken.
     static uint32_t Intern(std::string_view text);
     // The text of a number Intern gave.
     static const std::string& Text(uint32_t id) {
