@@ -56,7 +56,7 @@ void BM_SearchVeganWithAnIngredient(benchmark::State& state) {
     SearchCriteria c;
     c.ingredients = {Collection().przepisy[0].skladniki.empty()
                          ? std::string("cebula")
-                         : Collection().przepisy[0].skladniki[0].nazwa};
+                         : Collection().przepisy[0].skladniki[0].nazwa.str()};
     c.food.Require(Diet::Vegan);
     c.nutritionTable = &Table();
     Run(state, c);

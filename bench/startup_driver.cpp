@@ -5,7 +5,8 @@
 // spawn, so exec, loading Qt and creating the application are inside the figure. The child
 // shows the main window, whose first showing reads the databases and writes data/temp.html,
 // and reports the clock when that showing returns. Settings go to a temporary folder, with
-// the music switched off.
+// the music switched off. The process's end is taken by the driver when the child is reaped
+// (the window closed without the question, its collection left or freed).
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -77,7 +78,7 @@ int Child(int argc, char** argv, long long t0) {
 }
 
 struct Figures {
-    double main = 0, app = 0, read = 0, page = 0;
+    double main = 0, app = 0, read = 0, page = 0, end = 0;
     std::size_t recipes = 0;
 };
 
@@ -100,6 +101,7 @@ bool RunOnce(const char* self, const char* folder, const std::string& configDir,
     char* argv[] = {selfArg.data(), flagArg.data(), folderArg.data(), t0Copy.data(), nullptr};
 
     const ChildRun run = RunChild(argv, envp.data());
+    out.end = Ms(t0, NowNs());
     if (!run.succeeded)
         return false;
     return std::sscanf(run.output.c_str(), "%lf %lf %lf %lf %zu", &out.main, &out.app, &out.read,
@@ -136,7 +138,7 @@ int main(int argc, char** argv) {
         }
     }
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
-    std::vector<double> mains, apps, reads, pages;
+    std::vector<double> mains, apps, reads, pages, ends;
     std::size_t recipes = 0;
     for (int i = 0; i < runs; ++i) {
         Figures f;
@@ -148,6 +150,7 @@ int main(int argc, char** argv) {
         apps.push_back(f.app);
         reads.push_back(f.read);
         pages.push_back(f.page);
+        ends.push_back(f.end);
         recipes = f.recipes;
     }
     std::printf("recipes read                 %zu\n", recipes);
@@ -157,5 +160,6 @@ int main(int argc, char** argv) {
     std::printf("process start -> data read   %.1f ms (median)\n", Median(reads));
     std::printf("process start -> first page  %.1f ms (median), %.1f ms (best)\n", Median(pages),
                 *std::min_element(pages.begin(), pages.end()));
+    std::printf("process start -> process end %.1f ms (median)\n", Median(ends));
     return 0;
 }

@@ -10,22 +10,6 @@
 
 namespace solvarin::tool {
 
-namespace {
-
-// A list of plain pointers has nothing to destroy at exit.
-struct KeptNode {
-    TKolekcja kolekcja;
-    KeptNode* next = nullptr;
-};
-KeptNode* kept = nullptr;
-
-} // namespace
-
-TKolekcja& KeptCollection() {
-    kept = new KeptNode{TKolekcja(), kept};
-    return kept->kolekcja;
-}
-
 std::vector<std::filesystem::path>& BookDirs() {
     static std::vector<std::filesystem::path> dirs;
     return dirs;

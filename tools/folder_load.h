@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "core/model/collection.h"
+#include "core/model/kept_collection.h"
 
 namespace solvarin::tool {
-
-// A new, empty collection that lives until the process ends and is never freed: a command's
-// exit spends no time taking apart a model of a million blocks. It stays reachable from a
-// static list, so a leak checker counts it as in use.
-TKolekcja& KeptCollection();
 
 // The book folders given with --book, whose recipes every reading command joins to DIR's.
 std::vector<std::filesystem::path>& BookDirs();

@@ -402,6 +402,13 @@ void DatabaseReader::AssignValue(std::string& to, std::string_view value) {
         to.assign(value);
 }
 
+void DatabaseReader::AssignValue(Name& to, std::string_view value) {
+    if (attributesUtf8_)
+        to = Utf8ToCp1250(value, lacking_);
+    else
+        to = value;
+}
+
 // A recipe may hide only in the recipe list or in a misnamed list beside it; an unknown element
 // deeper is a part of a recipe, never a whole one.
 void DatabaseReader::NoteSkipped(PathPlace parent, std::string_view name, bool readAsRecipe) {

@@ -134,6 +134,7 @@ private:
     [[noreturn]] void RefuseLongPiece(size_t offset);
     // The attribute value as the collection keeps it (converted when read whole as UTF-8).
     void AssignValue(std::string& to, std::string_view value);
+    void AssignValue(Name& to, std::string_view value);
     std::string ContentText(std::string_view text);
     void NoteSkipped(PathPlace parent, std::string_view name, bool readAsRecipe);
     void OpenRecipe(const XmlAttributes& a);

@@ -206,7 +206,7 @@ std::string FoldWhiteSpace(std::string_view text) {
 
 std::optional<StorageProblem> FindUnstorable(const TPrzepis& r) {
     const std::pair<const char*, const std::string*> attributes[] = {
-        {"Tytuł", &r.tytul}, {"Autor", &r.autor},     {"Kuchnia", &r.tervina},
+        {"Tytuł", &r.tytul}, {"Autor", &r.autor},     {"Kuchnia", &r.tervina.str()},
         {"Ocena", &r.ocena}, {"Zdjęcie", &r.zdjecie},
     };
     for (const auto& [field, value] : attributes)

@@ -9,8 +9,9 @@ namespace {
 // Every text of the recipe: `piece` for the description pieces and remarks, `value` for the
 // rest.
 template <class Piece, class Value> void EachText(TPrzepis& r, Piece piece, Value value) {
-    for (std::string* text : {&r.tytul, &r.autor, &r.tervina, &r.ocena, &r.zdjecie})
+    for (std::string* text : {&r.tytul, &r.autor, &r.ocena, &r.zdjecie})
         *text = value(*text);
+    r.tervina = value(r.tervina);
     for (TKategoria& k : r.kategorie)
         k.nazwa = value(k.nazwa);
     for (TSkladnik& s : r.skladniki) {

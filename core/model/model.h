@@ -1,26 +1,28 @@
 #pragma once
 // The recipe records. All text is Windows-1250 bytes; an empty string means "not given".
+// The few distinct names (ingredients, units, categories, cuisines) are held as numbers.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/model/date_time.h"
+#include "core/model/name.h"
 #include "core/quantity/quantity.h"
 
 namespace solvarin {
 
 // One ingredient line of a recipe.
 struct TSkladnik {
-    std::string nazwa;     // ingredient name, key of the ingredient dictionary
-    TIlosc ilosc;          // amount for `porcje` portions
-    std::string jednostka; // unit name, key of the unit dictionary
-    std::string uwagi;     // remark (the element's text), may be empty
+    Name nazwa;        // ingredient name, key of the ingredient dictionary
+    TIlosc ilosc;      // amount for `porcje` portions
+    Name jednostka;    // unit name, key of the unit dictionary
+    std::string uwagi; // remark (the element's text), may be empty
 };
 
 // One category of a recipe.
 struct TKategoria {
-    std::string nazwa;
+    Name nazwa;
 };
 
 // A unit dictionary entry: the key and its four grammatical forms.
@@ -44,7 +46,7 @@ struct TSlwSkladnik {
 // One recipe, fields in the declared order of the format; created only by the reader.
 struct TPrzepis {
     TIlosc docelowa;     // chosen portions, zero = none chosen; never equal to porcje when set
-    std::string tervina; // cuisine
+    Name tervina;        // cuisine
     std::string ocena;   // rating
     std::string zdjecie; // photo reference (only emptiness matters)
     int32_t kalorie = 0; // kcal, 0 = not given

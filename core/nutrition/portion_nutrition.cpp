@@ -42,7 +42,7 @@ double UnitGrams(std::string_view jednostka, const NutritionRow& row, const Nutr
 }
 
 std::string MissingText(const TSkladnik& line) {
-    return line.uwagi.empty() ? line.nazwa : line.nazwa + " " + line.uwagi;
+    return line.uwagi.empty() ? line.nazwa.str() : line.nazwa + " " + line.uwagi;
 }
 
 } // namespace

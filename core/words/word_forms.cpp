@@ -49,7 +49,7 @@ std::string UnitWord(const TIlosc& q, const TSkladnik* line, const TKolekcja& di
     if (e == nullptr)
         return line->jednostka;
 
-    const std::string* result = &line->jednostka;
+    const std::string* result = &line->jednostka.str();
     if (const std::optional<NumeralForm> form = NumeralFormFor(q.ToFloat()))
         result = &FormOf(*e, *form);
     if (e->nazwa != e->m_lp)

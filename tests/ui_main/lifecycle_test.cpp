@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/model/kept_collection.h"
 #include "tests/ui_support/stored_settings.h"
 #include "tests/ui_support/window_fixture.h"
 
@@ -74,6 +75,24 @@ TEST_F(LifecycleTest, PlacementAndTheTwoSizesComeBack) {
     EXPECT_EQ(window->geometry(), QRect(100, 120, 900, 560));
     EXPECT_EQ(Find<QWidget>("ListView2")->height(), listHeight);
     EXPECT_EQ(Find<QWidget>("Panel4")->width(), panelWidth);
+}
+
+// Leaving the program does not take the collection apart: the window hands its records to the
+// collections kept to the process's end, after the own file is written.
+TEST_F(LifecycleTest, TheClosedWindowLeavesItsRecordsKeptNotFreed) {
+    WriteDatabase("db1.xml", "<przepisy>" + Recipe("Bigos", "4", Category("Obiady")) +
+                                 Recipe("Barszcz", "6", Category("Zupy")) + "</przepisy>");
+    SaveOwnRecipe("Rosół");
+    Start();
+    const QStringList categories = CategoryCaptions();
+    const std::size_t before = solvarin::KeptRecipeCount();
+    ASSERT_TRUE(CloseAnswering(QMessageBox::Yes));
+    Stop();
+    EXPECT_EQ(solvarin::KeptRecipeCount(), before + 3);
+    // The next window reads its own collection whole.
+    Start();
+    EXPECT_EQ(CategoryCaptions(), categories);
+    EXPECT_FALSE(categories.isEmpty());
 }
 
 TEST_F(LifecycleTest, MaximisedWindowComesBackMaximisedOverItsNormalPlace) {

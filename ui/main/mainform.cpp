@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTabBar>
 
+#include "core/model/kept_collection.h"
 #include "ui/common/path_text.h"
 #include "ui/common/sharp_picture.h"
 #include "ui/common/window_geometry.h"
@@ -93,6 +94,9 @@ Tmainform::~Tmainform() {
     kitchen_.reset();
     page_.reset();
     lists_.reset();
+    // Every file of the cook's is written by now and nothing points into the records any
+    // more: the process's end frees them at no cost, where taking them apart here would not.
+    solvarin::KeepUntilExit(kolekcja_);
 }
 
 void Tmainform::CreateParts() {
