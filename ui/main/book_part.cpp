@@ -117,6 +117,12 @@ std::optional<fs::path> BookPart::Root() const {
     return book_ ? std::optional(book_->root()) : std::nullopt;
 }
 
+std::optional<DeviceBook> BookPart::ThisDevice() {
+    if (!book_)
+        return std::nullopt;
+    return DeviceBook{*book_, Device()};
+}
+
 std::string BookPart::Device() {
     if (device_.empty())
         device_ = LoadOrMakeDeviceId(katalog_.DeviceIdFile());
@@ -197,6 +203,12 @@ void BookPart::Watch() {
         files.push_back(BookFolder::RecipeFile(dir));
     for (const fs::path& dir : book_->FoldersWithoutRecipe())
         files.push_back(BookFolder::RecipeFile(dir));
+    // Each device's own files, and the folder a new device's files arrive in.
+    files.push_back(book_->DevicesDir());
+    for (const std::string& device : book_->Devices())
+        for (const fs::path& file : {book_->DevicePlan(device), book_->DeviceFavourites(device),
+                                     book_->DevicePantry(device), book_->DeviceComments(device)})
+            files.push_back(file);
     watcher_ = new CooksFilesWatcher(std::move(files), this);
     connect(watcher_, &CooksFilesWatcher::Changed, this, &BookPart::BookFilesChanged);
 }
@@ -233,6 +245,7 @@ void BookPart::ShowBookAsSaved() {
     else if (shownBook)
         emit shownRecipeChanged();
     UpdateBookCommands();
+    emit deviceFilesChanged();
 }
 
 void BookPart::ReadBookAgain() {

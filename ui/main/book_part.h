@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/book/book_folder.h"
+#include "core/book/device_merge.h"
 #include "core/database/own_recipes.h"
 #include "core/model/clash_choice.h"
 #include "core/model/collection.h"
@@ -70,6 +71,8 @@ public:
     void LoadStoredBook();
     // The book folder's root, when a book is chosen.
     std::optional<std::filesystem::path> Root() const;
+    // The chosen book with this device's id, nullopt when no book is chosen.
+    std::optional<DeviceBook> ThisDevice();
 
     // "Wspólna książka…": a folder chosen, prepared, stored, its recipes joined (the ones
     // that cannot be read named); the lists show the book.
@@ -128,6 +131,9 @@ signals:
     void shownRecipeChanged();
     // The folders a page may load pictures from beyond the program's: the book's root or none.
     void bookFolderChanged(std::optional<std::filesystem::path> root);
+    // The book was read again after a change under it: the devices' plans, lists and comments
+    // may have changed too.
+    void deviceFilesChanged();
 
 private:
     void CreateActions();
