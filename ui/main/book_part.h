@@ -131,8 +131,7 @@ signals:
     void shownRecipeChanged();
     // The folders a page may load pictures from beyond the program's: the book's root or none.
     void bookFolderChanged(std::optional<std::filesystem::path> root);
-    // The book was read again after a change under it: the devices' plans, lists and comments
-    // may have changed too.
+    // A device's files in the book (plan, lists, comments) changed, or a device came.
     void deviceFilesChanged();
 
 private:
@@ -144,6 +143,8 @@ private:
     void ReadBookAgain();
     void Watch();
     void BookFilesChanged();
+    void WatchDevices();
+    void DeviceFilesChanged();
     std::optional<std::size_t> PositionOf(const std::filesystem::path& dir) const;
     std::optional<std::filesystem::path> DirOf(std::size_t position) const;
     void ResolveVersions(std::size_t position);
@@ -165,7 +166,10 @@ private:
     std::set<std::filesystem::path> twoVersions_;
     std::set<std::filesystem::path> offered_;
     CooksFilesWatcher* watcher_ = nullptr;
+    // The devices' own files apart: a plan saved does not read the recipes again.
+    CooksFilesWatcher* deviceWatcher_ = nullptr;
     bool waiting_ = false; // for a modal dialog to close
+    bool devicesWaiting_ = false;
     QAction* Wspolnaksiazka1 = nullptr;
     QAction* Przeniesmoje1 = nullptr;
     QAction* Wybierzwersje1 = nullptr;
