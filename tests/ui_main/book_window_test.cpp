@@ -4,19 +4,24 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/book/book_folder.h"
@@ -35,6 +40,7 @@
 #include "ui/main/clash_dialog.h"
 #include "ui/main/page_resources.h"
 #include "ui/main/page_view.h"
+#include "ui/plan/cook_dialog.h"
 #include "ui/plan/plan_day_dialog.h"
 
 namespace solvarin::test {
@@ -140,6 +146,24 @@ protected:
         for (const MessageRequest& m : desktop->messages)
             texts.push_back(m.text);
         return texts;
+    }
+    // Runs "Co ugotuję?", the names in `ticks` set as given once the dialog is up, then OK;
+    // what the dialog showed ticked when it opened.
+    QStringList Cook(const std::map<QString, bool>& ticks) {
+        QStringList shownTicks;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CookDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shownTicks = dialog->Ticked();
+            auto* list = dialog->findChild<QListWidget*>("ListBox1");
+            for (int i = 0; i < list->count(); ++i)
+                if (const auto tick = ticks.find(list->item(i)->text()); tick != ticks.end())
+                    list->item(i)->setCheckState(tick->second ? Qt::Checked : Qt::Unchecked);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        window->CoUgotuje1Click();
+        shownTicks.sort();
+        return shownTicks;
     }
     static constexpr const char* kOtherDevice = "kuchnia-babci";
 
@@ -660,6 +684,31 @@ TEST_F(BookWindowTest, AnotherDevicesFilesArrivingWhileTheWindowRunsAreShown) {
         },
         kWaitMs));
     EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+// The pantry is every device's: what the cook ticks anew goes into this device's file, and
+// what another device holds stays ticked there, said so.
+TEST_F(BookWindowTest, ThePantryIsEveryDevicesAndWhatAnotherDeviceHoldsStays) {
+    WriteDatabase(
+        "db1.xml",
+        kUnits + std::string("<przepisy>") +
+            Recipe("Bigos", "4", Category("Obiady") + Ingredient("kapusta", "1", "szklanka")) +
+            Recipe("Pierogi", "2", Category("Obiady") + Ingredient("m\u0105ka", "1", "szklanka")) +
+            "</przepisy>");
+    const BookFolder folder(book);
+    SaveDeviceNames(folder, kOtherDevice, BookNameList::Pantry, {"kapusta"});
+    const std::string othersBytes = Bytes(folder.DevicePantry(kOtherDevice));
+    Start();
+    ChooseBook();
+    EXPECT_EQ(Cook({{QStringLiteral("mąka"), true}, {QStringLiteral("kapusta"), false}}),
+              QStringList{QStringLiteral("kapusta")});
+    EXPECT_EQ(LoadNameList(folder.DevicePantry(ThisDevice())),
+              std::vector<std::string>{Utf8ToCp1250("m\u0105ka")});
+    EXPECT_EQ(Bytes(folder.DevicePantry(kOtherDevice)), othersBytes);
+    EXPECT_FALSE(Exists("spizarnia.txt"));
+    EXPECT_EQ(Messages().filter(QStringLiteral("na innym urządzeniu (kuchnia-babci)")).size(), 1)
+        << Messages().join('\n').toStdString();
+    EXPECT_EQ(Cook({}), (QStringList{QStringLiteral("kapusta"), QStringLiteral("mąka")}));
 }
 
 } // namespace
