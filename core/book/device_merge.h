@@ -12,6 +12,13 @@
 
 namespace solvarin {
 
+// A chosen book and this device's id in it: the device writes only under
+// book.DeviceDir(device) and reads every device's files.
+struct DeviceBook {
+    BookFolder book;
+    std::string device;
+};
+
 // A plan entry with the device that planned it and an id that stays with it across reads and
 // changes of the other entries: "DEVICE-ID" from the entry's own id; an entry without one (a
 // plan written as a list) gets "DEVICE-N-HASH", the N-th entry without an id of the title

@@ -4,24 +4,35 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/book/book_folder.h"
 #include "core/book/device_merge.h"
+#include "core/model/date_time.h"
 #include "core/model/program_folder.h"
+#include "core/plan/plan_days.h"
+#include "core/plan/plan_file.h"
+#include "core/plan/plan_page.h"
 #include "core/render/page_photo.h"
+#include "core/text/text.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/common/path_text.h"
 #include "ui/editor/edytorfrm.h"
@@ -29,6 +40,8 @@
 #include "ui/main/clash_dialog.h"
 #include "ui/main/page_resources.h"
 #include "ui/main/page_view.h"
+#include "ui/plan/cook_dialog.h"
+#include "ui/plan/plan_day_dialog.h"
 
 namespace solvarin::test {
 namespace {
@@ -106,6 +119,53 @@ protected:
     std::string RecipeJson(const std::string& folder) const {
         return Bytes(BookFolder::RecipeFile(book / folder));
     }
+    // The plan tab's rows as "TITLE=PORTIONS DAY", the day column as shown.
+    QStringList PlanRows() const {
+        QStringList rows;
+        auto* list = Find<QTableWidget>("ListViewPlan");
+        for (int r = 0; r < list->rowCount(); ++r)
+            rows.push_back(list->item(r, 0)->text() + "=" + list->item(r, 1)->text() + " " +
+                           list->item(r, 2)->text());
+        return rows;
+    }
+    // The device folder the window made for this machine (the other one is the test's).
+    std::string ThisDevice() const {
+        for (const std::string& device : BookFolder(book).Devices())
+            if (device != kOtherDevice)
+                return device;
+        ADD_FAILURE() << "no device folder of this machine";
+        return {};
+    }
+    // An entry of today's plan as another device wrote it.
+    static PlanEntry Today(const std::string& tytul, int portions, const std::string& id) {
+        return {Utf8ToCp1250(tytul), portions, DayOf(LocalToday()), Meal::None, id};
+    }
+    // The texts of the messages shown so far.
+    QStringList Messages() const {
+        QStringList texts;
+        for (const MessageRequest& m : desktop->messages)
+            texts.push_back(m.text);
+        return texts;
+    }
+    // Runs "Co ugotuję?", the names in `ticks` set as given once the dialog is up, then OK;
+    // what the dialog showed ticked when it opened.
+    QStringList Cook(const std::map<QString, bool>& ticks) {
+        QStringList shownTicks;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CookDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shownTicks = dialog->Ticked();
+            auto* list = dialog->findChild<QListWidget*>("ListBox1");
+            for (int i = 0; i < list->count(); ++i)
+                if (const auto tick = ticks.find(list->item(i)->text()); tick != ticks.end())
+                    list->item(i)->setCheckState(tick->second ? Qt::Checked : Qt::Unchecked);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        window->CoUgotuje1Click();
+        shownTicks.sort();
+        return shownTicks;
+    }
+    static constexpr const char* kOtherDevice = "kuchnia-babci";
 
     fs::path book;
 };
@@ -483,7 +543,8 @@ TEST_F(BookWindowTest, APhotoAddedToABookRecipeGoesIntoItsFolderAndItsFullPictur
 
 // A planned book recipe's event carries its address in the book; a delivered one's none.
 TEST_F(BookWindowTest, ThePlansCalendarNamesABookRecipesAddressInTheBook) {
-    WriteFile("plan.txt", "2\tBarszcz\r\n3\tZupa\r\n");
+    // While a book is chosen the plan is the devices' plans in it.
+    SaveDevicePlan(BookFolder(book), kOtherDevice, {{"Barszcz", 2}, {"Zupa", 3}});
     Start();
     ChooseBook();
     desktop->exportName = PathText(root / "kalendarz");
@@ -496,6 +557,158 @@ TEST_F(BookWindowTest, ThePlansCalendarNamesABookRecipesAddressInTheBook) {
     const std::string url = "URL:" + FileUrl(BookFolder::RecipeFile(book / "Barszcz")) + "\r\n";
     EXPECT_NE(text.find(url), std::string::npos) << text;
     EXPECT_EQ(text.find("URL:", text.find("URL:") + 1), std::string::npos) << text;
+}
+
+// Another device's plan is shown beside this one's, its entries marked with the device; the
+// cook's new entry goes into this device's file only, the other's file and the program's own
+// plan untouched.
+TEST_F(BookWindowTest, BothDevicesPlansAreShownAndAnEntryAddedGoesIntoThisDevicesFileOnly) {
+    const BookFolder folder(book);
+    SaveDevicePlan(folder, kOtherDevice, {Today("Barszcz", 2, "a1")});
+    const std::string othersBytes = Bytes(folder.DevicePlan(kOtherDevice));
+    Start();
+    ChooseBook();
+    QStringList rows = PlanRows();
+    ASSERT_EQ(rows.size(), 1) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows[0].startsWith("Barszcz=2 ")) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows[0].endsWith(QString::fromLatin1(kOtherDevice)))
+        << rows.join('\n').toStdString();
+    desktop->onDialog = [](QDialog& dialog) {
+        return int(dynamic_cast<PlanDayDialog*>(&dialog) ? QDialog::Accepted : QDialog::Rejected);
+    };
+    SelectRecipe(QStringLiteral("Kapuśniak"));
+    Action("DodajDoPlanu1")->trigger();
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+    rows = PlanRows();
+    ASSERT_EQ(rows.size(), 2) << rows.join('\n').toStdString();
+    EXPECT_EQ(rows.filter(QString::fromLatin1(kOtherDevice)).size(), 1)
+        << rows.join('\n').toStdString();
+    EXPECT_EQ(rows.filter(QStringLiteral("Kapuśniak=4")).size(), 1)
+        << rows.join('\n').toStdString();
+    const std::vector<PlanEntry> mine = LoadPlan(folder.DevicePlan(ThisDevice()));
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(Cp1250ToUtf8(mine[0].tytul), "Kapu\u015Bniak");
+    EXPECT_FALSE(mine[0].id.empty());
+    EXPECT_EQ(Bytes(folder.DevicePlan(kOtherDevice)), othersBytes);
+    EXPECT_FALSE(Exists("plan.txt"));
+    // Both devices' entries, each once, when the window starts again.
+    Stop();
+    Start();
+    EXPECT_EQ(PlanRows().size(), 2) << PlanRows().join('\n').toStdString();
+}
+
+// Removing, changing the portions of or clearing another device's entry is refused with the
+// device named: its file stays as that device wrote it, and this device's entries go.
+TEST_F(BookWindowTest, AnotherDevicesPlanEntryIsNotRemovedOrChangedHere) {
+    const BookFolder folder(book);
+    SaveDevicePlan(folder, kOtherDevice, {Today("Barszcz", 2, "a1")});
+    const std::string othersBytes = Bytes(folder.DevicePlan(kOtherDevice));
+    const QString refusal = QStringLiteral("Ten wpis dodano na innym urządzeniu (kuchnia-babci); "
+                                           "zmienić go można tam.");
+    Start();
+    ChooseBook();
+    ASSERT_EQ(PlanRows().size(), 1);
+    Find<QTableWidget>("ListViewPlan")->setCurrentCell(0, 0);
+    window->PlanUsunClick();
+    EXPECT_EQ(Messages().filter(refusal).size(), 1) << Messages().join('\n').toStdString();
+    window->PlanPortionsChange(0, 5);
+    EXPECT_EQ(Messages().filter(refusal).size(), 2) << Messages().join('\n').toStdString();
+    EXPECT_EQ(PlanRows().size(), 1);
+    EXPECT_TRUE(PlanRows()[0].startsWith("Barszcz=2 ")) << PlanRows().join('\n').toStdString();
+    EXPECT_EQ(Bytes(folder.DevicePlan(kOtherDevice)), othersBytes);
+    // Wyczyść takes this device's entries and says the other's stayed.
+    desktop->onDialog = [](QDialog& dialog) {
+        return int(dynamic_cast<PlanDayDialog*>(&dialog) ? QDialog::Accepted : QDialog::Rejected);
+    };
+    SelectRecipe(QStringLiteral("Kapuśniak"));
+    Action("DodajDoPlanu1")->trigger();
+    ASSERT_EQ(PlanRows().size(), 2);
+    desktop->answers = {QMessageBox::Yes};
+    window->PlanWyczyscClick();
+    EXPECT_EQ(PlanRows().size(), 1) << PlanRows().join('\n').toStdString();
+    EXPECT_TRUE(LoadPlan(folder.DevicePlan(ThisDevice())).empty());
+    EXPECT_EQ(Bytes(folder.DevicePlan(kOtherDevice)), othersBytes);
+    EXPECT_TRUE(Messages().last().contains(QStringLiteral("(kuchnia-babci) zostały w planie")))
+        << Messages().join('\n').toStdString();
+}
+
+// The favourites are every device's: this device's star adds to its own file, and a favourite
+// another device holds is not taken away here.
+TEST_F(BookWindowTest, FavouritesAreEveryDevicesAndAnotherDevicesStaysUnlessRemovedThere) {
+    const BookFolder folder(book);
+    SaveDeviceNames(folder, kOtherDevice, BookNameList::Favourites, {"Barszcz"});
+    const std::string othersBytes = Bytes(folder.DeviceFavourites(kOtherDevice));
+    Start();
+    ChooseBook();
+    SelectRecipe(QStringLiteral("Barszcz"));
+    EXPECT_TRUE(Action("Ulubiony1")->isChecked());
+    Action("Ulubiony1")->trigger();
+    EXPECT_TRUE(Action("Ulubiony1")->isChecked());
+    EXPECT_EQ(Messages().filter(QStringLiteral("na innym urządzeniu (kuchnia-babci)")).size(), 1)
+        << Messages().join('\n').toStdString();
+    EXPECT_EQ(Bytes(folder.DeviceFavourites(kOtherDevice)), othersBytes);
+    SelectRecipe(QStringLiteral("Kapuśniak"));
+    EXPECT_FALSE(Action("Ulubiony1")->isChecked());
+    Action("Ulubiony1")->trigger();
+    EXPECT_TRUE(Action("Ulubiony1")->isChecked());
+    EXPECT_EQ(LoadNameList(folder.DeviceFavourites(ThisDevice())),
+              std::vector<std::string>{Utf8ToCp1250("Kapu\u015Bniak")});
+    EXPECT_EQ(MergedNames(folder, BookNameList::Favourites).size(), 2u);
+    // This device's own favourite goes again.
+    Action("Ulubiony1")->trigger();
+    EXPECT_FALSE(Action("Ulubiony1")->isChecked());
+    EXPECT_TRUE(LoadNameList(folder.DeviceFavourites(ThisDevice())).empty());
+    EXPECT_FALSE(Exists("ulubione.txt"));
+    EXPECT_TRUE(desktop->Errors().size() == 1) << desktop->Errors().join('\n').toStdString();
+}
+
+// Another device's files arriving while the window runs: its plan entries, its favourite and
+// its comment of the shown recipe are shown without a restart.
+TEST_F(BookWindowTest, AnotherDevicesFilesArrivingWhileTheWindowRunsAreShown) {
+    Start();
+    ChooseBook();
+    SelectRecipe(QStringLiteral("Barszcz"));
+    ASSERT_TRUE(PlanRows().isEmpty());
+    ASSERT_FALSE(Action("Ulubiony1")->isChecked());
+    const BookFolder folder(book);
+    SaveDevicePlan(folder, kOtherDevice, {Today("Barszcz", 3, "b1"), Today("Bigos", 2, "b2")});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return PlanRows().size() == 2; }, kWaitMs))
+        << PlanRows().join('\n').toStdString();
+    SaveDeviceNames(folder, kOtherDevice, BookNameList::Favourites, {"Barszcz"});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Action("Ulubiony1")->isChecked(); }, kWaitMs));
+    SaveDeviceComment(folder, kOtherDevice, "Barszcz", "Dodaj czosnek.");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            auto* others = window->findChild<QLabel*>(QStringLiteral("komentarzeInnych"));
+            return others && others->text().contains(QStringLiteral("Dodaj czosnek."));
+        },
+        kWaitMs));
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+}
+
+// The pantry is every device's: what the cook ticks anew goes into this device's file, and
+// what another device holds stays ticked there, said so.
+TEST_F(BookWindowTest, ThePantryIsEveryDevicesAndWhatAnotherDeviceHoldsStays) {
+    WriteDatabase(
+        "db1.xml",
+        kUnits + std::string("<przepisy>") +
+            Recipe("Bigos", "4", Category("Obiady") + Ingredient("kapusta", "1", "szklanka")) +
+            Recipe("Pierogi", "2", Category("Obiady") + Ingredient("m\u0105ka", "1", "szklanka")) +
+            "</przepisy>");
+    const BookFolder folder(book);
+    SaveDeviceNames(folder, kOtherDevice, BookNameList::Pantry, {"kapusta"});
+    const std::string othersBytes = Bytes(folder.DevicePantry(kOtherDevice));
+    Start();
+    ChooseBook();
+    EXPECT_EQ(Cook({{QStringLiteral("mąka"), true}, {QStringLiteral("kapusta"), false}}),
+              QStringList{QStringLiteral("kapusta")});
+    EXPECT_EQ(LoadNameList(folder.DevicePantry(ThisDevice())),
+              std::vector<std::string>{Utf8ToCp1250("m\u0105ka")});
+    EXPECT_EQ(Bytes(folder.DevicePantry(kOtherDevice)), othersBytes);
+    EXPECT_FALSE(Exists("spizarnia.txt"));
+    EXPECT_EQ(Messages().filter(QStringLiteral("na innym urządzeniu (kuchnia-babci)")).size(), 1)
+        << Messages().join('\n').toStdString();
+    EXPECT_EQ(Cook({}), (QStringList{QStringLiteral("kapusta"), QStringLiteral("mąka")}));
 }
 
 } // namespace

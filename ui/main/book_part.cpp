@@ -117,6 +117,12 @@ std::optional<fs::path> BookPart::Root() const {
     return book_ ? std::optional(book_->root()) : std::nullopt;
 }
 
+std::optional<DeviceBook> BookPart::ThisDevice() {
+    if (!book_)
+        return std::nullopt;
+    return DeviceBook{*book_, Device()};
+}
+
 std::string BookPart::Device() {
     if (device_.empty())
         device_ = LoadOrMakeDeviceId(katalog_.DeviceIdFile());
@@ -199,6 +205,40 @@ void BookPart::Watch() {
         files.push_back(BookFolder::RecipeFile(dir));
     watcher_ = new CooksFilesWatcher(std::move(files), this);
     connect(watcher_, &CooksFilesWatcher::Changed, this, &BookPart::BookFilesChanged);
+    WatchDevices();
+}
+
+void BookPart::WatchDevices() {
+    if (deviceWatcher_)
+        deviceWatcher_->deleteLater(); // it may be the one saying Changed now
+    deviceWatcher_ = nullptr;
+    if (!book_)
+        return;
+    // Each device's own files, and the folder a new device's files arrive in.
+    std::vector<fs::path> files{book_->DevicesDir()};
+    for (const std::string& device : book_->Devices())
+        for (const fs::path& file : {book_->DevicePlan(device), book_->DeviceFavourites(device),
+                                     book_->DevicePantry(device), book_->DeviceComments(device)})
+            files.push_back(file);
+    deviceWatcher_ = new CooksFilesWatcher(std::move(files), this);
+    connect(deviceWatcher_, &CooksFilesWatcher::Changed, this, &BookPart::DeviceFilesChanged);
+}
+
+void BookPart::DeviceFilesChanged() {
+    if (QApplication::activeModalWidget()) {
+        // A dialog of the plan or the pantry may be open: the lists are read once it closed.
+        if (!devicesWaiting_) {
+            devicesWaiting_ = true;
+            QTimer::singleShot(kRetryMs, this, [this] {
+                devicesWaiting_ = false;
+                DeviceFilesChanged();
+            });
+        }
+        return;
+    }
+    // A device that came has files of its own to watch.
+    messages_.Guarded([this] { WatchDevices(); });
+    emit deviceFilesChanged();
 }
 
 void BookPart::BookFilesChanged() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/book/book_folder.h"
+#include "core/book/device_merge.h"
 #include "core/database/own_recipes.h"
 #include "core/model/clash_choice.h"
 #include "core/model/collection.h"
@@ -62,6 +63,8 @@ public:
     void LoadStoredBook();
     // The book folder's root, when a book is chosen.
     std::optional<std::filesystem::path> Root() const;
+    // The chosen book with this device's id, nullopt when no book is chosen.
+    std::optional<DeviceBook> ThisDevice();
 
     // "Wspólna książka…": a folder chosen, prepared, stored, its recipes joined (the ones
     // that cannot be read named); the lists show the book.
@@ -120,6 +123,8 @@ signals:
     void shownRecipeChanged();
     // The folders a page may load pictures from beyond the program's: the book's root or none.
     void bookFolderChanged(std::optional<std::filesystem::path> root);
+    // A device's files in the book (plan, lists, comments) changed, or a device came.
+    void deviceFilesChanged();
 
 private:
     void CreateActions();
@@ -130,6 +135,8 @@ private:
     void ReadBookAgain();
     void Watch();
     void BookFilesChanged();
+    void WatchDevices();
+    void DeviceFilesChanged();
     std::optional<std::size_t> PositionOf(const std::filesystem::path& dir) const;
     std::optional<std::filesystem::path> DirOf(std::size_t position) const;
     void ResolveVersions(std::size_t position);
@@ -151,7 +158,10 @@ private:
     std::set<std::filesystem::path> twoVersions_;
     std::set<std::filesystem::path> offered_;
     CooksFilesWatcher* watcher_ = nullptr;
+    // The devices' own files apart: a plan saved does not read the recipes again.
+    CooksFilesWatcher* deviceWatcher_ = nullptr;
     bool waiting_ = false; // for a modal dialog to close
+    bool devicesWaiting_ = false;
     QAction* Wspolnaksiazka1 = nullptr;
     QAction* Przeniesmoje1 = nullptr;
     QAction* Wybierzwersje1 = nullptr;

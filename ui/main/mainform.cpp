@@ -240,6 +240,7 @@ void Tmainform::ConnectBook() {
         messages_->Guarded(
             [&] { photo_->SavePhotoFor(position, QByteArray::fromStdString(bytes)); });
     });
+    plan_->SetDeviceBook([book] { return book->ThisDevice(); });
     plan_->SetBookAddress([this, book](const std::string& tytul) {
         for (std::size_t i = 0; i < kolekcja_.przepisy.size(); ++i)
             if (kolekcja_.przepisy[i].tytul == tytul)
@@ -278,6 +279,11 @@ void Tmainform::ConnectBook() {
     });
     connect(book, &BookPart::shownRecipeChanged, this,
             [this] { messages_->Guarded([this] { page_->RenderAgainIfShown(); }); });
+    connect(book, &BookPart::deviceFilesChanged, this, [this] {
+        if (plan_->ShowListsAsSaved() && lists_->RefillFavouritesIfChosen())
+            lists_->ReselectQuietly(current_.Position());
+        page_->ShowOthersCommentsAgain();
+    });
     connect(book, &BookPart::bookFolderChanged, this,
             [this](const std::optional<std::filesystem::path>& root) {
                 // A book's photos are pictures a page may show.
@@ -285,6 +291,9 @@ void Tmainform::ConnectBook() {
                 if (root)
                     folders.push_back(*root);
                 ui_->WebBrowser1->SetShownFolders(std::move(folders));
+                // The plan and the lists are this device's files in the book now.
+                plan_->FollowDeviceBook();
+                lists_->RefillFavouritesIfChosen();
             });
 }
 

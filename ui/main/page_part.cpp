@@ -193,6 +193,12 @@ void PagePart::RenderAgainIfShown() {
         RenderAgainInPlace();
 }
 
+void PagePart::ShowOthersCommentsAgain() {
+    const TPrzepis* recipe = current_.Get();
+    if (recipe && SharedActive())
+        ShowOthersComments(shared_.others(recipe->tytul));
+}
+
 void PagePart::ShowPage(const std::filesystem::path& path) {
     ui_.WebBrowser1->Navigate(path);
 }

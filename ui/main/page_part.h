@@ -62,6 +62,8 @@ public:
     void RenderAgainInPlace();
     // The same, only while the recipe page is the one shown (not a notebook entry).
     void RenderAgainIfShown();
+    // The other devices' comments of the current recipe read again; the cook's box untouched.
+    void ShowOthersCommentsAgain();
     // The box shows the nearest whole number of portions reached by a scaling, which is no
     // choice of portions, marked "≈" while it differs from the exact portions the page
     // shows (said in its tip); the next choice of portions or recipe takes the mark away.

@@ -75,6 +75,23 @@ bool ReadAgain(const std::filesystem::path& file, ListVersion<Entry>& seen,
     }
 }
 
+std::string Named(const std::vector<std::string>& devices) {
+    std::string named;
+    for (const std::string& d : devices)
+        named += (named.empty() ? "" : ", ") + d;
+    return named;
+}
+
+// "Ten wpis dodano na innym urządzeniu (…); zmienić go można tam.": where it may change.
+std::string OtherDeviceText(const std::string& what, const std::vector<std::string>& devices) {
+    return what + " na innym urz\u0105dzeniu (" + Named(devices) +
+           "); zmieni\u0107 go mo\u017Cna tam.";
+}
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 int Today() {
     return DayOf(LocalToday());
 }
@@ -236,14 +253,77 @@ void PlanPart::SetAllergenRule(std::function<const NutritionTable*()> table,
     settings_ = &settings;
 }
 
+void PlanPart::SetDeviceBook(std::function<std::optional<DeviceBook>()> where) {
+    deviceBook_ = std::move(where);
+}
+
+std::filesystem::path PlanPart::PlanFile() const {
+    return book_ ? book_->book.DevicePlan(book_->device) : katalog_.PlanFile();
+}
+
+std::filesystem::path PlanPart::NamesFile(BookNameList list) const {
+    if (list == BookNameList::Favourites)
+        return book_ ? book_->book.DeviceFavourites(book_->device) : katalog_.FavouritesFile();
+    return book_ ? book_->book.DevicePantry(book_->device) : katalog_.PantryFile();
+}
+
+std::size_t PlanPart::MinePlanned() const {
+    return std::size_t(std::find_if(planDevices_.begin(), planDevices_.end(),
+                                    [](const std::string& d) { return !d.empty(); }) -
+                       planDevices_.begin());
+}
+
+std::vector<PlanEntry> PlanPart::MinePlan() const {
+    return {plan_.begin(), plan_.begin() + std::ptrdiff_t(MinePlanned())};
+}
+
+void PlanPart::ReadOtherDevicesPlans() {
+    const std::size_t mine = MinePlanned();
+    plan_.resize(mine);
+    planDevices_.resize(mine);
+    if (!book_)
+        return;
+    for (BookPlanEntry& e : MergedPlan(book_->book)) {
+        if (e.device == book_->device)
+            continue;
+        // An entry that device has not given an id yet is known by its place there.
+        if (e.entry.id.empty())
+            e.entry.id = e.uid;
+        plan_.push_back(std::move(e.entry));
+        planDevices_.push_back(std::move(e.device));
+    }
+}
+
+std::vector<std::string> PlanPart::OtherHolders(BookNameList list, const std::string& name) const {
+    std::vector<std::string> holders;
+    if (!book_)
+        return holders;
+    for (const std::string& device : book_->book.Devices()) {
+        const std::filesystem::path file = list == BookNameList::Favourites
+                                               ? book_->book.DeviceFavourites(device)
+                                               : book_->book.DevicePantry(device);
+        if (device != book_->device && Holds(LoadNameList(file), name))
+            holders.push_back(device);
+    }
+    return holders;
+}
+
+void PlanPart::RefuseOtherDevices(std::size_t entry) const {
+    if (!planDevices_[entry].empty())
+        throw Error(OtherDeviceText("Ten wpis dodano", {planDevices_[entry]}));
+}
+
 void PlanPart::LoadPlanFile() {
+    plan_.clear();
+    planDevices_.clear();
     try {
-        plan_ = LoadPlan(katalog_.PlanFile(), planSeen_);
+        plan_ = LoadPlan(PlanFile(), planSeen_);
+        planDevices_.assign(plan_.size(), {});
     } catch (const PlanFileError& e) {
         plan_.clear();
         QString text = QString::fromUtf8(e.what());
         try {
-            const auto aside = SetAsideDamaged(katalog_.PlanFile());
+            const auto aside = SetAsideDamaged(PlanFile());
             text += QStringLiteral(" Zachowano go jako %1; plan zaczyna si\u0119 od nowa.")
                         .arg(PathText(aside));
         } catch (const Error&) {
@@ -259,11 +339,20 @@ void PlanPart::LoadPlanFile() {
 }
 
 void PlanPart::LoadCooksFiles() {
+    book_.reset();
+    messages_.Guarded([this] { book_ = deviceBook_ ? deviceBook_() : std::nullopt; });
+    planWritable_ = true;
     // Each file on its own: one that cannot be read is reported and the others still count.
     messages_.Guarded([this] { LoadPlanFile(); });
-    messages_.Guarded(
-        [this] { favourites_ = LoadNameList(katalog_.FavouritesFile(), favouritesSeen_); });
-    messages_.Guarded([this] { pantry_ = LoadNameList(katalog_.PantryFile(), pantrySeen_); });
+    messages_.Guarded([this] { ReadOtherDevicesPlans(); });
+    messages_.Guarded([this] {
+        myFavourites_ = LoadNameList(NamesFile(BookNameList::Favourites), favouritesSeen_);
+        favourites_ = book_ ? MergedNames(book_->book, BookNameList::Favourites) : myFavourites_;
+    });
+    messages_.Guarded([this] {
+        myPantry_ = LoadNameList(NamesFile(BookNameList::Pantry), pantrySeen_);
+        pantry_ = book_ ? MergedNames(book_->book, BookNameList::Pantry) : myPantry_;
+    });
     messages_.Guarded([this] {
         shopping_ = LoadShoppingItems(katalog_.ShoppingListFile());
         ticks_ = {shopping_.list, TicksOf(katalog_.ShoppingTicksFile(), shopping_.list)};
@@ -277,18 +366,60 @@ void PlanPart::LoadCooksFiles() {
     });
     ShowPlan();
     UpdatePlanCommands();
+    loaded_ = true;
+}
+
+void PlanPart::FollowDeviceBook() {
+    if (loaded_)
+        LoadCooksFiles();
+}
+
+bool PlanPart::ReadBookLists() {
+    // Every device's files are read again: another device's arrive without a version of ours.
+    const std::vector<PlanEntry> planBefore = plan_;
+    const std::vector<std::string> favouritesBefore = favourites_;
+    try {
+        if (planWritable_) {
+            std::vector<PlanEntry> mine = LoadPlan(PlanFile(), planSeen_);
+            plan_ = mine;
+            planDevices_.assign(plan_.size(), {});
+        }
+        ReadOtherDevicesPlans();
+        myFavourites_ = LoadNameList(NamesFile(BookNameList::Favourites), favouritesSeen_);
+        favourites_ = MergedNames(book_->book, BookNameList::Favourites);
+        myPantry_ = LoadNameList(NamesFile(BookNameList::Pantry), pantrySeen_);
+        pantry_ = MergedNames(book_->book, BookNameList::Pantry);
+    } catch (const Error&) {
+        // Something left unreadable (often still arriving) keeps what is shown.
+    }
+    if (plan_ != planBefore)
+        ShowPlan();
+    if (favourites_ == favouritesBefore)
+        return false;
+    UpdatePlanCommands();
+    return true;
 }
 
 bool PlanPart::ShowListsAsSaved() {
     const auto names = [](const std::filesystem::path& f, NamesVersion& s) {
         return LoadNameList(f, s);
     };
+    if (book_) {
+        std::error_code ec;
+        if (ReadAgain(katalog_.StaplesFile(), staplesSeen_, staples_, names) &&
+            !std::filesystem::exists(katalog_.StaplesFile(), ec))
+            staples_ = DefaultStaples();
+        return ReadBookLists();
+    }
     const bool plan = planWritable_ && ReadAgain(katalog_.PlanFile(), planSeen_, plan_,
                                                  [](const std::filesystem::path& f,
                                                     PlanVersion& s) { return LoadPlan(f, s); });
+    planDevices_.assign(plan_.size(), {});
     const bool favourites =
         ReadAgain(katalog_.FavouritesFile(), favouritesSeen_, favourites_, names);
+    myFavourites_ = favourites_;
     ReadAgain(katalog_.PantryFile(), pantrySeen_, pantry_, names);
+    myPantry_ = pantry_;
     std::error_code ec;
     // As at the start: without a file of their own, the staples are the usual ones.
     if (ReadAgain(katalog_.StaplesFile(), staplesSeen_, staples_, names) &&
@@ -311,8 +442,11 @@ void PlanPart::ShowPlan() {
     for (const PlanDay& day : PlanByDays(plan_, week_))
         for (std::size_t i : day.entries) {
             shown_.push_back(i);
-            rows.push_back(
-                {FromCp1250(plan_[i].tytul), plan_[i].porcje, gone[i], DayCaption(plan_[i])});
+            QString caption = DayCaption(plan_[i]);
+            // Another device's entry says whose it is.
+            if (!planDevices_[i].empty())
+                caption += QStringLiteral(" \u00B7 ") + QString::fromStdString(planDevices_[i]);
+            rows.push_back({FromCp1250(plan_[i].tytul), plan_[i].porcje, gone[i], caption});
         }
     TabSheet3->SetWeek(DayAndMonth(week_.first) + QStringLiteral(" \u2013 ") +
                        QString::fromStdString(FormatDate(week_.last)));
@@ -348,10 +482,17 @@ void PlanPart::StorePlan() {
     ShowPlan();
     if (!planWritable_)
         throw Error("Planu nie zapisano: jego plik by\u0142 uszkodzony i zosta\u0142 bez zmian.");
-    GivePlanIds(plan_);
-    const std::vector<PlanEntry> mine = plan_;
-    SavePlanChange(katalog_.PlanFile(), planSeen_, plan_);
-    if (plan_ != mine)
+    // Only this device's entries are written; the other devices' stay as their files hold them.
+    const std::size_t count = MinePlanned();
+    std::vector<PlanEntry> mine = MinePlan();
+    GivePlanIds(mine);
+    const std::vector<PlanEntry> written = mine;
+    SavePlanChange(PlanFile(), planSeen_, mine);
+    plan_.erase(plan_.begin(), plan_.begin() + std::ptrdiff_t(count));
+    plan_.insert(plan_.begin(), mine.begin(), mine.end());
+    planDevices_.erase(planDevices_.begin(), planDevices_.begin() + std::ptrdiff_t(count));
+    planDevices_.insert(planDevices_.begin(), mine.size(), std::string());
+    if (mine != written)
         ShowPlan(); // with what another writer saved meanwhile
 }
 
@@ -390,8 +531,11 @@ void PlanPart::DodajDoPlanu1Click() {
             ask.Day() >= int(days.size()))
             return;
         const int day = days[std::size_t(ask.Day())];
-        plan_.push_back({tytul, portions, day, static_cast<Meal>(std::clamp(ask.Meal(), 0, 3))});
-        const std::size_t added = plan_.size() - 1;
+        // At the end of this device's entries, which come first.
+        const std::size_t added = MinePlanned();
+        plan_.insert(plan_.begin() + std::ptrdiff_t(added),
+                     {tytul, portions, day, static_cast<Meal>(std::clamp(ask.Meal(), 0, 3))});
+        planDevices_.insert(planDevices_.begin() + std::ptrdiff_t(added), std::string());
         if (WeekOf(day) != week_) {
             week_ = WeekOf(day);
             TabSheet3->SetDays(DateOfDay(week_.first), DateOfDay(week_.last));
@@ -416,6 +560,10 @@ void PlanPart::PlanPortionsChange(int row, int portions) {
     messages_.Guarded([&] {
         if (row < 0 || row >= int(shown_.size()))
             return;
+        if (!planDevices_[shown_[row]].empty()) {
+            ShowPlan(); // the portions as that device keeps them
+            RefuseOtherDevices(shown_[row]);
+        }
         plan_[shown_[row]].porcje = std::clamp(portions, kPlanPortionsMin, kPlanPortionsMax);
         StorePlan();
     });
@@ -426,7 +574,9 @@ void PlanPart::PlanUsunClick() {
         const int row = TabSheet3->CurrentRow();
         if (row < 0 || row >= int(shown_.size()))
             return;
+        RefuseOtherDevices(shown_[row]);
         plan_.erase(plan_.begin() + std::ptrdiff_t(shown_[row]));
+        planDevices_.erase(planDevices_.begin() + std::ptrdiff_t(shown_[row]));
         StorePlan();
     });
 }
@@ -437,8 +587,18 @@ void PlanPart::PlanWyczyscClick() {
             return;
         if (!messages_.Ask(QStringLiteral("Usun\u0105\u0107 wszystkie przepisy z planu?")))
             return;
-        plan_.clear();
+        // This device's entries; the other devices' stay, said after.
+        const std::size_t mine = MinePlanned();
+        plan_.erase(plan_.begin(), plan_.begin() + std::ptrdiff_t(mine));
+        planDevices_.erase(planDevices_.begin(), planDevices_.begin() + std::ptrdiff_t(mine));
         StorePlan();
+        if (!plan_.empty()) {
+            std::vector<std::string> devices = planDevices_;
+            devices.erase(std::unique(devices.begin(), devices.end()), devices.end());
+            messages_.Inform(
+                QString::fromUtf8("Wpisy dodane na innym urz\u0105dzeniu (" + Named(devices) +
+                                  ") zosta\u0142y w planie; usun\u0105\u0107 je mo\u017Cna tam."));
+        }
     });
 }
 
@@ -513,7 +673,8 @@ void PlanPart::EksportujPlan1Click() {
         }
         // The events are named by the entries' ids: those given now are kept with the plan,
         // so a later export updates the same events.
-        if (GivePlanIds(plan_) && planWritable_)
+        std::vector<PlanEntry> mine = MinePlan();
+        if (GivePlanIds(mine) && planWritable_)
             StorePlan();
         const QString offered = QStringLiteral("Plan posi\u0142k\u00F3w.ics");
         const QString start =
@@ -546,6 +707,11 @@ void PlanPart::Ulubiony1Click() {
         const TPrzepis* recipe = current_.Get();
         if (!recipe)
             return;
+        if (book_) {
+            ToggleFavouriteInBook(recipe->tytul);
+            emit favouritesChanged();
+            return;
+        }
         const std::vector<std::string> before = favourites_;
         ToggleName(favourites_, recipe->tytul);
         try {
@@ -555,9 +721,53 @@ void PlanPart::Ulubiony1Click() {
             UpdatePlanCommands();
             throw;
         }
+        myFavourites_ = favourites_;
         UpdatePlanCommands();
         emit favouritesChanged();
     });
+}
+
+void PlanPart::ToggleFavouriteInBook(const std::string& tytul) {
+    try {
+        if (HasName(favourites_, tytul)) {
+            const std::vector<std::string> holders = OtherHolders(BookNameList::Favourites, tytul);
+            if (!holders.empty())
+                throw Error(OtherDeviceText("Ten ulubiony przepis dodano", holders));
+        }
+        std::vector<std::string> mine = myFavourites_;
+        ToggleName(mine, tytul);
+        SaveNamesChange(NamesFile(BookNameList::Favourites), favouritesSeen_, mine);
+        myFavourites_ = mine;
+        favourites_ = MergedNames(book_->book, BookNameList::Favourites);
+    } catch (...) {
+        UpdatePlanCommands(); // the star shows what is stored
+        throw;
+    }
+    UpdatePlanCommands();
+}
+
+std::optional<std::string> PlanPart::KeepPantryInBook(const std::vector<std::string>& ticked) {
+    // What the cook ticked anew joins this device's pantry; what was unticked leaves it, and
+    // stays where another device holds it.
+    std::vector<std::string> mine;
+    for (const std::string& name : myPantry_)
+        if (Holds(ticked, name))
+            mine.push_back(name);
+    for (const std::string& name : ticked)
+        if (!Holds(mine, name) && !Holds(pantry_, name))
+            mine.push_back(name);
+    std::vector<std::string> holders;
+    for (const std::string& name : pantry_)
+        if (!Holds(ticked, name))
+            for (const std::string& device : OtherHolders(BookNameList::Pantry, name))
+                if (!Holds(holders, device))
+                    holders.push_back(device);
+    SaveNamesChange(NamesFile(BookNameList::Pantry), pantrySeen_, mine);
+    myPantry_ = mine;
+    pantry_ = MergedNames(book_->book, BookNameList::Pantry);
+    if (holders.empty())
+        return std::nullopt;
+    return OtherDeviceText("Sk\u0142adnik spi\u017Carni dodano", holders);
 }
 
 std::vector<std::size_t> PlanPart::FavouriteRecipes() const {
@@ -588,20 +798,27 @@ void PlanPart::CoUgotuje1Click() {
                                     nutrition_ ? nutrition_() : nullptr};
         if (settings_)
             settings_->WriteAvoidedAllergens(leaveOut.food.avoided);
-        pantry_.clear();
+        std::vector<std::string> chosen;
         for (const QString& n : cook_->Ticked())
-            pantry_.push_back(ToCp1250(n));
+            chosen.push_back(ToCp1250(n));
         staples_ = NamesFromText(ToCp1250(cook_->Staples()));
         // The ticks and the staples are kept for the next time; a failure to keep them is
         // said after the recipes are listed, since the ranking does not depend on it.
         std::optional<std::string> keepError;
         try {
-            SaveNamesChange(katalog_.PantryFile(), pantrySeen_, pantry_);
+            if (book_) {
+                keepError = KeepPantryInBook(chosen);
+            } else {
+                pantry_ = chosen;
+                myPantry_ = chosen;
+                SaveNamesChange(katalog_.PantryFile(), pantrySeen_, pantry_);
+            }
             SaveNamesChange(katalog_.StaplesFile(), staplesSeen_, staples_);
         } catch (const Error& e) {
             keepError = e.what();
         }
-        const std::vector<CookRank> ranks = RankAndMarkHits(kolekcja_, pantry_, staples_, leaveOut);
+        const std::vector<CookRank> ranks =
+            RankAndMarkHits(kolekcja_, book_ ? chosen : pantry_, staples_, leaveOut);
         if (ranks.empty()) {
             messages_.Inform(leaveOut.food.None()
                                  ? QStringLiteral("\u017Baden przepis nie u\u017Cywa "

@@ -5,9 +5,11 @@
 #include <QStringList>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/book/device_merge.h"
 #include "core/model/collection.h"
 #include "core/model/program_folder.h"
 #include "core/nutrition/nutrition_table.h"
@@ -44,10 +46,17 @@ public:
     // none; the calendar's events carry it.
     void SetBookAddress(std::function<std::string(const std::string& tytul)> address);
 
+    // Where the plan, the favourites and the pantry are kept from the next LoadCooksFiles on:
+    // this device's files in the book `where` gives, or the program's own while it gives none.
+    void SetDeviceBook(std::function<std::optional<DeviceBook>()> where);
+
     // Reads the plan, the favourites, the pantry and the staples, and the last shopping list
     // with its ticks; each file that cannot be read is reported on its own (a damaged plan is
-    // set aside and starts anew).
+    // set aside and starts anew). In a book, every device's plan and lists are shown merged.
     void LoadCooksFiles();
+    // A book chosen while the window runs: the lists read again from its files; nothing
+    // before the first LoadCooksFiles.
+    void FollowDeviceBook();
     // Reads again each of the four files another writer saved since and shows what changed;
     // whether the favourites did.
     bool ShowListsAsSaved();
@@ -104,6 +113,16 @@ signals:
     void shoppingListWritten(const std::filesystem::path& entry);
 
 private:
+    std::filesystem::path PlanFile() const;
+    std::filesystem::path NamesFile(BookNameList list) const;
+    std::size_t MinePlanned() const;
+    std::vector<PlanEntry> MinePlan() const;
+    void ReadOtherDevicesPlans();
+    std::vector<std::string> OtherHolders(BookNameList list, const std::string& name) const;
+    bool ReadBookLists();
+    void ToggleFavouriteInBook(const std::string& tytul);
+    std::optional<std::string> KeepPantryInBook(const std::vector<std::string>& ticked);
+    void RefuseOtherDevices(std::size_t entry) const;
     void StorePlan();
     void LoadPlanFile();
     DayRange ChosenDays() const;
@@ -120,7 +139,15 @@ private:
     std::function<const NutritionTable*()> nutrition_;
     MainSettings* settings_ = nullptr;
     std::function<std::string(const std::string&)> bookAddress_;
+    std::function<std::optional<DeviceBook>()> deviceBook_;
+    // The book the lists were read from; none: the program's own files.
+    std::optional<DeviceBook> book_;
     std::vector<PlanEntry> plan_;
+    // Parallel to plan_: the device that planned each entry, empty for this one's. This
+    // device's entries come first, in its file's order.
+    std::vector<std::string> planDevices_;
+    // In a book: this device's own favourites and pantry, as its files hold them.
+    std::vector<std::string> myFavourites_, myPantry_;
     // The week the tab shows, and the plan position of each of its rows.
     DayRange week_;
     std::vector<std::size_t> shown_;
@@ -137,6 +164,8 @@ private:
     // False when the plan file could neither be read nor set aside: writing it would lose
     // what it holds, so the plan is kept in memory only.
     bool planWritable_ = true;
+    bool loaded_ = false; // LoadCooksFiles ran
+
     // The panel's width before the plan tab widened it; -1 when it is the cook's own.
     int cooksPanelWidth_ = -1;
     PlanTab* TabSheet3 = nullptr;
