@@ -115,6 +115,9 @@ fs::path BookFolder::DeviceFavourites(std::string_view device) const {
 fs::path BookFolder::DevicePantry(std::string_view device) const {
     return DeviceDir(device) / "spizarnia.txt";
 }
+ShoppingFiles BookFolder::DeviceShopping(std::string_view device) const {
+    return {DeviceDir(device) / "zakupy_lista.txt", DeviceDir(device) / "zakupy.txt"};
+}
 fs::path BookFolder::DeviceComments(std::string_view device) const {
     return DeviceDir(device) / "komentarze";
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/plan/shopping_items.h"
+
 namespace solvarin {
 
 // The longest recipe folder name, in characters, before it is cut.
@@ -47,6 +49,9 @@ public:
     std::filesystem::path DeviceFavourites(std::string_view device) const;
     std::filesystem::path DevicePantry(std::string_view device) const;
     std::filesystem::path DeviceComments(std::string_view device) const;
+    // DeviceDir/zakupy_lista.txt and DeviceDir/zakupy.txt: the device's last shopping list and
+    // its ticks.
+    ShoppingFiles DeviceShopping(std::string_view device) const;
 
     // root/.stignore: Syncthing's ignore file, which keeps our temporaries home.
     std::filesystem::path IgnoreFile() const { return root_ / ".stignore"; }

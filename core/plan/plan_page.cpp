@@ -90,6 +90,12 @@ std::string MergedListPage(std::string_view templ, std::string_view title, const
 std::string StoreMergedList(const ProgramFolder& folder, const ResolvedPlan& plan,
                             const TKolekcja& dicts, TDateTime date, bool kitchen,
                             const std::vector<std::string>& pantry) {
+    return StoreMergedList(folder, ShoppingFilesOf(folder), plan, dicts, date, kitchen, pantry);
+}
+
+std::string StoreMergedList(const ProgramFolder& folder, const ShoppingFiles& shopping,
+                            const ResolvedPlan& plan, const TKolekcja& dicts, TDateTime date,
+                            bool kitchen, const std::vector<std::string>& pantry) {
     const std::string templ = ReadTextFile(folder.MergedListTemplate());
     const std::string base = MergedListTitle(date);
     std::string title = base;
@@ -101,8 +107,8 @@ std::string StoreMergedList(const ProgramFolder& folder, const ResolvedPlan& pla
                   MergedListPage(templ, title, plan, dicts, kitchen, pantry));
     MergedList merged = MergeShoppingList(plan.recipes);
     SetApartAtHome(merged, pantry);
-    SaveShoppingItems(folder.ShoppingListFile(), ShoppingItemsOf(name, merged, dicts, kitchen));
-    SaveShoppingTicks(folder.ShoppingTicksFile(), {name, {}});
+    SaveShoppingItems(shopping.items, ShoppingItemsOf(name, merged, dicts, kitchen));
+    SaveShoppingTicks(shopping.ticks, {name, {}});
     return name;
 }
 

@@ -11,6 +11,7 @@
 #include "core/model/program_folder.h"
 #include "core/plan/merged_list.h"
 #include "core/plan/plan_file.h"
+#include "core/plan/shopping_items.h"
 
 namespace solvarin {
 
@@ -49,5 +50,9 @@ std::string MergedListPage(std::string_view templ, std::string_view title, const
 std::string StoreMergedList(const ProgramFolder& folder, const ResolvedPlan& plan,
                             const TKolekcja& dicts, TDateTime date, bool kitchen = false,
                             const std::vector<std::string>& pantry = {});
+// The same with the list's items and ticks kept in `shopping` (a device's files in a book).
+std::string StoreMergedList(const ProgramFolder& folder, const ShoppingFiles& shopping,
+                            const ResolvedPlan& plan, const TKolekcja& dicts, TDateTime date,
+                            bool kitchen, const std::vector<std::string>& pantry);
 
 } // namespace solvarin

@@ -55,4 +55,8 @@ void SaveShoppingItems(const std::filesystem::path& path, const ShoppingItems& i
     SaveNameList(path, lines);
 }
 
+ShoppingFiles ShoppingFilesOf(const ProgramFolder& folder) {
+    return {folder.ShoppingListFile(), folder.ShoppingTicksFile()};
+}
+
 } // namespace solvarin

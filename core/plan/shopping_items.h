@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model/collection.h"
+#include "core/model/program_folder.h"
 #include "core/plan/merged_list.h"
 
 namespace solvarin {
@@ -27,6 +28,16 @@ struct ShoppingItems {
     std::vector<ShoppingItem> items;
     friend bool operator==(const ShoppingItems&, const ShoppingItems&) = default;
 };
+
+// Where the last merged shopping list and its ticks are kept: the program folder's files, or
+// a device's own files in a shared book.
+struct ShoppingFiles {
+    std::filesystem::path items;
+    std::filesystem::path ticks;
+};
+
+// The program folder's: ShoppingListFile() and ShoppingTicksFile().
+ShoppingFiles ShoppingFilesOf(const ProgramFolder& folder);
 
 // The items of a merged list whose lines at home are set apart (SetApartAtHome), each line's
 // text as MergedLineText writes it.

@@ -31,6 +31,7 @@
 #include "core/plan/plan_days.h"
 #include "core/plan/plan_file.h"
 #include "core/plan/plan_page.h"
+#include "core/plan/shopping_items.h"
 #include "core/render/page_photo.h"
 #include "core/text/text.h"
 #include "tests/ui_support/window_fixture.h"
@@ -709,6 +710,24 @@ TEST_F(BookWindowTest, ThePantryIsEveryDevicesAndWhatAnotherDeviceHoldsStays) {
     EXPECT_EQ(Messages().filter(QStringLiteral("na innym urządzeniu (kuchnia-babci)")).size(), 1)
         << Messages().join('\n').toStdString();
     EXPECT_EQ(Cook({}), (QStringList{QStringLiteral("kapusta"), QStringLiteral("mąka")}));
+}
+
+// The shopping list made from the plan while a book is chosen, and its ticks, are this
+// device's files in the book; the program folder's stay as they were.
+TEST_F(BookWindowTest, TheShoppingListAndItsTicksAreThisDevicesFilesInTheBook) {
+    SaveDevicePlan(BookFolder(book), kOtherDevice, {Today("Barszcz", 2, "a1")});
+    fs::copy_file(fs::path(SOLVARIN_SOURCE_DIR) / "data" / "szablon_lista.html",
+                  Path("data/szablon_lista.html"));
+    Start();
+    ChooseBook();
+    Find<QPushButton>("ButtonLista")->click();
+    EXPECT_TRUE(desktop->Errors().isEmpty()) << desktop->Errors().join('\n').toStdString();
+    const ShoppingFiles mine = BookFolder(book).DeviceShopping(ThisDevice());
+    EXPECT_TRUE(fs::is_regular_file(mine.items));
+    EXPECT_TRUE(fs::is_regular_file(mine.ticks));
+    EXPECT_FALSE(LoadShoppingItems(mine.items).items.empty());
+    EXPECT_FALSE(Exists("zakupy.txt"));
+    EXPECT_FALSE(Exists("zakupy_lista.txt"));
 }
 
 } // namespace

@@ -261,6 +261,10 @@ std::filesystem::path PlanPart::PlanFile() const {
     return book_ ? book_->book.DevicePlan(book_->device) : katalog_.PlanFile();
 }
 
+ShoppingFiles PlanPart::ShoppingFilesNow() const {
+    return book_ ? book_->book.DeviceShopping(book_->device) : ShoppingFilesOf(katalog_);
+}
+
 std::filesystem::path PlanPart::NamesFile(BookNameList list) const {
     if (list == BookNameList::Favourites)
         return book_ ? book_->book.DeviceFavourites(book_->device) : katalog_.FavouritesFile();
@@ -354,8 +358,8 @@ void PlanPart::LoadCooksFiles() {
         pantry_ = book_ ? MergedNames(book_->book, BookNameList::Pantry) : myPantry_;
     });
     messages_.Guarded([this] {
-        shopping_ = LoadShoppingItems(katalog_.ShoppingListFile());
-        ticks_ = {shopping_.list, TicksOf(katalog_.ShoppingTicksFile(), shopping_.list)};
+        shopping_ = LoadShoppingItems(ShoppingFilesNow().items);
+        ticks_ = {shopping_.list, TicksOf(ShoppingFilesNow().ticks, shopping_.list)};
     });
     ShowShopping();
     staples_ = DefaultStaples();
@@ -619,11 +623,11 @@ void PlanPart::ListaZPlanu1Click() {
         }
         const bool kitchen = kitchenAmounts_ && kitchenAmounts_();
         // What the cook has at home is listed apart, not dropped.
-        const std::string name =
-            StoreMergedList(katalog_, resolved, kolekcja_, LocalToday(), kitchen, pantry_);
+        const std::string name = StoreMergedList(katalog_, ShoppingFilesNow(), resolved, kolekcja_,
+                                                 LocalToday(), kitchen, pantry_);
         // Shown as kept: a list made again starts with nothing ticked.
-        shopping_ = LoadShoppingItems(katalog_.ShoppingListFile());
-        ticks_ = {shopping_.list, TicksOf(katalog_.ShoppingTicksFile(), shopping_.list)};
+        shopping_ = LoadShoppingItems(ShoppingFilesNow().items);
+        ticks_ = {shopping_.list, TicksOf(ShoppingFilesNow().ticks, shopping_.list)};
         ShowShopping();
         emit shoppingListWritten(NotebookEntryPath(katalog_, name));
     });
@@ -641,10 +645,10 @@ void PlanPart::ShowShopping() {
 void PlanPart::ShoppingTick(const QString& name) {
     messages_.Guarded([&] {
         // Another window or the tool made a list since: a tick here would drop that list's.
-        const std::string kept = LoadShoppingTicks(katalog_.ShoppingTicksFile()).list;
+        const std::string kept = LoadShoppingTicks(ShoppingFilesNow().ticks).list;
         if (!kept.empty() && kept != ticks_.list) {
-            shopping_ = LoadShoppingItems(katalog_.ShoppingListFile());
-            ticks_ = {shopping_.list, TicksOf(katalog_.ShoppingTicksFile(), shopping_.list)};
+            shopping_ = LoadShoppingItems(ShoppingFilesNow().items);
+            ticks_ = {shopping_.list, TicksOf(ShoppingFilesNow().ticks, shopping_.list)};
             ShowShopping();
             messages_.Inform(QStringLiteral("List\u0119 zakup\u00F3w zrobiono od nowa poza tym "
                                             "oknem: pokazano now\u0105 list\u0119, odhacz na "
@@ -654,7 +658,7 @@ void PlanPart::ShoppingTick(const QString& name) {
         const ShoppingTicks before = ticks_;
         ToggleTick(ticks_, ToCp1250(name));
         try {
-            SaveShoppingTicks(katalog_.ShoppingTicksFile(), ticks_);
+            SaveShoppingTicks(ShoppingFilesNow().ticks, ticks_);
         } catch (...) {
             ticks_ = before; // what is shown stays what is kept
             ShowShopping();

@@ -113,6 +113,7 @@ signals:
     void shoppingListWritten(const std::filesystem::path& entry);
 
 private:
+    ShoppingFiles ShoppingFilesNow() const;
     std::filesystem::path PlanFile() const;
     std::filesystem::path NamesFile(BookNameList list) const;
     std::size_t MinePlanned() const;
