@@ -1,0 +1,37 @@
+// The main window on a 1600 x 1000 screen at scale 2 (800 x 500 device-independent pixels),
+// narrower and lower than the window's designed size.
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "tests/ui_support/window_fixture.h"
+
+namespace solvarin::test {
+namespace {
+
+class LaptopAtTwoTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        WriteOneRecipeDatabase();
+    }
+};
+
+TEST_F(LaptopAtTwoTest, TheScreenIsSmallerThanTheWindowsDesign) {
+    ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+    EXPECT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+    EXPECT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(800, 500));
+}
+
+// On a first start the window opens whole on the screen rather than past its edges.
+TEST_F(LaptopAtTwoTest, TheMainWindowOpensOnTheScreen) {
+    Start();
+    const QRect screen = window->screen()->availableGeometry();
+    // Maximized, the window manager fits the frame to the screen.
+    EXPECT_TRUE(window->isMaximized() || screen.contains(window->frameGeometry()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+}
+
+} // namespace
+} // namespace solvarin::test
