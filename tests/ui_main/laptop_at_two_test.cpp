@@ -1,7 +1,10 @@
 // The main window on a 1600 x 1000 screen at scale 2 (800 x 500 device-independent pixels),
 // narrower and lower than the window's designed size.
 
+#include <QAbstractButton>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include "tests/ui_support/window_fixture.h"
@@ -31,6 +34,26 @@ TEST_F(LaptopAtTwoTest, TheMainWindowOpensOnTheScreen) {
     EXPECT_TRUE(window->isMaximized() || screen.contains(window->frameGeometry()))
         << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
         << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+}
+
+// Every caption of the strip above the page is shown whole once a recipe is shown.
+TEST_F(LaptopAtTwoTest, TheStripAboveThePageShowsEveryCaptionWhole) {
+    Start();
+    SelectCategory(QStringLiteral("Obiady"));
+    SelectRecipe(QStringLiteral("Bigos"));
+    const QFrame* strip = Find<QFrame>("Panel2");
+    ASSERT_NE(strip, nullptr);
+    int shown = 0;
+    for (const QAbstractButton* button : strip->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        ++shown;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
+    for (const QLabel* label : strip->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    EXPECT_GE(shown, 5);
 }
 
 } // namespace
