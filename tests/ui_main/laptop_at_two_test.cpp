@@ -2,11 +2,13 @@
 // narrower and lower than the window's designed size.
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
+#include "tests/ui_support/when_modal.h"
 #include "tests/ui_support/window_fixture.h"
 
 namespace solvarin::test {
@@ -54,6 +56,23 @@ TEST_F(LaptopAtTwoTest, TheStripAboveThePageShowsEveryCaptionWhole) {
         if (label->isVisible() && !label->text().isEmpty())
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
     EXPECT_GE(shown, 5);
+}
+
+// "Co ugotuję?" is designed taller than this screen; it opens within it, never below its
+// minimum, so its buttons stay in sight.
+TEST_F(LaptopAtTwoTest, TheCookDialogFitsTheScreen) {
+    Start();
+    const QRect screen = window->screen()->availableGeometry();
+    int seen = 0;
+    WhenModal([&](QWidget& d) {
+        ++seen;
+        EXPECT_LE(d.frameGeometry().height(), screen.height());
+        EXPECT_LE(d.frameGeometry().width(), screen.width());
+        EXPECT_GE(d.height(), d.minimumSizeHint().height());
+        d.close();
+    });
+    window->CoUgotuje1Click();
+    EXPECT_EQ(seen, 1);
 }
 
 } // namespace
