@@ -31,5 +31,14 @@ TEST_F(SmallScreenTest, TheRecipeEditorFitsTheScreen) {
     EXPECT_EQ(desktop->dialogs, 1);
 }
 
+// The window is designed taller than this screen; on a first start it opens whole on it.
+TEST_F(SmallScreenTest, TheMainWindowOpensOnTheScreen) {
+    const QRect screen = window->screen()->availableGeometry();
+    // Maximized, the window manager fits the frame to the screen.
+    EXPECT_TRUE(window->isMaximized() || screen.contains(window->frameGeometry()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+}
+
 } // namespace
 } // namespace solvarin::test

@@ -378,9 +378,16 @@ void Tmainform::RestorePlacement() {
             setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    resize(kDesignWidth, kDesignHeight);
-    if (screen)
-        CentreOnScreen(*this, screen);
+    const QSize design(kDesignWidth, kDesignHeight);
+    resize(screen ? design.boundedTo(screen->availableGeometry().size()) : design);
+    if (!screen)
+        return;
+    CentreOnScreen(*this, screen);
+    // On a screen smaller than the design the frame would hang past its edges (the title bar
+    // out of reach); the window manager fits a maximized window, frame and all.
+    const QSize room = screen->availableGeometry().size();
+    if (room.width() < design.width() || room.height() < design.height())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Tmainform::RestoreSizes() {

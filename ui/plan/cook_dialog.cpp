@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/window_geometry.h"
+
 namespace solvarin {
 
 CookDialog::CookDialog(QWidget* parent) : QDialog(parent) {
@@ -54,6 +56,9 @@ CookDialog::CookDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ListBox2);
     layout->addWidget(buttons);
     resize(420, 640);
+    // Lower screens (a laptop at scale 2) would hide the buttons; the list of names shrinks.
+    FitOnScreen(*this, parent ? parent->screen() : nullptr,
+                parent ? FrameMargins(*parent->window()) : QMargins());
 
     connect(Edit1, &QLineEdit::textChanged, this, &CookDialog::Edit1Change);
     Edit1->installEventFilter(this);
