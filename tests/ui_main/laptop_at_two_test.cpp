@@ -2,11 +2,13 @@
 // narrower and lower than the window's designed size.
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTabWidget>
 
 #include "tests/ui_support/when_modal.h"
 #include "tests/ui_support/window_fixture.h"
@@ -39,23 +41,30 @@ TEST_F(LaptopAtTwoTest, TheMainWindowOpensOnTheScreen) {
 }
 
 // Every caption of the strip above the page is shown whole once a recipe is shown.
+// Also while the plan tab, which widens the panel beside the page, is shown.
 TEST_F(LaptopAtTwoTest, TheStripAboveThePageShowsEveryCaptionWhole) {
     Start();
     SelectCategory(QStringLiteral("Obiady"));
     SelectRecipe(QStringLiteral("Bigos"));
     const QFrame* strip = Find<QFrame>("Panel2");
     ASSERT_NE(strip, nullptr);
-    int shown = 0;
-    for (const QAbstractButton* button : strip->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || button->text().isEmpty())
-            continue;
-        ++shown;
-        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    auto* tabs = Find<QTabWidget>("PageControl1");
+    for (const char* tab : {"TabSheet1", "TabSheet3"}) {
+        SCOPED_TRACE(tab);
+        tabs->setCurrentWidget(Find<QWidget>(tab));
+        QCoreApplication::processEvents();
+        int shown = 0;
+        for (const QAbstractButton* button : strip->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty())
+                continue;
+            ++shown;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        }
+        for (const QLabel* label : strip->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_GE(shown, 5);
     }
-    for (const QLabel* label : strip->findChildren<QLabel*>())
-        if (label->isVisible() && !label->text().isEmpty())
-            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-    EXPECT_GE(shown, 5);
 }
 
 // "Co ugotuję?" is designed taller than this screen; it opens within it, never below its

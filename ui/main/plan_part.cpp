@@ -223,8 +223,10 @@ void PlanPart::PanelTabChanged() {
         return;
     const int total = sizes[0] + sizes[1];
     if (ui_.PageControl1->currentWidget() == TabSheet3) {
-        // The plan's titles want more than the designed panel; the page keeps at least half.
-        const int wanted = std::min(TabSheet3->WantedWidth(), total / 2);
+        // The plan's titles want more than the designed panel; the page keeps at least half, and
+        // never less than the strip above it needs to show its captions whole.
+        const int pageNeeds = std::max(total / 2, ui_.Panel2->sizeHint().width());
+        const int wanted = std::min(TabSheet3->WantedWidth(), total - pageNeeds);
         if (sizes[0] >= wanted)
             return;
         cooksPanelWidth_ = sizes[0];
