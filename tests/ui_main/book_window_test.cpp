@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QImage>
@@ -34,6 +33,7 @@
 #include "core/plan/shopping_items.h"
 #include "core/render/page_photo.h"
 #include "core/text/text.h"
+#include "tests/ui_support/picture_bytes.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/common/path_text.h"
 #include "ui/editor/edytorfrm.h"
@@ -498,13 +498,7 @@ TEST_F(BookWindowTest, CommentsGoToThisDevicesFilesAndTheOtherDevicesAreShownBes
 }
 
 TEST_F(BookWindowTest, ABookPhotoIsAPictureThePageMayShow) {
-    QImage photo(4, 3, QImage::Format_RGB32);
-    photo.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    photo.save(&buffer, "PNG");
-    WriteBytes(BookFolder::PhotoFull(book / "Barszcz"), bytes.toStdString());
+    WriteBytes(BookFolder::PhotoFull(book / "Barszcz"), PictureBytes(4, 3, Qt::red).toStdString());
     const QUrl address = QUrl::fromLocalFile(PathText(BookFolder::PhotoFull(book / "Barszcz")));
     Start();
     auto* view = Find<PageView>("WebBrowser1");
@@ -520,10 +514,8 @@ TEST_F(BookWindowTest, APhotoAddedToABookRecipeGoesIntoItsFolderAndItsFullPictur
     std::string page = kPageTemplate;
     page.replace(page.find("<h1>{title}</h1>"), 16, "<h1>{title}</h1>{zdjecie}");
     WriteFile("data/szablon.html", page);
-    QImage photo(320, 240, QImage::Format_RGB32);
-    photo.fill(Qt::darkGreen);
     const fs::path offered = root / "obiad.png";
-    photo.save(QString::fromStdString(offered.string()), "PNG");
+    WriteBytes(offered, PictureBytes(320, 240, Qt::darkGreen).toStdString());
     Start();
     ChooseBook();
     ASSERT_EQ(SelectedRecipe(), QStringLiteral("Barszcz"));

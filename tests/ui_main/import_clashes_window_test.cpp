@@ -48,6 +48,14 @@ protected:
                                   Recipe("Bigos", "2", inner) + "</przepisy></MelvaroExpress>\n");
     }
 
+    // The window started over the own file as SetUp wrote it, nothing asked yet.
+    void StartOverTheTwoOwnRecipes() {
+        std::filesystem::remove(Path("moje/przepisy.xml"));
+        SaveOwnRecipe("Zupa babci");
+        SaveOwnRecipe("Pierogi cioci");
+        Start();
+        asked.clear();
+    }
     // Answers each clash dialog by pressing the next button of `buttons` (its object name),
     // ticking "for all" first when `forAll` says so; every other dialog is cancelled.
     void Answer(std::vector<const char*> buttons, bool forAll = false) {
@@ -148,11 +156,7 @@ TEST_F(ImportClashesWindowTest, OneAnswerForAllIsAskedOnceAndHoldsForEveryClash)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.behaviour);
-        std::filesystem::remove(Path("moje/przepisy.xml"));
-        SaveOwnRecipe("Zupa babci");
-        SaveOwnRecipe("Pierogi cioci");
-        Start();
-        asked.clear();
+        StartOverTheTwoOwnRecipes();
         Answer({c.button}, true);
         ImportFile();
         EXPECT_EQ(asked.size(), 1u);
@@ -192,11 +196,7 @@ TEST_F(ImportClashesWindowTest, AWebRecipeOfAKnownTitleIsAskedAboutBeforeTheEdit
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.behaviour);
-        std::filesystem::remove(Path("moje/przepisy.xml"));
-        SaveOwnRecipe("Zupa babci");
-        SaveOwnRecipe("Pierogi cioci");
-        Start();
-        asked.clear();
+        StartOverTheTwoOwnRecipes();
         int editors = 0;
         QString editorTitle;
         editorAnswer = [&](QDialog& d) {

@@ -3,7 +3,6 @@
 // counted names asked before the editor.
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +19,7 @@
 #include "core/model/program_folder.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui_support/picture_bytes.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/editor/edytorfrm.h"
 #include "ui/editor/formyfrm.h"
@@ -49,13 +49,7 @@ std::string PageWith(const QString& json) {
 }
 
 std::string PngBytes() {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkYellow);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
+    return PictureBytes(40, 30, Qt::darkYellow).toStdString();
 }
 
 class ImportReviewTest : public WindowTest {

@@ -26,6 +26,7 @@
 #include "core/database/own_recipes.h"
 #include "core/model/program_folder.h"
 #include "core/render/page_photo.h"
+#include "tests/ui_support/picture_bytes.h"
 #include "tests/ui_support/window_fixture.h"
 #include "ui/cooking/cooking_window.h"
 #include "ui/editor/edytorfrm.h"
@@ -208,11 +209,7 @@ TEST_F(PhotoWindowTest, ARefusedPictureIsSaidAndWritesNothing) {
         {"a PNG claiming 60000 x 60000 pixels",
          [] {
              // A valid header (its checksum included) naming a picture too large to decode.
-             QImage small(1, 1, QImage::Format_RGB32);
-             QByteArray b;
-             QBuffer buf(&b);
-             buf.open(QIODevice::WriteOnly);
-             small.save(&buf, "PNG");
+             QByteArray b = PictureBytes(1, 1, Qt::black);
              const char size[] = {0, 0, char(0xEA), 0x60, 0, 0, char(0xEA), 0x60};
              b.replace(16, 8, QByteArray(size, 8));
              return b;
@@ -269,13 +266,7 @@ TEST_F(PhotoWindowTest, RemovingAsksFirstAndTakesThePhotoOffThePage) {
 }
 
 QByteArray PngOf(QColor colour) {
-    QImage image(300, 300, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return PictureBytes(300, 300, colour);
 }
 
 TEST_F(PhotoWindowTest, ANewPhotoInPlaceOfTheOldOneIsTheOneShown) {
